@@ -1,0 +1,46 @@
+#pragma once
+
+#include "Zeitraum.h"
+
+#include <QLocale>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+class TWGAusgaben;
+
+// One row of the result table: an included person's sum, share and shortfall.
+struct TErgebnisZeile {
+    QString Name;
+    double Summe = 0;
+    double Sollte = 0;
+    double Fehlbetrag = 0;
+};
+
+// Everything one settlement computes, for the window to show.
+struct TAbrechnungsErgebnis {
+    quint16 TageImZeitraum = 0;
+    qint32 GesamtAnwesend = 0;
+    qint32 GesamtFehltage = 0;
+    double GesamtSumme = 0;
+    double Tagessatz = 0;
+    // One row per included record, in the household's order; empty without GenugLeute.
+    std::vector<TErgebnisZeile> Zeilen;
+    // At least two names are included.
+    bool GenugLeute = false;
+    // The proposal lines, or the one notice line without GenugLeute.
+    QStringList Geldwechsel;
+};
+
+inline const QString ZuWenigLeuteText = QStringLiteral(
+    "Berechnung macht keinen Sinn, weil momentan weniger als zwei Leute in der Berechnung "
+    "berücksichtigt werden.");
+
+// The whole settlement, from scratch: the period's days, the presence days, the totals, the
+// daily rate, every included person's share and shortfall, and the proposal of payments.
+// Writes GesamtSumme, GesamtFehltage and Tagessatz into the household and Sollte, Fehlbetrag
+// and Saldo into the records as the settlement defines them. A record is included when its
+// Name stands in `dabei`, ignoring letter case.
+TAbrechnungsErgebnis Abrechnen(TWGAusgaben& haushalt, const QStringList& dabei,
+                               const TZeitraum& zeitraum, const QLocale& locale);

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class TWGAusgaben;
+
+// One flatmate's record: the inputs of the current settlement and what the last computation
+// left in it. Records are created only by their household (TWGAusgaben::Add), which owns them.
+class TMiBeWoAusgaben {
+public:
+    // Description of each amount line; entry i belongs to amount line i. May hold more
+    // entries than Ausgaben (they are neither shown nor saved then).
+    QStringList Beschreibungen;
+    // The amounts as typed, one line each; its count is the number of amount lines.
+    QStringList Ausgaben;
+    qint32 Fehltage = 0;
+    // Working balance of the exchange proposal.
+    double Saldo = 0;
+    // Summe minus Sollte; negative when the person paid less than the share.
+    double Fehlbetrag = 0;
+    // The share the person should have paid.
+    double Sollte = 0;
+    // Sum of the parsed amounts, set only by the load and by the amount grid.
+    double Summe = 0;
+    QString Name;
+
+    TWGAusgaben* Collection() const { return m_haushalt; }
+    // The record's place in its household's creation order.
+    int Index() const;
+
+    TMiBeWoAusgaben(const TMiBeWoAusgaben&) = delete;
+    TMiBeWoAusgaben& operator=(const TMiBeWoAusgaben&) = delete;
+
+private:
+    friend class TWGAusgaben;
+    explicit TMiBeWoAusgaben(TWGAusgaben* haushalt) : m_haushalt(haushalt) {}
+
+    TWGAusgaben* m_haushalt;
+};
