@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QDate>
+#include <QLocale>
+#include <QString>
+#include <QStringList>
+
+class TNamenListe;
+class TWGAusgaben;
+struct TZeitraum;
+
+// Everything the data file fills at start-up and saves at the close: the period, the roster,
+// one record per name and the two participant lists (included and not included).
+struct TDatenStand {
+    TZeitraum& Zeitraum;
+    TNamenListe& NamenListe;
+    TWGAusgaben& Haushalt;
+    QStringList& Dabei;
+    QStringList& NichtDabei;
+};
+
+// The data file quendal_data.cfg: Windows-1252 text in INI form with CR LF line ends, the
+// sections BASISWERTE (period), WG (roster) and one per person. Every operation reads the file
+// at the time of the call; each write is one transaction that leaves either the old or the new
+// file, never a half-written one, and keeps sections and lines the program does not know.
+class TDatenDatei {
+public:
+    explicit TDatenDatei(QString pfad);
+
+    const QString& Pfad() const { return m_pfad; }
+
+    // Loads the period, the roster, one record per name (in roster order) and the participant
+    // lists into `stand`, whose containers are expected empty. Dates keep the time of day the
+    // period holds; unreadable dates give `heute`. Returns the empty text, or the message of a
+    // broken roster section, after which the caller ends the program without writing: the names
+    // read before the failure stay on the roster and get their records.
+    QString DatenLaden(TDatenStand& stand, const QDate& heute, const QLocale& locale) const;
+
+    // Writes the period and every person's section, in household order; Dabei is 0 for the
+    // names in `nichtDabei`. Raises TFehler "Unable to write to <path>" when the file cannot be
+    // written, and TFehler naming the text when a value holds a character that Windows-1252
+    // cannot encode; the file is then unchanged.
+    void DatenSpeichern(const TZeitraum& zeitraum, const TWGAusgaben& haushalt,
+                        const QStringList& nichtDabei, const QLocale& locale) const;
+
+    // Erases the roster section and the section of `name`, then writes the roster section anew
+    // from `namenListe`. Raises as DatenSpeichern does.
+    void NamenListeSchreiben(const TNamenListe& namenListe, const QString& name) const;
+
+private:
+    QString m_pfad;
+};
+
+// Why the data file cannot hold a name, as a short German reason; the empty text when it can.
+// The name is checked as given: callers remove leading and trailing blanks first
+// (NameBereinigen).
+QString NamensFehler(const QString& name);
+QString NameBereinigen(const QString& name);
+
+// The line-break coding of stored lists: CR becomes "#", LF becomes "*", and back.
+void UmbruecheKodieren(QString& text);
+void UmbruecheDekodieren(QString& text);

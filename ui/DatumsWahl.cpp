@@ -1,0 +1,1 @@
+#include "DatumsWahl.h"

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+// The desktop's "open this document with its default viewer", behind a seam for tests.
+class TDokumentOeffner {
+public:
+    virtual ~TDokumentOeffner() = default;
+    // Hands the file to the default viewer without waiting for it; false when that failed.
+    virtual bool Oeffnen(const QString& pfad) = 0;
+};
+
+class TDesktopOeffner : public TDokumentOeffner {
+public:
+    bool Oeffnen(const QString& pfad) override;
+};

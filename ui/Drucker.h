@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The printing facility the report needs, behind an interface so that tests can read the
+// printed lines. Text written goes onto the current line of an open channel and is drawn no
+// later than at the next line end or flush, in the font current at that moment; the channel
+// does all layout on the page (continuation of lines wider than the page, new pages).
+// Every operation raises TFehler with a German message when it fails.
+class TDrucker {
+public:
+    virtual ~TDrucker() = default;
+
+    virtual void SchriftName(const QString& name) = 0;
+    virtual void SchriftGroesse(int punkte) = 0;
+    virtual void SchriftFett(bool fett) = 0;
+    // Portrait for the job opened next; fails when no printer is available.
+    virtual void Hochformat() = 0;
+    // The face names of the fonts the printer offers.
+    virtual QStringList Schriften() const = 0;
+
+    // Begins a print job on the default printer; drawing starts at the top left corner of the
+    // printable area.
+    virtual void KanalOeffnen() = 0;
+    virtual void Schreiben(const QString& text) = 0;
+    // Draws what is pending and moves to the left edge of the next line.
+    virtual void ZeileEnde() = 0;
+    // Draws what is pending now, without ending the line.
+    virtual void Leeren() = 0;
+    // Draws what is pending and ends the job, which sends the pages to the printer.
+    virtual void KanalSchliessen() = 0;
+};

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "NamenListe.h"
+
+#include <QListWidget>
+#include <QLocale>
+#include <QStringList>
+
+#include <functional>
+
+// A list box of names, sorted by the roster's comparison (TNamenVergleich), single selection.
+// - Hinzufuegen files a name at its sorted place; duplicates are the caller's concern.
+// - Suchen finds the entry whose whole text equals the name ignoring letter case, or -1.
+// - At most one entry is selected; ItemIndex is -1 when none is. Deleting the selected entry
+//   leaves no selection; adding or deleting another entry keeps the selection on the same name.
+// - SetItemIndex from the program runs no handler. The user's selection by mouse or keyboard
+//   runs OnClick, also when the user clicks the entry that is already selected.
+class TSortierteListe : public QListWidget {
+    Q_OBJECT
+
+public:
+    explicit TSortierteListe(const QLocale& locale, QWidget* parent = nullptr);
+
+    int Hinzufuegen(const QString& name);
+    int Suchen(const QString& name) const;
+    void Loeschen(int index);
+    int Anzahl() const { return count(); }
+    QString Eintrag(int index) const;
+    QStringList Eintraege() const;
+
+    int ItemIndex() const;
+    void SetItemIndex(int index);
+
+    std::function<void()> OnClick;
+
+protected:
+    void mousePressEvent(QMouseEvent* ereignis) override;
+    void keyPressEvent(QKeyEvent* ereignis) override;
+
+private:
+    TNamenVergleich m_vergleich;
+};

@@ -1,0 +1,107 @@
+#pragma once
+
+#include <QStringList>
+#include <QTableWidget>
+
+#include <functional>
+
+class QLineEdit;
+class TZellenEditor;
+
+// A grid of text cells with an in-place cell editor, giving a QTableWidget the behaviour the
+// window's handlers rely on:
+// - Rows and columns are numbered from 0; there is always at least one row, and setting the
+//   row count to 0 or less gives one row. When the row count drops below the current row, the
+//   current cell moves to the last row, same column. Rows cut off are dropped with their texts.
+// - A key pressed on the grid first runs OnKeyDown; the grid's own handling of the same key
+//   follows from the current cell as the handler left it: Up and Down move one row, Left and
+//   Right one column, Page Up and Page Down a page, never beyond the first or last row or
+//   column; Enter is not moved by the grid; Tab leaves the grid.
+// - Typing a character or Backspace on a cell whose editor is closed opens the editor with the
+//   cell's whole text selected and hands it the character, which so replaces the text; F2 opens
+//   the editor too. While the editor is open, Up, Down, Page Up and Page Down go to the grid as
+//   above (handler first, then the move); every other key first runs OnKeyDown and is then
+//   handled by the editor (Left, Right, Home and End move the caret, Delete deletes a
+//   character). Tab leaves the grid.
+// - Every key release on the grid or in its editor runs OnKeyUp. Every typed character first
+//   runs OnKeyPress, which may replace it; the character it leaves is then processed.
+// - The Enter character, after OnKeyDown of Enter, opens the editor when it is closed and
+//   closes it when it is open. Moving the current cell closes an open editor; so Enter that
+//   moves to another row ends with the editor open in the new current cell.
+// - While the editor is open, every change of its text by the user (typing, deleting,
+//   cutting, pasting) first writes the whole text into the cell and then runs OnSetEditText
+//   with the cell's column, row and text; closing the editor reports the final text once more
+//   (after the current cell has moved, when a move closed it). Texts the program puts into
+//   cells are not reported; a text put into the cell whose editor is open shows in the editor
+//   at once.
+// Errors raised by the handlers are the caller's to catch: the window runs each of them
+// through its error guard.
+class TStringGrid : public QTableWidget {
+    Q_OBJECT
+
+public:
+    explicit TStringGrid(int spalten, int zeilen, QWidget* parent = nullptr);
+    ~TStringGrid() override;
+
+    std::function<void(quint16& taste, Qt::KeyboardModifiers umschalt)> OnKeyDown;
+    std::function<void(quint16& taste, Qt::KeyboardModifiers umschalt)> OnKeyUp;
+    std::function<void(QChar& zeichen)> OnKeyPress;
+    std::function<void(int spalte, int zeile, const QString& text)> OnSetEditText;
+
+    int RowCount() const { return rowCount(); }
+    void SetRowCount(int anzahl);
+    int ColCount() const { return columnCount(); }
+    int Row() const;
+    int Col() const;
+    // Makes the cell current; the move closes an open editor.
+    void SetCurrent(int spalte, int zeile);
+    void SetRow(int zeile) { SetCurrent(Col(), zeile); }
+    void SetCol(int spalte) { SetCurrent(spalte, Row()); }
+
+    QString Cells(int spalte, int zeile) const;
+    void SetCells(int spalte, int zeile, const QString& text);
+
+    // The column as a list, one entry per row, an empty cell giving an empty entry.
+    QStringList Spalte(int spalte) const;
+    // Writes rows 0 to n - 1 of the column, stopping at the last row of the grid.
+    void SpalteSetzen(int spalte, const QStringList& texte);
+    // Empties the cells of the column in all rows.
+    void SpalteLeeren(int spalte);
+
+    // Rows at the top that act as headings: not selectable, not editable, painted like
+    // buttons. The result table has one.
+    void SetFixedRows(int anzahl);
+    int FixedRows() const { return m_festeZeilen; }
+    // Whether typing edits cells; the result table is read-only and selects whole rows.
+    void SetEditierbar(bool editierbar);
+    bool Editierbar() const { return m_editierbar; }
+    void SetZeilenHoehe(int pixel);
+
+    bool EditorOffen() const;
+    QLineEdit* Editor() const;
+    void EditorOeffnen();
+    void EditorSchliessen();
+
+protected:
+    void keyPressEvent(QKeyEvent* ereignis) override;
+    void keyReleaseEvent(QKeyEvent* ereignis) override;
+    void currentChanged(const QModelIndex& aktuell, const QModelIndex& vorher) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void resizeEvent(QResizeEvent* ereignis) override;
+    bool focusNextPrevChild(bool vor) override;
+
+private:
+    friend class TZellenEditor;
+    // Key handling shared by the grid and its open editor; returns true when the key is done.
+    bool TasteGedrueckt(QKeyEvent* ereignis, bool ausEditor);
+    void TasteLosgelassen(QKeyEvent* ereignis);
+    void ZeichenGetippt(QChar zeichen);
+    void EditorTextGeaendert(const QString& text);
+    void EditorPlatzieren();
+
+    TZellenEditor* m_editor = nullptr;
+    int m_editorSpalte = -1;
+    int m_editorZeile = -1;
+    int m_festeZeilen = 0;
+    bool m_editierbar = true;
+};

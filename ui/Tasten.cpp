@@ -1,0 +1,1 @@
+#include "Tasten.h"
