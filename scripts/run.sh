@@ -5,4 +5,9 @@ cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 cmake --preset default >/dev/null
 cmake --build --preset default
+# Quendal follows the user's locale for dates and amounts; on a machine without one (a fresh
+# root shell) it starts with German settings, for which its texts are written.
+case "${LC_ALL:-${LANG:-}}" in
+    "" | C | C.UTF-8 | C.utf8 | POSIX) unset LC_ALL; export LANG=de_DE.UTF-8 ;;
+esac
 exec ./build/default/app/quendal

@@ -1,1 +1,284 @@
 #include "DatenDatei.h"
+
+#include "Datum.h"
+#include "DatumsText.h"
+#include "Fehler.h"
+#include "IniDatei.h"
+#include "NamenListe.h"
+#include "WGAusgaben.h"
+#include "Windows1252.h"
+#include "Zahlenlesen.h"
+#include "Zeitraum.h"
+
+#include <QSet>
+
+namespace {
+
+const QString Basiswerte = QStringLiteral("BASISWERTE");
+const QString WG = QStringLiteral("WG");
+
+// An amount or a description that the code page cannot hold stops the save before anything
+// is written; substituting another character would change the user's text unseen.
+void ListePruefen(const QStringList& liste, const QString& art, const QString& name)
+{
+    for (const QString& eintrag : liste) {
+        const qsizetype fremd = ErstesFremdzeichen(eintrag);
+        if (fremd >= 0) {
+            throw TFehler(QStringLiteral("%1 „%2“ von %3 enthält das Zeichen %4, das die "
+                                         "Datendatei (Windows-1252) nicht speichern kann. Bitte "
+                                         "das Zeichen ersetzen; es wurde nichts gespeichert.")
+                              .arg(art, eintrag, name, ZeichenFuerMeldung(eintrag, fremd)));
+        }
+    }
+}
+
+void NamePruefen(const QString& name)
+{
+    const QString fehler = NamensFehler(name);
+    if (!fehler.isEmpty()) {
+        throw TFehler(QStringLiteral("„%1“ kann nicht als Name in der Datendatei stehen: %2")
+                          .arg(name, fehler));
+    }
+}
+
+void PersonLaden(const TIniDokument& dokument, const QString& name, TDatenStand& stand,
+                 const QLocale& locale)
+{
+    TMiBeWoAusgaben* person = stand.Haushalt.Add();
+    person->Name = name;
+    person->Fehltage = dokument.ZahlLesen(name, QStringLiteral("Fehltage"), 0);
+    person->Ausgaben = ListeDekodieren(
+        dokument.TextLesen(name, QStringLiteral("Ausgaben"), QString(), TRaender::NurHinten));
+    person->Beschreibungen = ListeDekodieren(
+        dokument.TextLesen(name, QStringLiteral("Beschreibungen"), QString(), TRaender::NurHinten));
+
+    // From the last line to the first, as the sum has always been formed; a line that does not
+    // read goes, and its description with it, so that amount i keeps description i.
+    for (qsizetype i = person->Ausgaben.size() - 1; i >= 0; --i) {
+        if (const auto betrag = BetragLesen(person->Ausgaben[i], locale)) {
+            person->Summe = ZurSummeAddieren(person->Summe, *betrag);
+        } else {
+            person->Ausgaben.removeAt(i);
+            if (i < person->Beschreibungen.size())
+                person->Beschreibungen.removeAt(i);
+        }
+    }
+
+    if (dokument.ZahlLesen(name, QStringLiteral("Dabei"), 1) != 0)
+        stand.Dabei.append(name);
+    else
+        stand.NichtDabei.append(name);
+}
+
+} // namespace
+
+TDatenDatei::TDatenDatei(QString pfad) : m_pfad(std::move(pfad)) {}
+
+QString TDatenDatei::DatenLaden(TDatenStand& stand, const QDate& heute, const QLocale& locale) const
+{
+    // A file that is there but cannot be read gives the defaults, as a missing one does; the
+    // save at the close then reports that it cannot write it.
+    const TIniDokument dokument = IniLesen(m_pfad).value_or(TIniDokument());
+
+    TZeitraum& zeitraum = stand.Zeitraum;
+    zeitraum.GanzerMonat = dokument.TextLesen(Basiswerte, QStringLiteral("GanzerMonat"),
+                                              QString()) == QLatin1String("Ja");
+    const QString von = dokument.TextLesen(Basiswerte, QStringLiteral("Datum"), QString());
+    zeitraum.Von = MitTag(zeitraum.Von, DatumLesen(von, locale, heute).value_or(heute));
+    if (!zeitraum.GanzerMonat) {
+        const QString bis = dokument.TextLesen(Basiswerte, QStringLiteral("DatumBis"), QString());
+        zeitraum.Bis = MitTag(zeitraum.Bis, DatumLesen(bis, locale, heute).value_or(heute));
+        // Full values with the pickers' times of day: equal days give whole-month mode too.
+        if (!(zeitraum.Bis > zeitraum.Von))
+            zeitraum.GanzerMonat = true;
+    }
+    zeitraum.LetztesVon = zeitraum.Von;
+
+    QString meldung;
+    for (const QString& zeile : dokument.AbschnittWerte(WG)) {
+        const QString name = zeile.mid(zeile.indexOf(QLatin1Char('=')) + 1);
+        try {
+            // A name the file cannot hold (such as "WG") would share a section with the
+            // program's own data; the file has been edited by hand.
+            if (!NamensFehler(name).isEmpty()) {
+                meldung = UnbekannterFehlerText;
+                break;
+            }
+            stand.NamenListe.Hinzufuegen(name);
+        } catch (const TDuplikatFehler&) {
+            meldung = DoppelteNamenText;
+            break;
+        } catch (const std::exception&) {
+            meldung = UnbekannterFehlerText;
+            break;
+        }
+    }
+
+    for (const QString& name : stand.NamenListe.Namen())
+        PersonLaden(dokument, name, stand, locale);
+    return meldung;
+}
+
+void TDatenDatei::DatenSpeichern(const TZeitraum& zeitraum, const TWGAusgaben& haushalt,
+                                 const QStringList& nichtDabei, const QLocale& locale) const
+{
+    for (int i = 0; i < haushalt.Count(); ++i) {
+        const TMiBeWoAusgaben* person = haushalt.Items(i);
+        NamePruefen(person->Name);
+        if (!person->Ausgaben.isEmpty()) {
+            ListePruefen(person->Ausgaben, QStringLiteral("Der Betrag"), person->Name);
+            ListePruefen(person->Beschreibungen, QStringLiteral("Die Beschreibung"), person->Name);
+        }
+    }
+
+    QSet<QString> nicht;
+    for (const QString& name : nichtDabei)
+        nicht.insert(name.toCaseFolded());
+
+    IniAendern(m_pfad, [&](TIniDokument& dokument) {
+        dokument.TextSchreiben(Basiswerte, QStringLiteral("Datum"),
+                               DatumsText(TagVonWert(zeitraum.Von), locale));
+        if (zeitraum.GanzerMonat) {
+            dokument.TextSchreiben(Basiswerte, QStringLiteral("GanzerMonat"), QStringLiteral("Ja"));
+            dokument.TextSchreiben(Basiswerte, QStringLiteral("DatumBis"), QString());
+        } else {
+            dokument.TextSchreiben(Basiswerte, QStringLiteral("GanzerMonat"),
+                                   QStringLiteral("Nein"));
+            dokument.TextSchreiben(Basiswerte, QStringLiteral("DatumBis"),
+                                   DatumsText(TagVonWert(zeitraum.Bis), locale));
+        }
+
+        for (int i = 0; i < haushalt.Count(); ++i) {
+            const TMiBeWoAusgaben* person = haushalt.Items(i);
+            const QString& name = person->Name;
+            dokument.ZahlSchreiben(name, QStringLiteral("Fehltage"), person->Fehltage);
+            // Descriptions are kept only beside amounts: after clearing, a record may still
+            // hold descriptions without a single amount line.
+            QString ausgaben;
+            QString beschreibungen;
+            if (!person->Ausgaben.isEmpty()) {
+                ausgaben = ListeKodieren(person->Ausgaben);
+                beschreibungen = ListeKodieren(person->Beschreibungen);
+            }
+            dokument.TextSchreiben(name, QStringLiteral("Ausgaben"), ausgaben);
+            dokument.TextSchreiben(name, QStringLiteral("Beschreibungen"), beschreibungen);
+            dokument.ZahlSchreiben(name, QStringLiteral("Dabei"),
+                                   nicht.contains(name.toCaseFolded()) ? 0 : 1);
+        }
+    });
+}
+
+void TDatenDatei::NamenListeSchreiben(const TNamenListe& namenListe, const QString& name) const
+{
+    NamePruefen(name);
+    for (const QString& eintrag : namenListe.Namen())
+        NamePruefen(eintrag);
+
+    IniAendern(m_pfad, [&](TIniDokument& dokument) {
+        dokument.AbschnittLoeschen(WG);
+        dokument.AbschnittLoeschen(name);
+        for (int i = 0; i < namenListe.Anzahl(); ++i)
+            dokument.TextSchreiben(WG, QString::number(i), namenListe.Eintrag(i));
+    });
+}
+
+QString NameBereinigen(const QString& name)
+{
+    return name.trimmed();
+}
+
+QString NamensFehler(const QString& name)
+{
+    if (name.isEmpty())
+        return QStringLiteral("Der Name ist leer.");
+    if (NamenGleich(name, Basiswerte) || NamenGleich(name, WG))
+        return QStringLiteral("Der Name „%1“ ist für die Datendatei reserviert.").arg(name);
+    if (NameBereinigen(name) != name)
+        return QStringLiteral("Der Name darf nicht mit einem Leerzeichen beginnen oder enden.");
+    for (const QChar c : name) {
+        if (c == QLatin1Char('[') || c == QLatin1Char(']'))
+            return QStringLiteral("Der Name darf die Zeichen „[“ und „]“ nicht enthalten.");
+        if (c.category() == QChar::Other_Control) {
+            return QStringLiteral(
+                "Der Name darf keinen Zeilenumbruch und kein Steuerzeichen enthalten.");
+        }
+    }
+    const qsizetype fremd = ErstesFremdzeichen(name);
+    if (fremd >= 0) {
+        return QStringLiteral("Der Name enthält das Zeichen %1, das die Datendatei "
+                              "(Windows-1252) nicht speichern kann.")
+            .arg(ZeichenFuerMeldung(name, fremd));
+    }
+    return QString();
+}
+
+namespace {
+
+// Replaces every CR and LF of the text in place; a loop of its own because this runs over every
+// amount and description of the household.
+void Ersetzen(QString& text, char16_t cr, char16_t lf, char16_t fuerCr, char16_t fuerLf)
+{
+    char16_t* zeichen = reinterpret_cast<char16_t*>(text.data());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (zeichen[i] == cr)
+            zeichen[i] = fuerCr;
+        else if (zeichen[i] == lf)
+            zeichen[i] = fuerLf;
+    }
+}
+
+} // namespace
+
+void UmbruecheKodieren(QString& text)
+{
+    Ersetzen(text, u'\r', u'\n', u'#', u'*');
+}
+
+void UmbruecheDekodieren(QString& text)
+{
+    Ersetzen(text, u'#', u'*', u'\r', u'\n');
+}
+
+QString ListeKodieren(const QStringList& liste)
+{
+    qsizetype laenge = 0;
+    for (const QString& eintrag : liste)
+        laenge += eintrag.size() + 2;
+    QString text;
+    text.reserve(laenge);
+    for (const QString& eintrag : liste)
+        text.append(eintrag).append(QLatin1String("\r\n"));
+    UmbruecheKodieren(text);
+    return text;
+}
+
+QStringList ListeDekodieren(const QString& wert)
+{
+    // Decoding and splitting in one pass: "#" and CR end an entry like a CR, "*" and LF like
+    // an LF, and a CR-like character followed by an LF-like one is one line break.
+    const auto istCr = [](char16_t c) { return c == u'#' || c == u'\r'; };
+    const auto istLf = [](char16_t c) { return c == u'*' || c == u'\n'; };
+    const QStringView text(wert);
+    const char16_t* zeichen = text.utf16();
+    const qsizetype n = text.size();
+
+    qsizetype umbrueche = 0;
+    for (qsizetype i = 0; i < n; ++i)
+        umbrueche += istCr(zeichen[i]) || istLf(zeichen[i]);
+    QStringList liste;
+    liste.reserve(umbrueche + 1);
+
+    qsizetype anfang = 0;
+    while (anfang < n) {
+        qsizetype ende = anfang;
+        while (ende < n && !istCr(zeichen[ende]) && !istLf(zeichen[ende]))
+            ++ende;
+        liste.append(text.mid(anfang, ende - anfang).toString());
+        anfang = ende;
+        if (anfang < n && istCr(zeichen[anfang]))
+            ++anfang;
+        if (anfang < n && istLf(zeichen[anfang]))
+            ++anfang;
+    }
+    return liste;
+}

@@ -9,6 +9,15 @@ class TNamenListe;
 class TWGAusgaben;
 struct TZeitraum;
 
+// What DatenLaden returns for a broken roster section.
+inline const QString DoppelteNamenText = QStringLiteral(
+    "Doppelte Namen unter [WG] in der Konfiguarationsdatei \"quendal_data.cfg\" vorhanden. "
+    "Bitte manuell ändern und Programm erneut starten. Das Programm kann nicht starten!");
+inline const QString UnbekannterFehlerText = QStringLiteral(
+    "Unbekannter Fehler in der Konfiguarationsdatei \"quendal_data.cfg\". Datei mit einem "
+    "Texteditor überprüfen und falls man da nichts findet, notfalls komplett löschen.Das "
+    "Programm kann nicht starten!");
+
 // Everything the data file fills at start-up and saves at the close: the period, the roster,
 // one record per name and the two participant lists (included and not included).
 struct TDatenStand {
@@ -60,3 +69,10 @@ QString NameBereinigen(const QString& name);
 // The line-break coding of stored lists: CR becomes "#", LF becomes "*", and back.
 void UmbruecheKodieren(QString& text);
 void UmbruecheDekodieren(QString& text);
+
+// A list as the value of Ausgaben or Beschreibungen: every entry followed by CR LF, then coded
+// ("12,50#*3#*"); the empty list gives the empty text.
+QString ListeKodieren(const QStringList& liste);
+// The reverse: decoded, then split at every CR, LF and CR LF; a line break at the end adds no
+// empty entry, and the empty text gives the empty list.
+QStringList ListeDekodieren(const QString& wert);

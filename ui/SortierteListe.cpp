@@ -1,1 +1,143 @@
 #include "SortierteListe.h"
+
+#include "Fehler.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QStyledItemDelegate>
+
+namespace {
+
+constexpr int EintragsHoehe = 13;
+
+// Every entry one text line of the window's design height.
+class TFesteHoehe : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QSize groesse = QStyledItemDelegate::sizeHint(option, index);
+        groesse.setHeight(EintragsHoehe);
+        return groesse;
+    }
+};
+
+} // namespace
+
+TSortierteListe::TSortierteListe(const QLocale& locale, QWidget* parent)
+    : QListWidget(parent), m_vergleich(locale)
+{
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSortingEnabled(false);
+    setUniformItemSizes(true);
+    setItemDelegate(new TFesteHoehe(this));
+}
+
+int TSortierteListe::Hinzufuegen(const QString& name)
+{
+    // After the entries that do not sort after the name, so equal names keep their order.
+    int stelle = 0;
+    while (stelle < count() && m_vergleich(item(stelle)->text(), name) <= 0)
+        ++stelle;
+    // Qt keeps the selection on its entry while rows are inserted.
+    insertItem(stelle, name);
+    return stelle;
+}
+
+int TSortierteListe::Suchen(const QString& name) const
+{
+    for (int i = 0; i < count(); ++i) {
+        if (NamenGleich(item(i)->text(), name))
+            return i;
+    }
+    return -1;
+}
+
+void TSortierteListe::Loeschen(int index)
+{
+    if (index < 0 || index >= count())
+        return;
+    const int gewaehlt = ItemIndex();
+    // The view would move the current entry, and in single selection the selection with it,
+    // to a neighbour of the deleted entry; the selection stays on its name instead, or goes.
+    delete takeItem(index);
+    if (gewaehlt == index)
+        SetItemIndex(-1);
+    else if (gewaehlt >= 0)
+        SetItemIndex(gewaehlt > index ? gewaehlt - 1 : gewaehlt);
+    else
+        SetItemIndex(-1);
+}
+
+QString TSortierteListe::Eintrag(int index) const
+{
+    if (index < 0 || index >= count())
+        throw TFehler(QStringLiteral("Listenindex überschreitet das Maximum (%1)").arg(index));
+    return item(index)->text();
+}
+
+QStringList TSortierteListe::Eintraege() const
+{
+    QStringList namen;
+    namen.reserve(count());
+    for (int i = 0; i < count(); ++i)
+        namen.append(item(i)->text());
+    return namen;
+}
+
+int TSortierteListe::ItemIndex() const
+{
+    const QModelIndexList gewaehlt = selectionModel()->selectedIndexes();
+    return gewaehlt.isEmpty() ? -1 : gewaehlt.first().row();
+}
+
+void TSortierteListe::SetItemIndex(int index)
+{
+    if (index < 0 || index >= count()) {
+        clearSelection();
+        return;
+    }
+    setCurrentRow(index, QItemSelectionModel::ClearAndSelect);
+}
+
+void TSortierteListe::mousePressEvent(QMouseEvent* ereignis)
+{
+    // Only the left button selects, and a click beside the entries changes nothing.
+    if (ereignis->button() != Qt::LeftButton || !itemAt(ereignis->position().toPoint())) {
+        ereignis->accept();
+        return;
+    }
+    QListWidget::mousePressEvent(ereignis);
+    if (OnClick)
+        OnClick();
+}
+
+void TSortierteListe::mouseMoveEvent(QMouseEvent* ereignis)
+{
+    // Dragging with the button held moves the selection too; that is the user's choice as well.
+    const int vorher = ItemIndex();
+    QListWidget::mouseMoveEvent(ereignis);
+    if (ItemIndex() != vorher && ItemIndex() >= 0 && OnClick)
+        OnClick();
+}
+
+void TSortierteListe::keyPressEvent(QKeyEvent* ereignis)
+{
+    const int vorher = ItemIndex();
+    QListWidget::keyPressEvent(ereignis);
+    if (ItemIndex() != vorher && ItemIndex() >= 0 && OnClick)
+        OnClick();
+}
+
+QItemSelectionModel::SelectionFlags TSortierteListe::selectionCommand(const QModelIndex& index,
+                                                                      const QEvent* ereignis) const
+{
+    const QItemSelectionModel::SelectionFlags befehl =
+        QListWidget::selectionCommand(index, ereignis);
+    // The user moves the selection but never takes it away, not even with Ctrl held.
+    if (index.isValid() && (befehl.testFlag(QItemSelectionModel::Deselect) ||
+                            befehl.testFlag(QItemSelectionModel::Toggle)))
+        return QItemSelectionModel::ClearAndSelect;
+    return befehl;
+}

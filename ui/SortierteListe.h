@@ -35,7 +35,10 @@ public:
 
 protected:
     void mousePressEvent(QMouseEvent* ereignis) override;
+    void mouseMoveEvent(QMouseEvent* ereignis) override;
     void keyPressEvent(QKeyEvent* ereignis) override;
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                         const QEvent* ereignis) const override;
 
 private:
     TNamenVergleich m_vergleich;

@@ -1,1 +1,640 @@
 #include "StringGrid.h"
+
+#include "Tasten.h"
+
+#include <qdrawutil.h>
+#include <QFocusEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+
+#include <algorithm>
+
+// The in-place editor of the current cell. It hands every key to the grid, which runs the
+// handlers and decides whether the line edit's own key handling (Bearbeiten) follows.
+class TZellenEditor : public QLineEdit {
+public:
+    explicit TZellenEditor(TStringGrid* grid) : QLineEdit(grid->viewport()), m_grid(grid)
+    {
+        setFrame(false);
+        setTextMargins(1, 0, 1, 0);
+        hide();
+    }
+
+    void Bearbeiten(QKeyEvent* ereignis) { QLineEdit::keyPressEvent(ereignis); }
+
+protected:
+    void keyPressEvent(QKeyEvent* ereignis) override { m_grid->TasteGedrueckt(ereignis); }
+    void keyReleaseEvent(QKeyEvent* ereignis) override { m_grid->TasteLosgelassen(ereignis); }
+
+private:
+    TStringGrid* m_grid;
+};
+
+namespace {
+
+// Paints heading rows like button faces; other cells as usual.
+class TZellenMaler : public QStyledItemDelegate {
+public:
+    explicit TZellenMaler(TStringGrid* grid) : QStyledItemDelegate(grid), m_grid(grid) {}
+
+    void paint(QPainter* maler, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override
+    {
+        if (index.row() >= m_grid->FixedRows()) {
+            QStyledItemDelegate::paint(maler, option, index);
+            return;
+        }
+        maler->save();
+        const QPalette& farben = option.palette;
+        maler->fillRect(option.rect, farben.button());
+        qDrawShadePanel(maler, option.rect, farben, false, 1);
+        maler->setPen(farben.color(QPalette::ButtonText));
+        maler->drawText(option.rect.adjusted(2, 0, -2, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                        index.data(Qt::DisplayRole).toString());
+        maler->restore();
+    }
+
+private:
+    TStringGrid* m_grid;
+};
+
+bool IstZeilenSchritt(quint16 taste)
+{
+    return taste == Taste::Oben || taste == Taste::Unten || taste == Taste::BildAuf ||
+           taste == Taste::BildAb;
+}
+
+bool IstSchritt(quint16 taste)
+{
+    return IstZeilenSchritt(taste) || taste == Taste::Links || taste == Taste::Rechts ||
+           taste == Taste::Pos1 || taste == Taste::Ende;
+}
+
+// The character a key press types, as the key handlers see it: Enter gives '\r', Backspace
+// '\b', other keys the first printable character of their text; keys held with Ctrl or Alt
+// (but not both, which is AltGr on some systems) type nothing.
+QChar GetipptesZeichen(const QKeyEvent& ereignis)
+{
+    const Qt::KeyboardModifiers umschalt = ereignis.modifiers();
+    const bool strg = umschalt.testFlag(Qt::ControlModifier);
+    const bool alt = umschalt.testFlag(Qt::AltModifier);
+    if (strg != alt || umschalt.testFlag(Qt::MetaModifier))
+        return {};
+    switch (ereignis.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return u'\r';
+    case Qt::Key_Backspace:
+        return u'\b';
+    default:
+        break;
+    }
+    const QString text = ereignis.text();
+    if (!text.isEmpty() && text.at(0).isPrint())
+        return text.at(0);
+    return {};
+}
+
+} // namespace
+
+TStringGrid::TStringGrid(int spalten, int zeilen, QWidget* parent)
+    : QTableWidget(std::max(zeilen, 1), std::max(spalten, 1), parent)
+{
+    horizontalHeader()->hide();
+    verticalHeader()->hide();
+    horizontalHeader()->setMinimumSectionSize(1);
+    horizontalHeader()->setDefaultSectionSize(64);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setMinimumSectionSize(1);
+    verticalHeader()->setDefaultSectionSize(24);
+    setShowGrid(true);
+    setGridStyle(Qt::SolidLine);
+    setWordWrap(false);
+    setTextElideMode(Qt::ElideNone);
+    setCornerButtonEnabled(false);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    verticalScrollBar()->setTracking(true);
+    // Editing runs through our own editor, which does not swallow Enter and Tab the way the
+    // item view's delegate editors do.
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setTabKeyNavigation(false);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setItemDelegate(new TZellenMaler(this));
+
+    m_editor = new TZellenEditor(this);
+    connect(m_editor, &QLineEdit::textEdited, this,
+            [this](const QString& text) { EditorTextGeaendert(text); });
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this] {
+        EditorPlatzieren();
+        KopfPlatzieren();
+    });
+    connect(verticalHeader(), &QHeaderView::sectionResized, this, [this] { EditorPlatzieren(); });
+
+    setCurrentCell(0, 0);
+}
+
+TStringGrid::~TStringGrid()
+{
+    // The editor goes with the viewport after this object is gone; it must report nothing.
+    m_editorSpalte = -1;
+    m_editorZeile = -1;
+}
+
+int TStringGrid::Row() const
+{
+    const QModelIndex aktuell = currentIndex();
+    return aktuell.isValid() ? aktuell.row() : std::min(m_festeZeilen, rowCount() - 1);
+}
+
+int TStringGrid::Col() const
+{
+    const QModelIndex aktuell = currentIndex();
+    return aktuell.isValid() ? aktuell.column() : 0;
+}
+
+void TStringGrid::SetCurrent(int spalte, int zeile)
+{
+    spalte = std::clamp(spalte, 0, columnCount() - 1);
+    zeile = std::clamp(zeile, std::min(m_festeZeilen, rowCount() - 1), rowCount() - 1);
+    const QModelIndex aktuell = currentIndex();
+    if (aktuell.isValid() && aktuell.row() == zeile && aktuell.column() == spalte)
+        return;
+    // currentChanged closes an open editor once the new cell is current.
+    setCurrentCell(zeile, spalte);
+}
+
+void TStringGrid::SetRowCount(int anzahl)
+{
+    const int neu = std::max(anzahl, m_festeZeilen + 1);
+    if (neu == rowCount())
+        return;
+    // The current cell leaves the rows that go first; that also closes an editor in them
+    // while its cell still exists for the report.
+    if (Row() >= neu)
+        SetCurrent(Col(), neu - 1);
+    setRowCount(neu);
+    if (!currentIndex().isValid())
+        SetCurrent(0, m_festeZeilen);
+}
+
+bool TStringGrid::ZelleGibtEs(int spalte, int zeile) const
+{
+    return spalte >= 0 && spalte < columnCount() && zeile >= 0 && zeile < rowCount();
+}
+
+bool TStringGrid::IstKopfZeile(const QModelIndex& index) const
+{
+    return index.isValid() && index.row() < m_festeZeilen;
+}
+
+QString TStringGrid::Cells(int spalte, int zeile) const
+{
+    if (!ZelleGibtEs(spalte, zeile))
+        return {};
+    const QTableWidgetItem* zelle = item(zeile, spalte);
+    return zelle ? zelle->text() : QString();
+}
+
+void TStringGrid::ZelleSchreiben(int spalte, int zeile, const QString& text)
+{
+    QTableWidgetItem* zelle = item(zeile, spalte);
+    if (!zelle) {
+        if (text.isEmpty())
+            return;
+        zelle = new QTableWidgetItem;
+        zelle->setFlags(zeile < m_festeZeilen ? Qt::ItemIsEnabled
+                                              : Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        zelle->setText(text);
+        setItem(zeile, spalte, zelle);
+        return;
+    }
+    if (zelle->text() != text)
+        zelle->setText(text);
+}
+
+void TStringGrid::SetCells(int spalte, int zeile, const QString& text)
+{
+    if (!ZelleGibtEs(spalte, zeile))
+        return;
+    ZelleSchreiben(spalte, zeile, text);
+    if (EditorOffen() && spalte == m_editorSpalte && zeile == m_editorZeile &&
+        m_editor->text() != text)
+        m_editor->setText(text);
+}
+
+QStringList TStringGrid::Spalte(int spalte) const
+{
+    QStringList texte;
+    texte.reserve(rowCount());
+    for (int zeile = 0; zeile < rowCount(); ++zeile)
+        texte.append(Cells(spalte, zeile));
+    return texte;
+}
+
+void TStringGrid::SpalteSetzen(int spalte, const QStringList& texte)
+{
+    const int anzahl = std::min(static_cast<int>(texte.size()), rowCount());
+    for (int zeile = 0; zeile < anzahl; ++zeile)
+        SetCells(spalte, zeile, texte.at(zeile));
+}
+
+void TStringGrid::SpalteLeeren(int spalte)
+{
+    for (int zeile = 0; zeile < rowCount(); ++zeile)
+        SetCells(spalte, zeile, QString());
+}
+
+void TStringGrid::SetFixedRows(int anzahl)
+{
+    m_festeZeilen = std::max(anzahl, 0);
+    if (rowCount() <= m_festeZeilen)
+        setRowCount(m_festeZeilen + 1);
+    for (int zeile = 0; zeile < rowCount(); ++zeile) {
+        const bool kopf = zeile < m_festeZeilen;
+        setRowHidden(zeile, kopf);
+        for (int spalte = 0; spalte < columnCount(); ++spalte) {
+            QTableWidgetItem* zelle = item(zeile, spalte);
+            if (!zelle && kopf) {
+                zelle = new QTableWidgetItem;
+                setItem(zeile, spalte, zelle);
+            }
+            if (zelle)
+                zelle->setFlags(kopf ? Qt::ItemIsEnabled
+                                     : Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        }
+    }
+    if (Row() < m_festeZeilen)
+        SetCurrent(Col(), m_festeZeilen);
+
+    if (m_festeZeilen > 0 && !m_kopf) {
+        m_kopf = new QTableView(this);
+        m_kopf->setObjectName(QStringLiteral("kopfZeilen"));
+        m_kopf->setModel(model());
+        m_kopf->setItemDelegate(new TZellenMaler(this));
+        m_kopf->horizontalHeader()->hide();
+        m_kopf->verticalHeader()->hide();
+        m_kopf->horizontalHeader()->setMinimumSectionSize(1);
+        m_kopf->verticalHeader()->setMinimumSectionSize(1);
+        m_kopf->setFrameShape(QFrame::NoFrame);
+        m_kopf->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        m_kopf->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        m_kopf->setHorizontalScrollMode(horizontalScrollMode());
+        m_kopf->setSelectionMode(QAbstractItemView::NoSelection);
+        m_kopf->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        m_kopf->setFocusPolicy(Qt::NoFocus);
+        m_kopf->setAttribute(Qt::WA_TransparentForMouseEvents);
+        m_kopf->setShowGrid(true);
+        m_kopf->setGridStyle(gridStyle());
+        m_kopf->setWordWrap(false);
+        m_kopf->setTextElideMode(Qt::ElideNone);
+        connect(horizontalScrollBar(), &QScrollBar::valueChanged, m_kopf,
+                [this](int wert) { m_kopf->horizontalScrollBar()->setValue(wert); });
+    }
+    KopfPlatzieren();
+    viewport()->update();
+}
+
+void TStringGrid::KopfPlatzieren()
+{
+    if (!m_kopf)
+        return;
+    const int hoehe = m_festeZeilen * m_zeilenHoehe;
+    if (viewportMargins() != QMargins(0, hoehe, 0, 0))
+        setViewportMargins(0, hoehe, 0, 0);
+    m_kopf->setVisible(m_festeZeilen > 0);
+    if (m_festeZeilen == 0)
+        return;
+    m_kopf->verticalHeader()->setDefaultSectionSize(m_zeilenHoehe);
+    for (int zeile = 0; zeile < m_festeZeilen; ++zeile)
+        m_kopf->setRowHeight(zeile, m_zeilenHoehe);
+    for (int spalte = 0; spalte < columnCount(); ++spalte)
+        m_kopf->setColumnWidth(spalte, columnWidth(spalte));
+    const QRect sicht = viewport()->geometry();
+    m_kopf->setGeometry(sicht.x(), sicht.y() - hoehe, sicht.width(), hoehe);
+    m_kopf->horizontalScrollBar()->setValue(horizontalScrollBar()->value());
+}
+
+void TStringGrid::SetEditierbar(bool editierbar)
+{
+    m_editierbar = editierbar;
+    if (!editierbar)
+        EditorSchliessen();
+    setSelectionBehavior(editierbar ? QAbstractItemView::SelectItems
+                                    : QAbstractItemView::SelectRows);
+    const QModelIndex aktuell = currentIndex();
+    if (aktuell.isValid())
+        selectionModel()->select(
+            aktuell, QItemSelectionModel::ClearAndSelect |
+                         (editierbar ? QItemSelectionModel::NoUpdate : QItemSelectionModel::Rows));
+}
+
+void TStringGrid::SetZeilenHoehe(int pixel)
+{
+    m_zeilenHoehe = std::max(pixel, 1);
+    verticalHeader()->setDefaultSectionSize(m_zeilenHoehe);
+    for (int zeile = m_festeZeilen; zeile < rowCount(); ++zeile)
+        setRowHeight(zeile, m_zeilenHoehe);
+    KopfPlatzieren();
+}
+
+bool TStringGrid::EditorOffen() const
+{
+    return m_editorZeile >= 0;
+}
+
+QLineEdit* TStringGrid::Editor() const
+{
+    return m_editor;
+}
+
+void TStringGrid::EditorOeffnen()
+{
+    if (!m_editierbar || EditorOffen())
+        return;
+    const int spalte = Col();
+    const int zeile = Row();
+    if (!ZelleGibtEs(spalte, zeile) || zeile < m_festeZeilen)
+        return;
+    scrollTo(currentIndex());
+    m_editorSpalte = spalte;
+    m_editorZeile = zeile;
+    m_editor->setText(Cells(spalte, zeile));
+    m_editor->selectAll();
+    EditorPlatzieren();
+    m_editor->show();
+    m_editor->setFocus(Qt::OtherFocusReason);
+}
+
+void TStringGrid::EditorSchliessen()
+{
+    if (!EditorOffen())
+        return;
+    const int spalte = m_editorSpalte;
+    const int zeile = m_editorZeile;
+    const QString text = m_editor->text();
+    m_editorSpalte = -1;
+    m_editorZeile = -1;
+    // The grid takes the focus back before the editor hides; hiding a focused widget would
+    // move the focus on to the next control.
+    if (window()->focusWidget() == m_editor)
+        setFocus(Qt::OtherFocusReason);
+    m_editor->hide();
+    if (ZelleGibtEs(spalte, zeile))
+        ZelleSchreiben(spalte, zeile, text);
+    if (OnSetEditText)
+        OnSetEditText(spalte, zeile, text);
+}
+
+void TStringGrid::EditorTextGeaendert(const QString& text)
+{
+    if (!EditorOffen())
+        return;
+    const int spalte = m_editorSpalte;
+    const int zeile = m_editorZeile;
+    ZelleSchreiben(spalte, zeile, text);
+    if (OnSetEditText)
+        OnSetEditText(spalte, zeile, text);
+}
+
+void TStringGrid::EditorPlatzieren()
+{
+    if (!EditorOffen())
+        return;
+    m_editor->setGeometry(visualRect(model()->index(m_editorZeile, m_editorSpalte)));
+}
+
+void TStringGrid::TasteGedrueckt(QKeyEvent* ereignis)
+{
+    ereignis->accept();
+    const Qt::KeyboardModifiers umschalt = ereignis->modifiers();
+    const quint16 code = TastenCode(ereignis->key());
+    quint16 taste = code;
+    if (OnKeyDown)
+        OnKeyDown(taste, umschalt);
+    const bool verworfen = code != 0 && taste == 0;
+    const QChar zeichen = GetipptesZeichen(*ereignis);
+
+    // The handler may have closed the editor (by moving the current cell); the key is then
+    // the grid's.
+    if (EditorOffen()) {
+        if (!verworfen && IstZeilenSchritt(taste)) {
+            Bewegen(taste, umschalt);
+        } else if (!zeichen.isNull()) {
+            ZeichenGetippt(zeichen, *ereignis);
+        } else if (!verworfen) {
+            if (taste == Taste::Escape) {
+                EditorSchliessen();
+            } else {
+                m_editor->Bearbeiten(ereignis);
+                // A key the line edit has no use for must not travel on to the grid, which
+                // would run the handlers a second time.
+                ereignis->accept();
+            }
+        }
+        return;
+    }
+
+    if (!verworfen) {
+        if (IstSchritt(taste))
+            Bewegen(taste, umschalt);
+        else if (taste == Taste::F2)
+            EditorOeffnen();
+    }
+    if (!zeichen.isNull())
+        ZeichenGetippt(zeichen, *ereignis);
+}
+
+void TStringGrid::TasteLosgelassen(QKeyEvent* ereignis)
+{
+    ereignis->accept();
+    if (ereignis->isAutoRepeat())
+        return;
+    quint16 taste = TastenCode(ereignis->key());
+    if (OnKeyUp)
+        OnKeyUp(taste, ereignis->modifiers());
+}
+
+void TStringGrid::ZeichenGetippt(QChar zeichen, const QKeyEvent& ereignis)
+{
+    QChar ergebnis = zeichen;
+    if (OnKeyPress)
+        OnKeyPress(ergebnis);
+    if (ergebnis.isNull())
+        return;
+    if (ergebnis == u'\r') {
+        if (EditorOffen())
+            EditorSchliessen();
+        else
+            EditorOeffnen();
+        return;
+    }
+    if (ergebnis != u'\b' && !ergebnis.isPrint())
+        return;
+    // On a closed cell the editor opens with the whole text selected, so the character
+    // replaces it.
+    EditorOeffnen();
+    if (!EditorOffen())
+        return;
+    if (ergebnis == u'\b') {
+        QKeyEvent rueck(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier, QStringLiteral("\b"));
+        m_editor->Bearbeiten(&rueck);
+    } else if (ergebnis == zeichen) {
+        QKeyEvent taste(QEvent::KeyPress, ereignis.key(), ereignis.modifiers(), ereignis.text());
+        m_editor->Bearbeiten(&taste);
+    } else {
+        QKeyEvent ersatz(QEvent::KeyPress, Qt::Key_unknown,
+                         ereignis.modifiers() & Qt::ShiftModifier, QString(ergebnis));
+        m_editor->Bearbeiten(&ersatz);
+    }
+}
+
+int TStringGrid::SeitenHoehe() const
+{
+    const int hoehe = rowHeight(Row());
+    return hoehe > 0 ? std::max(viewport()->height() / hoehe, 1) : 1;
+}
+
+void TStringGrid::Bewegen(quint16 taste, Qt::KeyboardModifiers umschalt)
+{
+    const bool strg = umschalt.testFlag(Qt::ControlModifier);
+    int spalte = Col();
+    int zeile = Row();
+    switch (taste) {
+    case Taste::Oben:
+        --zeile;
+        break;
+    case Taste::Unten:
+        ++zeile;
+        break;
+    case Taste::Links:
+        --spalte;
+        break;
+    case Taste::Rechts:
+        ++spalte;
+        break;
+    case Taste::BildAuf:
+        zeile -= SeitenHoehe();
+        break;
+    case Taste::BildAb:
+        zeile += SeitenHoehe();
+        break;
+    case Taste::Pos1:
+        spalte = 0;
+        if (strg)
+            zeile = m_festeZeilen;
+        break;
+    case Taste::Ende:
+        spalte = columnCount() - 1;
+        if (strg)
+            zeile = rowCount() - 1;
+        break;
+    default:
+        return;
+    }
+    SetCurrent(spalte, zeile);
+}
+
+void TStringGrid::keyPressEvent(QKeyEvent* ereignis)
+{
+    TasteGedrueckt(ereignis);
+}
+
+void TStringGrid::keyReleaseEvent(QKeyEvent* ereignis)
+{
+    TasteLosgelassen(ereignis);
+}
+
+void TStringGrid::currentChanged(const QModelIndex& aktuell, const QModelIndex& vorher)
+{
+    QTableWidget::currentChanged(aktuell, vorher);
+    if (EditorOffen() && (aktuell.row() != m_editorZeile || aktuell.column() != m_editorSpalte))
+        EditorSchliessen();
+}
+
+void TStringGrid::scrollContentsBy(int dx, int dy)
+{
+    QTableWidget::scrollContentsBy(dx, dy);
+    EditorPlatzieren();
+}
+
+void TStringGrid::resizeEvent(QResizeEvent* ereignis)
+{
+    QTableWidget::resizeEvent(ereignis);
+    EditorPlatzieren();
+    KopfPlatzieren();
+}
+
+void TStringGrid::updateGeometries()
+{
+    QTableWidget::updateGeometries();
+    // The vertical scroll bar coming or going changes the width of the viewport.
+    KopfPlatzieren();
+}
+
+bool TStringGrid::focusNextPrevChild(bool vor)
+{
+    // Tab leaves the grid instead of walking its cells.
+    EditorSchliessen();
+    return QWidget::focusNextPrevChild(vor);
+}
+
+void TStringGrid::focusInEvent(QFocusEvent* ereignis)
+{
+    QTableWidget::focusInEvent(ereignis);
+    if (EditorOffen())
+        m_editor->setFocus(ereignis->reason());
+}
+
+void TStringGrid::mousePressEvent(QMouseEvent* ereignis)
+{
+    const QModelIndex ziel = indexAt(ereignis->position().toPoint());
+    // Heading rows can be neither chosen nor selected.
+    if (IstKopfZeile(ziel)) {
+        ereignis->accept();
+        return;
+    }
+    m_klickAufAktuelle =
+        ereignis->button() == Qt::LeftButton && ziel.isValid() && ziel == currentIndex();
+    QTableWidget::mousePressEvent(ereignis);
+}
+
+void TStringGrid::mouseReleaseEvent(QMouseEvent* ereignis)
+{
+    const bool oeffnen =
+        m_klickAufAktuelle && indexAt(ereignis->position().toPoint()) == currentIndex();
+    m_klickAufAktuelle = false;
+    QTableWidget::mouseReleaseEvent(ereignis);
+    if (oeffnen)
+        EditorOeffnen();
+}
+
+void TStringGrid::mouseDoubleClickEvent(QMouseEvent* ereignis)
+{
+    const QModelIndex ziel = indexAt(ereignis->position().toPoint());
+    if (IstKopfZeile(ziel)) {
+        ereignis->accept();
+        return;
+    }
+    QTableWidget::mouseDoubleClickEvent(ereignis);
+    if (ereignis->button() == Qt::LeftButton && ziel.isValid() && ziel == currentIndex())
+        EditorOeffnen();
+}
+
+void TStringGrid::mouseMoveEvent(QMouseEvent* ereignis)
+{
+    // Dragging with a button held moves the current cell, but never into a heading row.
+    if (ereignis->buttons() != Qt::NoButton &&
+        IstKopfZeile(indexAt(ereignis->position().toPoint()))) {
+        ereignis->accept();
+        return;
+    }
+    QTableWidget::mouseMoveEvent(ereignis);
+}

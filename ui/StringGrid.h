@@ -34,6 +34,13 @@ class TZellenEditor;
 //   (after the current cell has moved, when a move closed it). Texts the program puts into
 //   cells are not reported; a text put into the cell whose editor is open shows in the editor
 //   at once.
+// - OnKeyDown may change the key code. Setting it to 0 keeps the grid and its editor from
+//   acting on the key itself (no move, no F2, no Escape, no editing key in the editor); a
+//   character the key types still arrives through OnKeyPress and is processed. OnKeyPress may
+//   set the character to '\0' to swallow it. OnKeyUp runs once per release, not for the
+//   releases of auto-repeat.
+// - Escape closes an open editor and keeps its text. A click on the current cell, or a double
+//   click on a cell, opens the editor.
 // Errors raised by the handlers are the caller's to catch: the window runs each of them
 // through its error guard.
 class TStringGrid : public QTableWidget {
@@ -69,7 +76,7 @@ public:
     void SpalteLeeren(int spalte);
 
     // Rows at the top that act as headings: not selectable, not editable, painted like
-    // buttons. The result table has one.
+    // buttons, and kept in view above the rows that scroll. The result table has one.
     void SetFixedRows(int anzahl);
     int FixedRows() const { return m_festeZeilen; }
     // Whether typing edits cells; the result table is read-only and selects whole rows.
@@ -88,20 +95,39 @@ protected:
     void currentChanged(const QModelIndex& aktuell, const QModelIndex& vorher) override;
     void scrollContentsBy(int dx, int dy) override;
     void resizeEvent(QResizeEvent* ereignis) override;
+    void updateGeometries() override;
     bool focusNextPrevChild(bool vor) override;
+    void focusInEvent(QFocusEvent* ereignis) override;
+    void mousePressEvent(QMouseEvent* ereignis) override;
+    void mouseReleaseEvent(QMouseEvent* ereignis) override;
+    void mouseDoubleClickEvent(QMouseEvent* ereignis) override;
+    void mouseMoveEvent(QMouseEvent* ereignis) override;
 
 private:
     friend class TZellenEditor;
-    // Key handling shared by the grid and its open editor; returns true when the key is done.
-    bool TasteGedrueckt(QKeyEvent* ereignis, bool ausEditor);
+    // Key handling shared by the grid and its open editor: every key press of either ends here.
+    void TasteGedrueckt(QKeyEvent* ereignis);
     void TasteLosgelassen(QKeyEvent* ereignis);
-    void ZeichenGetippt(QChar zeichen);
+    // The typed character after OnKeyDown and the grid's own move: OnKeyPress, then its effect.
+    void ZeichenGetippt(QChar zeichen, const QKeyEvent& ereignis);
+    void Bewegen(quint16 taste, Qt::KeyboardModifiers umschalt);
+    int SeitenHoehe() const;
     void EditorTextGeaendert(const QString& text);
     void EditorPlatzieren();
+    void ZelleSchreiben(int spalte, int zeile, const QString& text);
+    bool ZelleGibtEs(int spalte, int zeile) const;
+    bool IstKopfZeile(const QModelIndex& index) const;
+    void KopfPlatzieren();
 
     TZellenEditor* m_editor = nullptr;
+    // Shows the heading rows above the viewport, over the same model; they stay hidden in the
+    // grid's own rows.
+    QTableView* m_kopf = nullptr;
+    int m_zeilenHoehe = 24;
     int m_editorSpalte = -1;
     int m_editorZeile = -1;
     int m_festeZeilen = 0;
     bool m_editierbar = true;
+    // Set by a press on the current cell: the release opens the editor.
+    bool m_klickAufAktuelle = false;
 };

@@ -1,0 +1,86 @@
+#include "DatumsText.h"
+
+#include <QCalendar>
+
+namespace {
+
+// The format with every year field set to `jahrStellen` letters; with `locker` also day and
+// month fields of two letters shortened to one, which Qt reads with or without a leading zero.
+// Quoted literal text stays as it is.
+QString FormatUmbauen(const QString& format, int jahrStellen, bool locker)
+{
+    QString ergebnis;
+    const qsizetype n = format.size();
+    qsizetype i = 0;
+    while (i < n) {
+        const QChar c = format[i];
+        if (c == QLatin1Char('\'')) {
+            const qsizetype ende = format.indexOf(QLatin1Char('\''), i + 1);
+            const qsizetype bis = ende < 0 ? n : ende + 1;
+            ergebnis += QStringView(format).mid(i, bis - i);
+            i = bis;
+            continue;
+        }
+        qsizetype lauf = i;
+        while (lauf < n && format[lauf] == c)
+            ++lauf;
+        const qsizetype laenge = lauf - i;
+        if (c == QLatin1Char('y'))
+            ergebnis += QString(jahrStellen, QLatin1Char('y'));
+        else if (locker && laenge == 2 && (c == QLatin1Char('d') || c == QLatin1Char('M')))
+            ergebnis += c;
+        else
+            ergebnis += QStringView(format).mid(i, laenge);
+        i = lauf;
+    }
+    return ergebnis;
+}
+
+std::optional<QDate> ZweistelligLesen(const QString& text, const QLocale& locale,
+                                      const QString& format, const QDate& heute)
+{
+    // Qt reads "yy" as 19yy, and 1900 had no 29 February, so "29.02.00" would not read at
+    // all. The Julian calendar has the same months and a leap day in every fourth year, so
+    // it takes every day that some century allows; the Gregorian date is checked below.
+    static const QCalendar julianisch(QCalendar::System::Julian);
+    const QCalendar kalender = julianisch.isValid() ? julianisch : QCalendar();
+    const QDate gelesen = locale.toDate(text, format, kalender);
+    if (!gelesen.isValid())
+        return std::nullopt;
+    const QCalendar::YearMonthDay teile = kalender.partsFromDate(gelesen);
+    const int zweistellig = ((teile.year % 100) + 100) % 100;
+    const int erstes = heute.year() - 50;
+    const int jahr = erstes + ((zweistellig - erstes) % 100 + 100) % 100;
+    const QDate tag(jahr, teile.month, teile.day);
+    if (!tag.isValid())
+        return std::nullopt;
+    return tag;
+}
+
+} // namespace
+
+QString DatumsFormat(const QLocale& locale)
+{
+    return FormatUmbauen(locale.dateFormat(QLocale::ShortFormat), 4, false);
+}
+
+QString DatumsText(const QDate& tag, const QLocale& locale)
+{
+    return locale.toString(tag, DatumsFormat(locale));
+}
+
+std::optional<QDate> DatumLesen(const QString& text, const QLocale& locale, const QDate& heute)
+{
+    const QString format = locale.dateFormat(QLocale::ShortFormat);
+    if (!format.contains(QLatin1Char('y')))
+        return std::nullopt;
+    for (const bool locker : {false, true}) {
+        const QDate tag = locale.toDate(text, FormatUmbauen(format, 4, locker));
+        if (tag.isValid())
+            return tag;
+        if (auto zweistellig =
+                ZweistelligLesen(text, locale, FormatUmbauen(format, 2, locker), heute))
+            return zweistellig;
+    }
+    return std::nullopt;
+}

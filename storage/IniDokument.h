@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+// How much of the blanks around a value a read removes.
+enum class TRaender {
+    // Blanks and tabs on both sides: hand edits like "Fehltage = 2".
+    Beide,
+    // Only those at the end: the coded lists, whose first entry may begin with a blank.
+    NurHinten,
+};
+
+// An INI text in memory, in the manner of the Windows profile files: "[Name]" opens a section,
+// "key=value" is an entry, sections and keys are found ignoring letter case. Every line that is
+// not rewritten stays as it was, also lines the reader does not understand (comments, stray
+// text, entries before the first section) and the line structure around them; written lines
+// are "key=value" without blanks. Sections that stand twice in a text are read and written
+// through the first of them and erased together.
+class TIniDokument {
+public:
+    // Reads the text of a file: lines end with CR LF, LF or a lone CR.
+    static TIniDokument AusText(const QString& text);
+    // Reads the Windows-1252 bytes of a file.
+    static TIniDokument AusBytes(const QByteArray& bytes);
+    // The whole text in Windows-1252, every line ended by CR LF. Raises TFehler naming the line
+    // when it holds a character that the code page cannot encode.
+    QByteArray AlsBytes() const;
+
+    // The value of the first such key of the section, or nothing when the section or the key
+    // is missing.
+    std::optional<QString> Wert(const QString& abschnitt, const QString& schluessel,
+                                TRaender raender = TRaender::Beide) const;
+    QString TextLesen(const QString& abschnitt, const QString& schluessel, const QString& vorgabe,
+                      TRaender raender = TRaender::Beide) const;
+    // The value read by the integer rule; `vorgabe` when missing or not such a number.
+    qint32 ZahlLesen(const QString& abschnitt, const QString& schluessel, qint32 vorgabe) const;
+    // The entries of the section as lines key "=" value, in file order; empty when missing.
+    QStringList AbschnittWerte(const QString& abschnitt) const;
+
+    // Replaces the value of the key in place, or adds the key after the last entry of its
+    // section, or the section at the end of the text. An empty value stays as an empty entry.
+    // Texts that would come back as other lines (a line break anywhere, "]" or blanks at either
+    // end of a section name, "=" in a key) raise TFehler.
+    void TextSchreiben(const QString& abschnitt, const QString& schluessel, const QString& wert);
+    void ZahlSchreiben(const QString& abschnitt, const QString& schluessel, qint32 wert);
+    // Removes every section of that name with all its lines; nothing when there is none.
+    void AbschnittLoeschen(const QString& abschnitt);
+
+private:
+    struct TZeile {
+        // The line as it stands in the text, without its line end.
+        QString Text;
+        // For an entry: the key without blanks around it and where the value begins.
+        QString Schluessel;
+        qsizetype WertAnfang = -1;
+        bool IstEintrag() const { return WertAnfang >= 0; }
+    };
+    struct TAbschnitt {
+        QString Name;
+        TZeile Kopf;
+        std::vector<TZeile> Zeilen;
+    };
+
+    static TZeile ZeileLesen(QString text);
+    const TAbschnitt* Suchen(const QString& name) const;
+    TAbschnitt* Suchen(const QString& name);
+    void IndexErneuern() const;
+
+    // Lines before the first section; no key of them can be read.
+    std::vector<TZeile> m_vorspann;
+    std::vector<TAbschnitt> m_abschnitte;
+    // Case-folded name to the index of the first section of that name; rebuilt after an erase.
+    mutable QHash<QString, qsizetype> m_index;
+    mutable bool m_indexGueltig = false;
+};

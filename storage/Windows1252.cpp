@@ -1,0 +1,119 @@
+#include "Windows1252.h"
+
+#include "Fehler.h"
+
+#include <array>
+
+namespace {
+
+// The characters of the bytes 0x80 to 0x9F; the rest of the code page equals Latin-1.
+constexpr std::array<char16_t, 32> Zeichen80bis9F = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, // 80
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F, // 88
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, // 90
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178, // 98
+};
+
+// The byte of a character, or -1 when the code page has none.
+int ByteVon(char16_t c)
+{
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
+        return c;
+    for (size_t i = 0; i < Zeichen80bis9F.size(); ++i) {
+        if (Zeichen80bis9F[i] == c)
+            return static_cast<int>(0x80 + i);
+    }
+    return -1;
+}
+
+// Texts are checked and encoded in blocks: a block of ASCII and Latin-1 characters, nearly
+// every block of a data file, takes loops without branches that the compiler vectorises.
+constexpr qsizetype Block = 256;
+
+bool NurLatin1(const char16_t* zeichen, qsizetype anzahl)
+{
+    bool andere = false;
+    for (qsizetype i = 0; i < anzahl; ++i)
+        andere |= (zeichen[i] >= 0x80 && zeichen[i] < 0xA0) || zeichen[i] > 0xFF;
+    return !andere;
+}
+
+} // namespace
+
+QString AusWindows1252(QByteArrayView bytes)
+{
+    QString text(bytes.size(), Qt::Uninitialized);
+    char16_t* ziel = reinterpret_cast<char16_t*>(text.data());
+    const auto* quelle = reinterpret_cast<const unsigned char*>(bytes.data());
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const unsigned char b = quelle[i];
+        ziel[i] = b >= 0x80 && b < 0xA0 ? Zeichen80bis9F[b - 0x80] : char16_t(b);
+    }
+    return text;
+}
+
+qsizetype ErstesFremdzeichen(QStringView text)
+{
+    const char16_t* quelle = text.utf16();
+    for (qsizetype anfang = 0; anfang < text.size(); anfang += Block) {
+        const qsizetype anzahl = qMin(Block, text.size() - anfang);
+        if (NurLatin1(quelle + anfang, anzahl))
+            continue;
+        for (qsizetype i = anfang; i < anfang + anzahl; ++i) {
+            if (ByteVon(quelle[i]) < 0)
+                return i;
+        }
+    }
+    return -1;
+}
+
+qsizetype InWindows1252(QStringView text, char* ziel)
+{
+    const char16_t* quelle = text.utf16();
+    for (qsizetype anfang = 0; anfang < text.size(); anfang += Block) {
+        const qsizetype anzahl = qMin(Block, text.size() - anfang);
+        if (NurLatin1(quelle + anfang, anzahl)) {
+            for (qsizetype i = anfang; i < anfang + anzahl; ++i)
+                ziel[i] = static_cast<char>(quelle[i]);
+            continue;
+        }
+        for (qsizetype i = anfang; i < anfang + anzahl; ++i) {
+            const int b = ByteVon(quelle[i]);
+            if (b < 0)
+                return i;
+            ziel[i] = static_cast<char>(b);
+        }
+    }
+    return -1;
+}
+
+QByteArray NachWindows1252(QStringView text)
+{
+    QByteArray bytes(text.size(), Qt::Uninitialized);
+    const qsizetype fremd = InWindows1252(text, bytes.data());
+    if (fremd >= 0) {
+        throw TFehler(QStringLiteral("Das Zeichen %1 kann in der Datendatei (Windows-1252) "
+                                     "nicht gespeichert werden.")
+                          .arg(ZeichenFuerMeldung(text, fremd)));
+    }
+    return bytes;
+}
+
+QString ZeichenFuerMeldung(QStringView text, qsizetype index)
+{
+    char32_t codepunkt = text[index].unicode();
+    qsizetype laenge = 1;
+    if (text[index].isHighSurrogate() && index + 1 < text.size() &&
+        text[index + 1].isLowSurrogate()) {
+        codepunkt = QChar::surrogateToUcs4(text[index], text[index + 1]);
+        laenge = 2;
+    }
+    // A control character or a lone surrogate cannot be shown; the code point says enough.
+    const bool zeigbar = laenge == 2 || (text[index].category() != QChar::Other_Control &&
+                                         !text[index].isSurrogate());
+    const QString nummer =
+        QStringLiteral("U+%1").arg(static_cast<uint>(codepunkt), 4, 16, QLatin1Char('0')).toUpper();
+    if (!zeigbar)
+        return nummer;
+    return QStringLiteral("„%1“ (%2)").arg(text.mid(index, laenge).toString(), nummer);
+}

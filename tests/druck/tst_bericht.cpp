@@ -1,0 +1,312 @@
+#include "AufzeichnungsDrucker.h"
+#include "Bericht.h"
+#include "DruckTesthilfen.h"
+
+#include <QDate>
+#include <QLocale>
+#include <QTest>
+
+namespace {
+
+const QString Trenner =
+    QStringLiteral("  ---------------------------------------------------------------");
+const QString Normal = QStringLiteral("[Courier New 12]");
+const QString Fett = QStringLiteral("[Courier New 12 fett]");
+
+QLocale Deutsch()
+{
+    return QLocale(QLocale::German, QLocale::Germany);
+}
+
+} // namespace
+
+// The printed report as it reaches the printing facility: its lines, their fonts, the order of
+// the calls and what happens when the printer fails.
+class TestBericht : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void beispielbericht()
+    {
+        TAufzeichnungsDrucker drucker;
+        drucker.SchriftListe = {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Mono")};
+        BerichtSchreiben(drucker, BeispielBericht(), QDate(2025, 12, 5), Deutsch());
+
+        const QStringList erwartet = {
+            Normal,
+            Normal,
+            Fett + QStringLiteral("  Abrechnung für November 2025"),
+            Fett + Trenner,
+            Fett,
+            Fett +
+                QStringLiteral("  Name                           Ausgaben   Sollte     Fehlbetrag"),
+            Normal +
+                QStringLiteral("  Anna                           120,00     75,00      45,00     "),
+            Normal +
+                QStringLiteral("  Bert                           30,00      75,00      -45,00    "),
+            Normal + Trenner,
+            Normal,
+            Normal + QStringLiteral("  Tagessatz        : 2,50"),
+            Normal + QStringLiteral("  Gesamtsumme      : 150,00"),
+            Normal + QStringLiteral("  Tage im Zeitraum : 30"),
+            Normal + QStringLiteral("  Gesamtfehltage   : 0"),
+            Normal,
+            Normal + Trenner,
+            Normal,
+            Normal + QStringLiteral("  So könnte man das Geld austauschen:"),
+            Normal,
+            Normal + QStringLiteral("  Bert -> Anna: 45,00"),
+            Normal,
+            Normal + Trenner,
+            Normal,
+            QStringLiteral(
+                "[Arial 12]  [Arial 10]  Erstellt mit \"Quendal 1.1\" am 05. Dezember 2025"),
+        };
+        QCOMPARE(drucker.Beschreibung(), erwartet);
+        // The table lines are padded to the full width of the format.
+        for (int zeile = 5; zeile <= 7; ++zeile)
+            QCOMPARE(drucker.Texte()[zeile].size(), 65);
+
+        QCOMPARE(drucker.Auftraege.size(), 1);
+        QVERIFY(!drucker.KanalOffen());
+        const QStringList anfang = {"SchriftName", "SchriftGroesse", "SchriftFett", "Hochformat",
+                                    "KanalOeffnen"};
+        QCOMPARE(drucker.Aufrufe.mid(0, anfang.size()), anfang);
+        QCOMPARE(drucker.Aufrufe.last(), QStringLiteral("KanalSchliessen"));
+        QCOMPARE(drucker.Aufrufe.count(QStringLiteral("KanalSchliessen")), 1);
+    }
+
+    void tabellenZeile_data()
+    {
+        QTest::addColumn<QStringList>("zellen");
+        QTest::addColumn<QString>("zeile");
+
+        QTest::newRow("cells within their widths are padded to 65 characters")
+            << QStringList{"Anna", "120,00", "75,00", "45,00"}
+            << QStringLiteral("  Anna                           120,00     75,00      45,00     ");
+        QTest::newRow("cells that fill their widths exactly")
+            << QStringList{"Abcdefghijklmnopqrstuvwxyz1234", "1234567,89", "-234567,89",
+                           "1,23457E6 "}
+            << QStringLiteral("  Abcdefghijklmnopqrstuvwxyz1234 1234567,89 -234567,89 1,23457E6 ");
+        QTest::newRow("name longer than 30 characters shifts the amounts right")
+            << QStringList{"Maximiliane Alexandra von Hohenberg", "120,00", "75,00", "45,00"}
+            << QStringLiteral(
+                   "  Maximiliane Alexandra von Hohenberg 120,00     75,00      45,00     ");
+        QTest::newRow("long amount shifts only the cells after it")
+            << QStringList{"Anna", "1,23456789E7", "75,00", "45,00"}
+            << QStringLiteral(
+                   "  Anna                           1,23456789E7 75,00      45,00     ");
+        QTest::newRow("empty cells keep the full width")
+            << QStringList{"", "", "", ""} << QString(65, u' ');
+    }
+
+    void tabellenZeile()
+    {
+        QFETCH(QStringList, zellen);
+        QFETCH(QString, zeile);
+        QCOMPARE(TabellenZeile(zellen), zeile);
+    }
+
+    void tabelleInGridReihenfolge()
+    {
+        TBericht bericht = BeispielBericht();
+        bericht.Tabelle.insert(1, {QStringLiteral("Maximiliane Alexandra von Hohenberg"),
+                                   QStringLiteral("0,00"), QStringLiteral("75,00"),
+                                   QStringLiteral("-75,00")});
+        TAufzeichnungsDrucker drucker;
+        BerichtSchreiben(drucker, bericht, QDate(2025, 12, 5), Deutsch());
+
+        const QStringList texte = drucker.Texte();
+        QCOMPARE(texte.mid(5, 5),
+                 QStringList({
+                     "  Name                           Ausgaben   Sollte     Fehlbetrag",
+                     "  Maximiliane Alexandra von Hohenberg 0,00       75,00      -75,00    ",
+                     "  Anna                           120,00     75,00      45,00     ",
+                     "  Bert                           30,00      75,00      -45,00    ",
+                     Trenner,
+                 }));
+    }
+
+    void geldwechselZeilenWieImMemo()
+    {
+        TBericht bericht = BeispielBericht();
+        // A proposal line the memo shows wrapped in two pieces, then one that fits.
+        bericht.Geldwechsel = {QStringLiteral("Maximiliane Alexandra -> "),
+                               QStringLiteral("Bert: 1234,56"),
+                               QStringLiteral("Bert -> Anna: 45,00")};
+        TAufzeichnungsDrucker drucker;
+        BerichtSchreiben(drucker, bericht, QDate(2025, 12, 5), Deutsch());
+
+        const QStringList texte = drucker.Texte();
+        const qsizetype kopf =
+            texte.indexOf(QStringLiteral("  So könnte man das Geld austauschen:"));
+        QVERIFY(kopf > 0);
+        QCOMPARE(texte.mid(kopf + 1, 6), QStringList({
+                                             "",
+                                             "  Maximiliane Alexandra -> ",
+                                             "  Bert: 1234,56",
+                                             "  Bert -> Anna: 45,00",
+                                             "",
+                                             Trenner,
+                                         }));
+    }
+
+    void schlussSchrift_data()
+    {
+        QTest::addColumn<QStringList>("schriften");
+        QTest::addColumn<QString>("schrift");
+
+        QTest::newRow("Bard and Freak present, Kids missing")
+            << QStringList{"DejaVu Sans", "Freak", "Bard"} << "Bard";
+        QTest::newRow("none of the four present")
+            << QStringList{"Liberation Sans", "Courier New"} << "Arial";
+        QTest::newRow("empty font list") << QStringList{} << "Arial";
+        QTest::newRow("letter case ignored") << QStringList{"FREAK", "cosmictwo"} << "CosmicTwo";
+        QTest::newRow("first entry of the list counts")
+            << QStringList{"Freak", "DejaVu Sans"} << "Freak";
+        QTest::newRow("Kids goes before the others wherever it stands")
+            << QStringList{"Freak", "CosmicTwo", "Bard", "Kids"} << "Kids";
+        QTest::newRow("names that only contain one of the four do not count")
+            << QStringList{"Kidsfont", "Bardic", "Freaky"} << "Arial";
+    }
+
+    void schlussSchrift()
+    {
+        QFETCH(QStringList, schriften);
+        QFETCH(QString, schrift);
+
+        TAufzeichnungsDrucker drucker;
+        drucker.SchriftListe = schriften;
+        BerichtSchreiben(drucker, BeispielBericht(), QDate(2025, 12, 5), Deutsch());
+
+        const TAufzeichnungsDrucker::TZeile schluss = drucker.Auftraege.last().last();
+        QCOMPARE(schluss.Stuecke.size(), 2);
+        QCOMPARE(schluss.Stuecke[0].Text, QStringLiteral("  "));
+        QCOMPARE(schluss.Stuecke[0].Schrift, (TAufzeichnungsDrucker::TSchrift{schrift, 12, false}));
+        QCOMPARE(schluss.Stuecke[1].Schrift, (TAufzeichnungsDrucker::TSchrift{schrift, 10, false}));
+        // Everything before the closing line stays in Courier New.
+        const QStringList zeilen = drucker.Beschreibung();
+        QCOMPARE(zeilen[zeilen.size() - 2], Normal);
+    }
+
+    void schlussDatum_data()
+    {
+        QTest::addColumn<QDate>("heute");
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("datum");
+
+        QTest::newRow("day before the 10th with a leading zero")
+            << QDate(2025, 12, 5) << Deutsch() << "05. Dezember 2025";
+        QTest::newRow("last day of a month")
+            << QDate(2026, 1, 31) << Deutsch() << "31. Januar 2026";
+        QTest::newRow("month name with umlaut")
+            << QDate(2024, 3, 1) << Deutsch() << "01. März 2024";
+        QTest::newRow("month name of the user's locale")
+            << QDate(2025, 12, 5) << QLocale(QLocale::English, QLocale::UnitedStates)
+            << "05. December 2025";
+    }
+
+    void schlussDatum()
+    {
+        QFETCH(QDate, heute);
+        QFETCH(QLocale, locale);
+        QFETCH(QString, datum);
+
+        TAufzeichnungsDrucker drucker;
+        BerichtSchreiben(drucker, BeispielBericht(), heute, locale);
+        QCOMPARE(drucker.Texte().last(), "    Erstellt mit \"Quendal 1.1\" am " + datum);
+    }
+
+    void zweimalDruckenGibtDenselbenBericht()
+    {
+        TAufzeichnungsDrucker drucker;
+        drucker.SchriftListe = {QStringLiteral("Kids")};
+        BerichtSchreiben(drucker, BeispielBericht(), QDate(2025, 12, 5), Deutsch());
+        const QStringList erster = drucker.Beschreibung();
+        QCOMPARE(drucker.Schrift(), (TAufzeichnungsDrucker::TSchrift{"Kids", 10, false}));
+
+        BerichtSchreiben(drucker, BeispielBericht(), QDate(2025, 12, 5), Deutsch());
+        QCOMPARE(drucker.Auftraege.size(), 2);
+        QCOMPARE(drucker.Beschreibung(), erster);
+        QCOMPARE(erster[0], Normal);
+        QVERIFY(erster[2].startsWith(Fett));
+    }
+
+    void keinDrucker()
+    {
+        TAufzeichnungsDrucker drucker;
+        drucker.FehlschlagenBei(QStringLiteral("Hochformat"), 1,
+                                QStringLiteral("Es ist kein Drucker eingerichtet."));
+
+        QCOMPARE(Fehlermeldung([&] {
+                     BerichtSchreiben(drucker, BeispielBericht(), QDate(2025, 12, 5), Deutsch());
+                 }),
+                 QStringLiteral("Es ist kein Drucker eingerichtet."));
+        QCOMPARE(drucker.Aufrufe,
+                 QStringList({"SchriftName", "SchriftGroesse", "SchriftFett", "Hochformat"}));
+        QVERIFY(drucker.Auftraege.isEmpty());
+    }
+
+    void fehlerImKanalSchliesstIhn_data()
+    {
+        QTest::addColumn<QString>("aufruf");
+        QTest::addColumn<int>("nummer");
+        QTest::addColumn<int>(
+            "gezeichnet"); // lines printed: those drawn before the error and what the close draws
+
+        QTest::newRow("opening the channel fails") << "KanalOeffnen" << 1 << 0;
+        QTest::newRow("the first line end fails") << "ZeileEnde" << 1 << 0;
+        QTest::newRow("writing the title fails") << "Schreiben" << 1 << 2;
+        QTest::newRow("writing the second table row fails") << "Schreiben" << 5 << 7;
+        QTest::newRow("choosing the closing font fails") << "SchriftName" << 2 << 23;
+        QTest::newRow("flushing the two blanks fails") << "Leeren" << 1 << 24;
+        QTest::newRow("flushing the closing text fails") << "Leeren" << 2 << 24;
+    }
+
+    void fehlerImKanalSchliesstIhn()
+    {
+        QFETCH(QString, aufruf);
+        QFETCH(int, nummer);
+        QFETCH(int, gezeichnet);
+
+        TAufzeichnungsDrucker drucker;
+        drucker.FehlschlagenBei(aufruf, nummer);
+        QCOMPARE(Fehlermeldung([&] {
+                     BerichtSchreiben(drucker, BeispielBericht(), QDate(2025, 12, 5), Deutsch());
+                 }),
+                 TAufzeichnungsDrucker::FehlerText(aufruf, nummer));
+
+        // The report stops at the failing call, and the close comes right after it.
+        QCOMPARE(drucker.Aufrufe.mid(drucker.Aufrufe.size() - 2),
+                 QStringList({aufruf, "KanalSchliessen"}));
+        QCOMPARE(drucker.Aufrufe.count(aufruf), nummer);
+        QVERIFY(!drucker.KanalOffen());
+        // What was drawn up to the error stays printed.
+        QCOMPARE(drucker.Auftraege.value(0).size(), gezeichnet);
+    }
+
+    void fehlerBeimSchliessen()
+    {
+        // A failing close of a report that went through is reported.
+        TAufzeichnungsDrucker drucker;
+        drucker.FehlschlagenBei(QStringLiteral("KanalSchliessen"));
+        QCOMPARE(Fehlermeldung([&] {
+                     BerichtSchreiben(drucker, BeispielBericht(), QDate(2025, 12, 5), Deutsch());
+                 }),
+                 TAufzeichnungsDrucker::FehlerText(QStringLiteral("KanalSchliessen"), 1));
+        QCOMPARE(drucker.Aufrufe.count(QStringLiteral("KanalSchliessen")), 1);
+
+        // When the close after an error fails as well, the user learns of the first error.
+        TAufzeichnungsDrucker zweimal;
+        zweimal.FehlschlagenBei(QStringLiteral("Schreiben"), 3);
+        zweimal.FehlschlagenBei(QStringLiteral("KanalSchliessen"));
+        QCOMPARE(Fehlermeldung([&] {
+                     BerichtSchreiben(zweimal, BeispielBericht(), QDate(2025, 12, 5), Deutsch());
+                 }),
+                 TAufzeichnungsDrucker::FehlerText(QStringLiteral("Schreiben"), 3));
+        QCOMPARE(zweimal.Aufrufe.last(), QStringLiteral("KanalSchliessen"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestBericht)
+#include "tst_bericht.moc"

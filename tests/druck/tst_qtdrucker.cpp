@@ -1,0 +1,418 @@
+#include "AufzeichnungsDrucker.h"
+#include "Bericht.h"
+#include "DruckTesthilfen.h"
+#include "QtDrucker.h"
+
+#include <QDate>
+#include <QLocale>
+#include <QPrinterInfo>
+#include <QProcess>
+#include <QRectF>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+struct TWort {
+    QString Text;
+    QRectF Rahmen; // in points, y downwards from the top of the page
+};
+
+struct TSeite {
+    QSizeF Groesse;
+    QList<TWort> Woerter;
+};
+
+QString Ausgabe(const QString& programm, const QStringList& argumente)
+{
+    QProcess prozess;
+    prozess.start(programm, argumente);
+    if (!prozess.waitForFinished(-1) || prozess.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(prozess.readAllStandardOutput());
+}
+
+// The text of every page as pdftotext lays it out, without trailing blanks. pdftotext ends each
+// page with a form feed.
+QList<QStringList> SeitenText(const QString& pdf)
+{
+    QStringList seiten =
+        Ausgabe(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")})
+            .split(u'\f');
+    seiten.removeLast();
+    QList<QStringList> ergebnis;
+    for (const QString& seite : seiten) {
+        QStringList zeilen = seite.split(u'\n');
+        for (QString& zeile : zeilen) {
+            while (zeile.endsWith(u' '))
+                zeile.chop(1);
+        }
+        while (!zeilen.isEmpty() && zeilen.last().isEmpty())
+            zeilen.removeLast();
+        ergebnis.append(zeilen);
+    }
+    return ergebnis;
+}
+
+// The non-empty lines of all pages, in order.
+QStringList Textzeilen(const QList<QStringList>& seiten)
+{
+    QStringList zeilen;
+    for (const QStringList& seite : seiten) {
+        for (const QString& zeile : seite) {
+            if (!zeile.trimmed().isEmpty())
+                zeilen.append(zeile);
+        }
+    }
+    return zeilen;
+}
+
+// Every word with its box, page by page, from pdftotext -bbox.
+QList<TSeite> Woerter(const QString& pdf)
+{
+    const QString xhtml =
+        Ausgabe(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    static const QRegularExpression seite(
+        QString::fromLatin1(R"x(<page width="([\d.]+)" height="([\d.]+)">)x"));
+    static const QRegularExpression wort(QString::fromLatin1(
+        R"x(<word xMin="([\d.-]+)" yMin="([\d.-]+)" xMax="([\d.-]+)" yMax="([\d.-]+)">([^<]*)</word>)x"));
+    QList<TSeite> seiten;
+    for (const QString& zeile : xhtml.split(u'\n')) {
+        if (const auto s = seite.match(zeile); s.hasMatch()) {
+            seiten.append({QSizeF(s.captured(1).toDouble(), s.captured(2).toDouble()), {}});
+        } else if (const auto w = wort.match(zeile); w.hasMatch() && !seiten.isEmpty()) {
+            QString text = w.captured(5);
+            text.replace(QStringLiteral("&quot;"), QStringLiteral("\""))
+                .replace(QStringLiteral("&lt;"), QStringLiteral("<"))
+                .replace(QStringLiteral("&gt;"), QStringLiteral(">"))
+                .replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+            const QPointF oben(w.captured(1).toDouble(), w.captured(2).toDouble());
+            const QPointF unten(w.captured(3).toDouble(), w.captured(4).toDouble());
+            seiten.last().Woerter.append({text, QRectF(oben, unten)});
+        }
+    }
+    return seiten;
+}
+
+// The base names of the fonts embedded in the PDF, without a subset prefix.
+QStringList Schriftarten(const QString& pdf)
+{
+    QStringList namen;
+    const QStringList zeilen =
+        Ausgabe(QStringLiteral("pdffonts"), {pdf}).split(u'\n', Qt::SkipEmptyParts);
+    for (const QString& zeile : zeilen.mid(2)) {
+        QString name = zeile.section(u' ', 0, 0);
+        name = name.mid(name.indexOf(u'+') + 1);
+        if (!namen.contains(name))
+            namen.append(name);
+    }
+    namen.sort();
+    return namen;
+}
+
+bool HatPdfWerkzeuge()
+{
+    return !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty() &&
+           !QStandardPaths::findExecutable(QStringLiteral("pdffonts")).isEmpty();
+}
+
+#define PDF_WERKZEUGE_NOETIG()                                                                     \
+    if (!HatPdfWerkzeuge())                                                                        \
+    QSKIP("pdftotext and pdffonts (poppler-utils) are not installed; the printed PDF cannot be "   \
+          "read back")
+
+QStringList OhneEinzug(QStringList zeilen)
+{
+    for (QString& zeile : zeilen) {
+        while (zeile.startsWith(u' '))
+            zeile.remove(0, 1);
+    }
+    return zeilen;
+}
+
+QString OhneBlanks(QString text)
+{
+    return text.remove(u' ');
+}
+
+// The words of all pages that lie outside their page.
+QStringList AusserhalbDerSeite(const QList<TSeite>& seiten)
+{
+    QStringList draussen;
+    for (const TSeite& seite : seiten) {
+        const QRectF blatt(QPointF(0, 0), seite.Groesse);
+        for (const TWort& wort : seite.Woerter) {
+            if (!blatt.contains(wort.Rahmen))
+                draussen.append(wort.Text);
+        }
+    }
+    return draussen;
+}
+
+QLocale Deutsch()
+{
+    return QLocale(QLocale::German, QLocale::Germany);
+}
+
+} // namespace
+
+// The printing facility on Qt's printer, printing into PDF files that are read back with the
+// poppler tools: the text, its fonts, line and page breaks, and the errors of the facility.
+class TestQtDrucker : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_ordner;
+
+    QString Pdf(const QString& name) const { return m_ordner.filePath(name + ".pdf"); }
+
+private Q_SLOTS:
+    void initTestCase() { QVERIFY(m_ordner.isValid()); }
+
+    void beispielbericht()
+    {
+        PDF_WERKZEUGE_NOETIG();
+        // pdftotext starts at the first text of the page and sets each line from the left edge
+        // of the text, so the two empty lines at the top and the indent do not show.
+        const QStringList erwartet = {
+            "Abrechnung für November 2025",
+            "---------------------------------------------------------------",
+            "",
+            "Name                           Ausgaben   Sollte     Fehlbetrag",
+            "Anna                           120,00     75,00      45,00",
+            "Bert                           30,00      75,00      -45,00",
+            "---------------------------------------------------------------",
+            "",
+            "Tagessatz        : 2,50",
+            "Gesamtsumme      : 150,00",
+            "Tage im Zeitraum : 30",
+            "Gesamtfehltage   : 0",
+            "",
+            "---------------------------------------------------------------",
+            "",
+            "So könnte man das Geld austauschen:",
+            "",
+            "Bert -> Anna: 45,00",
+            "",
+            "---------------------------------------------------------------",
+            "",
+            "Erstellt mit \"Quendal 1.1\" am 05. Dezember 2025",
+        };
+        const QString pdf = Pdf(QStringLiteral("beispiel"));
+        TQtDrucker drucker(pdf);
+        // The same facility prints the report a second time alike, after the first one ended
+        // in the closing font.
+        for (int druck = 1; druck <= 2; ++druck) {
+            BerichtSchreiben(drucker, BeispielBericht(), QDate(2025, 12, 5), Deutsch());
+
+            const QList<QStringList> seiten = SeitenText(pdf);
+            QCOMPARE(seiten.size(), 1);
+            QCOMPARE(OhneEinzug(seiten[0]), erwartet);
+            // Courier New and Arial come from the metric-compatible Liberation fonts.
+            QCOMPARE(Schriftarten(pdf),
+                     QStringList({"LiberationMono", "LiberationMono-Bold", "LiberationSans"}));
+        }
+    }
+
+    void langerBerichtAufMehrerenSeiten()
+    {
+        PDF_WERKZEUGE_NOETIG();
+        TBericht bericht = BeispielBericht();
+        for (int nummer = 1; nummer <= 120; ++nummer) {
+            bericht.Tabelle.append({QStringLiteral("Person %1").arg(nummer, 3, 10, QChar(u'0')),
+                                    QStringLiteral("1,00"), QStringLiteral("2,00"),
+                                    QStringLiteral("-1,00")});
+        }
+        const QString pdf = Pdf(QStringLiteral("lang"));
+        TQtDrucker drucker(pdf);
+        BerichtSchreiben(drucker, bericht, QDate(2025, 12, 5), Deutsch());
+
+        // Every line the report writes is there once, in order, with no heading repeated.
+        TAufzeichnungsDrucker aufzeichnung;
+        BerichtSchreiben(aufzeichnung, bericht, QDate(2025, 12, 5), Deutsch());
+        // pdftotext's columns need not match the blanks of a page without a heading line, so
+        // the blanks are compared as mere separators.
+        QStringList geschrieben;
+        for (const QString& zeile : aufzeichnung.Texte()) {
+            if (!zeile.trimmed().isEmpty())
+                geschrieben.append(zeile.simplified());
+        }
+        const QList<QStringList> seitenText = SeitenText(pdf);
+        QStringList gelesen = Textzeilen(seitenText);
+        for (QString& zeile : gelesen)
+            zeile = zeile.simplified();
+        QCOMPARE(gelesen, geschrieben);
+
+        const QList<TSeite> seiten = Woerter(pdf);
+        QCOMPARE(seiten.size(), seitenText.size());
+        QVERIFY2(seiten.size() >= 2, "the report does not continue on a second page");
+        QCOMPARE(AusserhalbDerSeite(seiten), QStringList());
+        // A page is filled before the next one begins.
+        for (qsizetype seite = 0; seite + 1 < seiten.size(); ++seite) {
+            qreal unten = 0;
+            for (const TWort& wort : seiten[seite].Woerter)
+                unten = std::max(unten, wort.Rahmen.bottom());
+            QVERIFY2(unten > 0.9 * seiten[seite].Groesse.height(),
+                     qPrintable(QStringLiteral("page %1 ends early").arg(seite + 1)));
+        }
+    }
+
+    void breiteZeileGehtWeiter_data()
+    {
+        QTest::addColumn<QString>("davor"); // already drawn on the line by a flush, at 20 points
+        QTest::addColumn<QString>("text");
+
+        QString zeichen;
+        for (int runde = 0; runde < 8; ++runde)
+            zeichen += QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789");
+        QString woerter;
+        for (int nummer = 1; nummer <= 60; ++nummer)
+            woerter += QStringLiteral("Wort%1 ").arg(nummer);
+
+        QTest::newRow("letters and digits without blanks") << QString() << zeichen;
+        QTest::newRow("words with blanks between them") << QString() << woerter;
+        QTest::newRow("umlauts") << QString()
+                                 << QString(40, u'x') + QStringLiteral("ÄÖÜäöüß").repeated(20);
+        QTest::newRow("continuing after text on the line") << QStringLiteral("Davor:") << zeichen;
+    }
+
+    void breiteZeileGehtWeiter()
+    {
+        PDF_WERKZEUGE_NOETIG();
+        QFETCH(QString, davor);
+        QFETCH(QString, text);
+
+        const QString pdf = Pdf(QStringLiteral("breit"));
+        TQtDrucker drucker(pdf);
+        drucker.KanalOeffnen();
+        drucker.SchriftGroesse(20);
+        drucker.Schreiben(davor);
+        drucker.Leeren();
+        drucker.SchriftGroesse(12);
+        drucker.Schreiben(text);
+        drucker.ZeileEnde();
+        drucker.Schreiben(QStringLiteral("Ende"));
+        drucker.KanalSchliessen();
+
+        const QStringList zeilen = Textzeilen(SeitenText(pdf));
+        QVERIFY2(zeilen.size() >= 3, "the wide line was not continued on a further line");
+        QCOMPARE(zeilen.last(), QStringLiteral("Ende"));
+        QCOMPARE(OhneBlanks(zeilen.mid(0, zeilen.size() - 1).join(QString())),
+                 OhneBlanks(davor + text));
+        QCOMPARE(AusserhalbDerSeite(Woerter(pdf)), QStringList());
+    }
+
+    void zeileSoHochWieIhreGroessteSchrift()
+    {
+        PDF_WERKZEUGE_NOETIG();
+        const QString pdf = Pdf(QStringLiteral("hoehen"));
+        TQtDrucker drucker(pdf);
+        drucker.KanalOeffnen();
+        drucker.SchriftGroesse(8);
+        drucker.Schreiben(QStringLiteral("Acht"));
+        drucker.ZeileEnde();
+        drucker.SchriftGroesse(36);
+        drucker.Schreiben(QStringLiteral("Sechsunddreissig"));
+        drucker.ZeileEnde();
+        // A line that begins small and grows after a flush.
+        drucker.SchriftGroesse(8);
+        drucker.Schreiben(QStringLiteral("Klein "));
+        drucker.Leeren();
+        drucker.SchriftGroesse(30);
+        drucker.Schreiben(QStringLiteral("Dreissig"));
+        drucker.ZeileEnde();
+        drucker.SchriftGroesse(12);
+        drucker.Schreiben(QStringLiteral("Zwoelf"));
+        drucker.ZeileEnde();
+        // An empty line is as high as the font current when it ends.
+        drucker.SchriftGroesse(48);
+        drucker.ZeileEnde();
+        drucker.SchriftGroesse(12);
+        drucker.Schreiben(QStringLiteral("Danach"));
+        drucker.KanalSchliessen();
+
+        const QList<TSeite> seiten = Woerter(pdf);
+        QCOMPARE(seiten.size(), 1);
+        QStringList texte;
+        for (const TWort& wort : seiten[0].Woerter)
+            texte.append(wort.Text);
+        QCOMPARE(texte, QStringList(
+                            {"Acht", "Sechsunddreissig", "Klein", "Dreissig", "Zwoelf", "Danach"}));
+        // pdftotext gives a word the height of its font's line; boxes of adjacent lines touch,
+        // up to rounding.
+        const QList<TWort>& w = seiten[0].Woerter;
+        const auto darueber = [](const TWort& oben, const TWort& unten) {
+            return oben.Rahmen.bottom() <= unten.Rahmen.top() + 0.01;
+        };
+        QVERIFY2(darueber(w[0], w[1]), "36 points overlap the line above");
+        QVERIFY2(darueber(w[1], w[2]) && darueber(w[1], w[3]), "the mixed line overlaps 36 points");
+        QVERIFY2(w[2].Rahmen.top() < w[3].Rahmen.bottom() &&
+                     w[3].Rahmen.top() < w[2].Rahmen.bottom(),
+                 "the pieces of one line are on different lines");
+        QVERIFY2(w[2].Rahmen.right() <= w[3].Rahmen.left(), "the pieces of one line overlap");
+        QVERIFY2(darueber(w[2], w[4]) && darueber(w[3], w[4]),
+                 "the line after the mixed one overlaps its large text");
+        QVERIFY2(w[5].Rahmen.top() - w[4].Rahmen.bottom() >= 40,
+                 "the empty line is not as high as 48 points");
+    }
+
+    void schriftZurZeitDesZeichnens()
+    {
+        PDF_WERKZEUGE_NOETIG();
+        const QString pdf = Pdf(QStringLiteral("schrift"));
+        TQtDrucker drucker(pdf);
+        drucker.KanalOeffnen();
+        // Written in Courier New, drawn at the line end in Arial.
+        drucker.Schreiben(QStringLiteral("Erstes"));
+        drucker.SchriftName(QStringLiteral("Arial"));
+        drucker.ZeileEnde();
+        // Drawn in Arial by the flush; what follows adds nothing to draw.
+        drucker.Schreiben(QStringLiteral("Zweites"));
+        drucker.Leeren();
+        drucker.SchriftName(QStringLiteral("Courier New"));
+        drucker.SchriftFett(true);
+        drucker.ZeileEnde();
+        drucker.KanalSchliessen();
+
+        QCOMPARE(Textzeilen(SeitenText(pdf)), QStringList({"Erstes", "Zweites"}));
+        QCOMPARE(Schriftarten(pdf), QStringList({"LiberationSans"}));
+    }
+
+    void keinDrucker()
+    {
+        if (!QPrinterInfo::defaultPrinter().isNull())
+            QSKIP("a default printer is set up on this machine");
+        TQtDrucker drucker;
+        QCOMPARE(Fehlermeldung([&] { drucker.Hochformat(); }),
+                 QStringLiteral("Es ist kein Drucker eingerichtet."));
+        QCOMPARE(Fehlermeldung([&] { drucker.KanalOeffnen(); }),
+                 QStringLiteral("Es ist kein Drucker eingerichtet."));
+    }
+
+    void auftragBeginntNicht()
+    {
+        TQtDrucker drucker(m_ordner.filePath(QStringLiteral("fehlt/bericht.pdf")));
+        QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
+        QCOMPARE(Fehlermeldung([&] {
+                     BerichtSchreiben(drucker, BeispielBericht(), QDate(2025, 12, 5), Deutsch());
+                 }),
+                 QStringLiteral("Der Druckauftrag konnte nicht begonnen werden."));
+        QCOMPARE(Fehlermeldung([&] { drucker.Schreiben(QStringLiteral("x")); }),
+                 QStringLiteral("Der Druckkanal ist nicht geöffnet."));
+    }
+
+    void geschlossenerKanal()
+    {
+        TQtDrucker drucker(Pdf(QStringLiteral("geschlossen")));
+        QCOMPARE(Fehlermeldung([&] { drucker.Schreiben(QStringLiteral("x")); }),
+                 QStringLiteral("Der Druckkanal ist nicht geöffnet."));
+        QCOMPARE(Fehlermeldung([&] { drucker.ZeileEnde(); }),
+                 QStringLiteral("Der Druckkanal ist nicht geöffnet."));
+        QCOMPARE(Fehlermeldung([&] { drucker.KanalSchliessen(); }), QString());
+    }
+};
+
+QTEST_MAIN(TestQtDrucker)
+#include "tst_qtdrucker.moc"

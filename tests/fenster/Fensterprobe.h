@@ -1,0 +1,156 @@
+#pragma once
+
+#include "AufzeichnungsDrucker.h"
+#include "DatumsWahl.h"
+#include "FesteUhr.h"
+#include "QuendalMain.h"
+#include "SkriptDialoge.h"
+#include "SortierteListe.h"
+#include "StringGrid.h"
+#include "Windows1252.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+#include <memory>
+
+// A document opener that only notes what it was asked to open.
+class TMerkOeffner : public TDokumentOeffner {
+public:
+    QStringList Pfade;
+    bool Oeffnen(const QString& pfad) override
+    {
+        Pfade.append(pfad);
+        return true;
+    }
+};
+
+// The real window in a directory of its own, with scripted dialogs, a recording printer and a
+// clock that stands at 15 December 2026, 10:30. The data file is written beforehand with
+// Datei(); Starten() creates the window, which loads it.
+class TFensterProbe {
+public:
+    TFensterProbe() : uhr(QDateTime(QDate(2026, 12, 15), QTime(10, 30)))
+    {
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    }
+
+    QTemporaryDir verzeichnis;
+    TSkriptDialoge dialoge;
+    TAufzeichnungsDrucker drucker;
+    TFesteUhr uhr;
+    TMerkOeffner oeffner;
+    std::unique_ptr<TDURavaduvoreForm> fenster;
+
+    QString DateiPfad() const { return verzeichnis.filePath(QStringLiteral("quendal_data.cfg")); }
+
+    // Writes the data file from text with LF line ends, as the program writes it: Windows-1252
+    // with CR LF.
+    void Datei(const QString& text) const
+    {
+        QString crlf = text;
+        crlf.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+        DateiBytes(NachWindows1252(crlf));
+    }
+    void DateiBytes(const QByteArray& bytes) const
+    {
+        QFile datei(DateiPfad());
+        QVERIFY(datei.open(QIODevice::WriteOnly));
+        datei.write(bytes);
+    }
+    QByteArray Bytes() const
+    {
+        QFile datei(DateiPfad());
+        return datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray();
+    }
+    // The data file as text with LF line ends.
+    QString Text() const
+    {
+        return AusWindows1252(Bytes()).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    }
+
+    TDURavaduvoreForm* Starten()
+    {
+        TUmgebung umgebung;
+        umgebung.ProgrammPfad = verzeichnis.path() + QLatin1Char('/');
+        umgebung.Locale = QLocale();
+        umgebung.Dialoge = &dialoge;
+        umgebung.Drucker = &drucker;
+        umgebung.Uhr = &uhr;
+        umgebung.Oeffner = &oeffner;
+        fenster = std::make_unique<TDURavaduvoreForm>(umgebung);
+        fenster->activateWindow();
+        if (!QTest::qWaitForWindowActive(fenster.get()))
+            qWarning("Das Fenster wurde nicht aktiv.");
+        return fenster.get();
+    }
+
+    // Closes the window as the title bar's close button does; true when it closed.
+    bool Schliessen()
+    {
+        fenster->close();
+        return !fenster->isVisible();
+    }
+
+    template <class T = QWidget>
+    T* Control(const char* name) const
+    {
+        return fenster->findChild<T*>(QString::fromLatin1(name));
+    }
+
+    void Klicken(const char* knopf) { QTest::mouseClick(Control<QToolButton>(knopf), Qt::LeftButton); }
+
+    // Keys go where the user's keys go: to the widget with the focus.
+    static QWidget* Fokus() { return QApplication::focusWidget(); }
+    static void Taste(Qt::Key taste) { QTest::keyClick(Fokus(), taste); }
+    static void Tippen(const QString& text) { QTest::keyClicks(Fokus(), text); }
+
+    // Shows the page by clicking its tab, as the user does.
+    void Seite(int index)
+    {
+        auto* seiten = Control<QTabWidget>("PageControl");
+        QTabBar* reiter = seiten->tabBar();
+        QTest::mouseClick(reiter, Qt::LeftButton, {}, reiter->tabRect(index).center());
+    }
+
+    QString Feld(const char* name) const { return Control<QLineEdit>(name)->text(); }
+
+    // The result table as rows of cells, heading first.
+    QList<QStringList> Ergebnistabelle() const
+    {
+        auto* tabelle = Control<TStringGrid>("SgrdPlusMinus");
+        QList<QStringList> zeilen;
+        for (int zeile = 0; zeile < tabelle->RowCount(); ++zeile) {
+            QStringList zellen;
+            for (int spalte = 0; spalte < tabelle->ColCount(); ++spalte)
+                zellen.append(tabelle->Cells(spalte, zeile));
+            zeilen.append(zellen);
+        }
+        return zeilen;
+    }
+
+    QStringList Geldwechsel() const
+    {
+        const QString text = Control<QPlainTextEdit>("MemoGeld")->toPlainText();
+        return text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
+    }
+
+    // Grid contents as "amount|description" per row.
+    QStringList Raster() const
+    {
+        auto* raster = Control<TStringGrid>("SGrdWerte");
+        QStringList zeilen;
+        for (int zeile = 0; zeile < raster->RowCount(); ++zeile)
+            zeilen.append(raster->Cells(0, zeile) + QLatin1Char('|') + raster->Cells(1, zeile));
+        return zeilen;
+    }
+};

@@ -1,0 +1,657 @@
+#include "Datum.h"
+#include "Fensterprobe.h"
+#include "WGAusgaben.h"
+
+#include <QClipboard>
+
+namespace {
+
+// Anna, Bert and Carla, all included, November 2026 (30 days).
+const QString Drei = QStringLiteral(
+    "[WG]\n0=Anna\n1=Bert\n2=Carla\n"
+    "[BASISWERTE]\nDatum=10.11.2026\nGanzerMonat=Ja\nDatumBis=\n"
+    "[Anna]\nFehltage=0\nAusgaben=10#*20#*\nBeschreibungen=Brot#*Milch#*\nDabei=1\n"
+    "[Bert]\nFehltage=3\nAusgaben=5#*\nBeschreibungen=Bier#*\nDabei=1\n"
+    "[Carla]\nFehltage=0\nAusgaben=\nBeschreibungen=\nDabei=1\n");
+
+const QString NurZahlen = QStringLiteral("Nur Zahlen und Dezimalkomma in dieser Liste erlaubt!");
+const QString CodeZeichen = QStringLiteral("Die Zeichen \"*\" und \"#\" sind hier verboten!");
+
+} // namespace
+
+// Editing a month in the real window: the roster, the participants, the amount grid and the
+// absent days, typed and clicked as a user does, with dialogs answered by script.
+class TestEingaben : public QObject {
+    Q_OBJECT
+
+    TFensterProbe* probe = nullptr;
+    std::unique_ptr<TFensterProbe> besitz;
+
+    TStringGrid* Raster() const { return probe->Control<TStringGrid>("SGrdWerte"); }
+    TSortierteListe* Dabei() const { return probe->Control<TSortierteListe>("LBoxDabeiNamen"); }
+    TSortierteListe* NichtDabei() const
+    {
+        return probe->Control<TSortierteListe>("ListBoxNichtNamen");
+    }
+    QString Label() const { return probe->Control<QLabel>("LblAusgabenFuer")->text(); }
+    TMiBeWoAusgaben* Person(const char* name) const
+    {
+        return probe->fenster->PersonenAusgaben->FindeName(QString::fromUtf8(name));
+    }
+
+    void Starten(const QString& datei = QString())
+    {
+        besitz = std::make_unique<TFensterProbe>();
+        probe = besitz.get();
+        if (!datei.isEmpty())
+            probe->Datei(datei);
+        probe->Starten();
+    }
+
+    void NameHinzufuegen(const QString& name)
+    {
+        probe->dialoge.Eingaben = {name};
+        probe->Klicken("SpdBtnNamenDazu");
+    }
+
+    // Clicks a name of a list box as the user does.
+    static void Waehlen(TSortierteListe* liste, const QString& name)
+    {
+        const int index = liste->Suchen(name);
+        QVERIFY2(index >= 0, qPrintable(name));
+        QTest::mouseClick(liste->viewport(), Qt::LeftButton, {},
+                          liste->visualItemRect(liste->item(index)).center());
+    }
+
+    // Puts the focus on a cell of the grid without opening it.
+    void Zelle(int spalte, int zeile) const
+    {
+        Raster()->setFocus();
+        Raster()->SetCurrent(spalte, zeile);
+    }
+
+private Q_SLOTS:
+    void cleanup() { besitz.reset(); }
+
+    void ersterNameInLeererListe()
+    {
+        Starten();
+        NameHinzufuegen(QStringLiteral("Anna"));
+        QCOMPARE(Dabei()->Eintraege(), QStringList{"Anna"});
+        QCOMPARE(Dabei()->ItemIndex(), 0);
+        QCOMPARE(probe->fenster->AktPerson, Person("Anna"));
+        QCOMPARE(Label(), QStringLiteral("Anna"));
+        QVERIFY(Raster()->isEnabled());
+        QCOMPARE(probe->Raster(), QStringList{"|"});
+        QCOMPARE(probe->Text(), QStringLiteral("[WG]\n0=Anna\n"));
+        QCOMPARE(probe->dialoge.Aufrufe.first().Titel, QStringLiteral("Neuen Namen eingeben"));
+        QCOMPARE(probe->dialoge.Aufrufe.first().Text, QStringLiteral("Name"));
+    }
+
+    void weitereNamenBleibenHinterDemGezeigten()
+    {
+        Starten();
+        NameHinzufuegen(QStringLiteral("Bert"));
+        NameHinzufuegen(QStringLiteral("Anna"));
+        NameHinzufuegen(QStringLiteral("  Carl  "));
+        QCOMPARE(Dabei()->Eintraege(), QStringList({"Anna", "Bert", "Carl"}));
+        // Bert was added first and stays selected and shown.
+        QCOMPARE(Dabei()->Eintrag(Dabei()->ItemIndex()), QStringLiteral("Bert"));
+        QCOMPARE(probe->fenster->AktPerson, Person("Bert"));
+        // New records go to the end of the household; the roster is sorted.
+        QCOMPARE(probe->fenster->PersonenAusgaben->Items(2)->Name, QStringLiteral("Carl"));
+        QCOMPARE(probe->Text(), QStringLiteral("[WG]\n0=Anna\n1=Bert\n2=Carl\n"));
+        QCOMPARE(probe->Feld("EditGesamtAnwesend"), QStringLiteral("93"));
+    }
+
+    void abgelehnteNamen_data()
+    {
+        QTest::addColumn<QString>("eingabe");
+        QTest::addColumn<QString>("warnung");
+
+        QTest::newRow("same name in other letter case") << "ANNA" << "Name schon vorhanden.";
+        QTest::newRow("same name with blanks around") << " Anna " << "Name schon vorhanden.";
+        QTest::newRow("cancel gives the empty text") << "" << "";
+        QTest::newRow("only blanks") << "   " << "";
+        QTest::newRow("name of the roster section") << "wg" << "*";
+        QTest::newRow("name of the period section") << "Basiswerte" << "*";
+        QTest::newRow("square bracket") << "Anna [2]" << "*";
+        QTest::newRow("character outside Windows-1252") << "Łukasz" << "*";
+    }
+
+    void abgelehnteNamen()
+    {
+        QFETCH(QString, eingabe);
+        QFETCH(QString, warnung);
+        Starten(QStringLiteral("[WG]\n0=Anna\n"));
+        const QByteArray vorher = probe->Bytes();
+        NameHinzufuegen(eingabe);
+        const QStringList warnungen = probe->dialoge.Texte(QStringLiteral("Warnung"));
+        if (warnung.isEmpty()) {
+            QVERIFY(warnungen.isEmpty());
+        } else {
+            QCOMPARE(warnungen.size(), 1);
+            // A name the file cannot hold is refused with its own reason.
+            if (warnung != QStringLiteral("*"))
+                QCOMPARE(warnungen[0], warnung);
+            else
+                QVERIFY(warnungen[0] != QStringLiteral("Name schon vorhanden."));
+        }
+        QCOMPARE(probe->fenster->NamenListe->Namen(), QStringList{"Anna"});
+        QCOMPARE(Dabei()->Eintraege(), QStringList{"Anna"});
+        QCOMPARE(probe->fenster->PersonenAusgaben->Count(), 1);
+        QCOMPARE(probe->Bytes(), vorher);
+    }
+
+    void hinzufuegenMitSchreibfehlerAendertNichts()
+    {
+        Starten(QStringLiteral("[WG]\n0=Anna\n"));
+        // From now on the data file's place is a directory: the roster cannot be written.
+        QVERIFY(QFile::remove(probe->DateiPfad()));
+        QVERIFY(QDir(probe->verzeichnis.path()).mkdir(QStringLiteral("quendal_data.cfg")));
+        NameHinzufuegen(QStringLiteral("Bert"));
+        QCOMPARE(probe->dialoge.Texte(QStringLiteral("Warnung")),
+                 QStringList{QStringLiteral("Unable to write to ") + probe->DateiPfad()});
+        QCOMPARE(probe->fenster->NamenListe->Namen(), QStringList{"Anna"});
+        QCOMPARE(Dabei()->Eintraege(), QStringList{"Anna"});
+        QCOMPARE(probe->fenster->PersonenAusgaben->Count(), 1);
+        // The name can be added once the file can be written again.
+        QVERIFY(QDir(probe->verzeichnis.path()).rmdir(QStringLiteral("quendal_data.cfg")));
+        NameHinzufuegen(QStringLiteral("Bert"));
+        QCOMPARE(Dabei()->Eintraege(), QStringList({"Anna", "Bert"}));
+    }
+
+    void personWaehlenSpeichertDasRaster()
+    {
+        Starten(Drei);
+        QCOMPARE(Label(), QStringLiteral("Anna:"));
+        QCOMPARE(probe->Raster(), QStringList({"10|Brot", "20|Milch"}));
+        Waehlen(Dabei(), QStringLiteral("Carla"));
+        QCOMPARE(Label(), QStringLiteral("Carla:"));
+        QCOMPARE(probe->Raster(), QStringList{"|"});
+        QCOMPARE(probe->Feld("EditFehltage"), QStringLiteral("0"));
+        // Choosing Anna again shows her lines; Carla's one empty row went into her record.
+        Waehlen(Dabei(), QStringLiteral("Anna"));
+        QCOMPARE(probe->Raster(), QStringList({"10|Brot", "20|Milch"}));
+        QCOMPARE(Person("Carla")->Ausgaben, QStringList{QString()});
+        QCOMPARE(probe->Feld("EditSummeAusgaben"), QStringLiteral("30"));
+        // Clicking the shown name again shows nothing anew.
+        Raster()->SetCells(1, 0, QStringLiteral("geändert"));
+        Waehlen(Dabei(), QStringLiteral("Anna"));
+        QCOMPARE(Raster()->Cells(1, 0), QStringLiteral("geändert"));
+    }
+
+    void ausschliessenUndEinbeziehen()
+    {
+        Starten(Drei);
+        // Excluding the shown person shows the first included one.
+        Dabei()->SetItemIndex(0);
+        probe->Klicken("SpdBtnAktNameRaus");
+        QCOMPARE(NichtDabei()->Eintraege(), QStringList{"Anna"});
+        QCOMPARE(Label(), QStringLiteral("Bert:"));
+        QCOMPARE(probe->Raster(), QStringList{"5|Bier"});
+        QCOMPARE(Person("Anna")->Fehlbetrag, 0.0);
+        QCOMPARE(probe->Ergebnistabelle().size(), 3);
+
+        // Excluding everybody: the grid is disabled and still shows the last one's lines.
+        probe->Klicken("SpdBtnAktNameRaus");
+        probe->Klicken("SpdBtnAktNameRaus");
+        QCOMPARE(Dabei()->Anzahl(), 0);
+        QCOMPARE(Label(), QStringLiteral("(niemand)"));
+        QVERIFY(!Raster()->isEnabled());
+        QCOMPARE(probe->fenster->AktPerson, Person("Carla"));
+        QCOMPARE(probe->Geldwechsel().size(), 1);
+        QVERIFY(probe->Geldwechsel()[0].startsWith(QStringLiteral("Berechnung macht keinen Sinn")));
+
+        // Including Bert shows Bert's own lines; Carla keeps hers.
+        Waehlen(NichtDabei(), QStringLiteral("Bert"));
+        probe->Klicken("SpdBtnAktNameDazu");
+        QVERIFY(Raster()->isEnabled());
+        QCOMPARE(Label(), QStringLiteral("Bert:"));
+        QCOMPARE(probe->Raster(), QStringList{"5|Bier"});
+        QCOMPARE(Person("Carla")->Ausgaben, QStringList{QString()});
+
+        // Including Anna while Bert is shown keeps Bert shown.
+        Waehlen(NichtDabei(), QStringLiteral("Anna"));
+        probe->Klicken("SpdBtnAktNameDazu");
+        QCOMPARE(Dabei()->Eintraege(), QStringList({"Anna", "Bert"}));
+        QCOMPARE(Label(), QStringLiteral("Bert:"));
+        QCOMPARE(Person("Anna")->Ausgaben, QStringList({"10", "20"}));
+        QCOMPARE(probe->Geldwechsel(), QStringList{"Bert -> Anna: 12,50"});
+    }
+
+    void entfernenDesGezeigten()
+    {
+        Starten(Drei);
+        probe->dialoge.Antworten = {true};
+        Dabei()->SetItemIndex(0);
+        probe->Klicken("SpdBtnNamenLoeschen");
+        QCOMPARE(probe->dialoge.Texte(QStringLiteral("Frage")),
+                 QStringList{"Anna wirklich aus der Liste löschen?"});
+        QCOMPARE(probe->dialoge.Aufrufe.first().Knoepfe, TFrageKnoepfe::OkAbbrechen);
+        QCOMPARE(Dabei()->Eintraege(), QStringList({"Bert", "Carla"}));
+        QCOMPARE(Dabei()->ItemIndex(), 0);
+        QCOMPARE(Label(), QStringLiteral("Bert:"));
+        QCOMPARE(Person("Anna"), nullptr);
+        QCOMPARE(probe->fenster->NamenListe->Namen(), QStringList({"Bert", "Carla"}));
+        // The section goes at once, the roster is rewritten.
+        const QString text = probe->Text();
+        QVERIFY(text.startsWith(QStringLiteral("[WG]\n0=Bert\n1=Carla\n")));
+        QVERIFY(!text.contains(QStringLiteral("[Anna]")));
+    }
+
+    void entfernenAbbrechenAendertNichts()
+    {
+        Starten(Drei);
+        const QByteArray vorher = probe->Bytes();
+        probe->dialoge.Antworten = {false};
+        Dabei()->SetItemIndex(1);
+        probe->Klicken("SpdBtnNamenLoeschen");
+        QCOMPARE(Dabei()->Anzahl(), 3);
+        QCOMPARE(probe->Bytes(), vorher);
+    }
+
+    void entfernenDesEinzigen()
+    {
+        Starten(QStringLiteral("[WG]\n0=Anna\n[Anna]\nFehltage=4\nAusgaben=7#*\n"));
+        probe->dialoge.Antworten = {true};
+        probe->Klicken("SpdBtnNamenLoeschen");
+        QCOMPARE(Dabei()->Anzahl(), 0);
+        QCOMPARE(Label(), QStringLiteral("(niemand)"));
+        QVERIFY(!Raster()->isEnabled());
+        QCOMPARE(probe->Raster(), QStringList{"|"});
+        QCOMPARE(probe->Feld("EditFehltage"), QStringLiteral("0"));
+        QCOMPARE(probe->Feld("EditSummeAusgaben"), QStringLiteral("0"));
+        QCOMPARE(probe->fenster->AktPerson, nullptr);
+        QCOMPARE(probe->fenster->PersonenAusgaben->Count(), 0);
+        QCOMPARE(probe->Text(), QString());
+        // Typing absent days now writes into no record.
+        probe->Control<QLineEdit>("EditFehltage")->setText(QStringLiteral("9"));
+        QVERIFY(probe->dialoge.Texte(QStringLiteral("Fehler")).isEmpty());
+    }
+
+    void entfernenMitSchreibfehlerAendertNichts()
+    {
+        Starten(Drei);
+        QVERIFY(QFile::remove(probe->DateiPfad()));
+        QVERIFY(QDir(probe->verzeichnis.path()).mkdir(QStringLiteral("quendal_data.cfg")));
+        probe->dialoge.Antworten = {true};
+        Dabei()->SetItemIndex(0);
+        probe->Klicken("SpdBtnNamenLoeschen");
+        QCOMPARE(probe->dialoge.Texte(QStringLiteral("Fehler")),
+                 QStringList{QStringLiteral("Unable to write to ") + probe->DateiPfad()});
+        QCOMPARE(probe->fenster->NamenListe->Namen(), QStringList({"Anna", "Bert", "Carla"}));
+        QCOMPARE(Dabei()->Eintraege(), QStringList({"Anna", "Bert", "Carla"}));
+        QCOMPARE(Dabei()->ItemIndex(), 0);
+        QCOMPARE(probe->fenster->AktPerson, Person("Anna"));
+        QCOMPARE(probe->Raster(), QStringList({"10|Brot", "20|Milch"}));
+    }
+
+    void nurEingeschlosseneKoennenEntferntWerden()
+    {
+        Starten(Drei);
+        Dabei()->SetItemIndex(0);
+        probe->Klicken("SpdBtnAktNameRaus");
+        Dabei()->SetItemIndex(-1);
+        NichtDabei()->SetItemIndex(0);
+        probe->Klicken("SpdBtnNamenLoeschen");
+        QVERIFY(probe->dialoge.Aufrufe.isEmpty());
+        QCOMPARE(probe->fenster->PersonenAusgaben->Count(), 3);
+    }
+
+    void betragTippen()
+    {
+        Starten(QStringLiteral("[WG]\n0=Anna\n1=Bert\n"));
+        QCOMPARE(probe->Fokus(), Raster());
+        probe->Tippen(QStringLiteral("12,50"));
+        QCOMPARE(probe->Feld("EditSummeAusgaben"), QStringLiteral("12,5"));
+        QCOMPARE(Person("Anna")->Summe, 12.5);
+        QCOMPARE(Person("Anna")->Ausgaben, QStringList{"12,50"});
+        QCOMPARE(probe->Feld("EditGesamtSumme"), QStringLiteral("12,50"));
+        QCOMPARE(probe->Geldwechsel(), QStringList{"Bert -> Anna: 6,25"});
+        // Down on a filled last row appends an empty row and moves into it.
+        probe->Taste(Qt::Key_Down);
+        QCOMPARE(Raster()->RowCount(), 2);
+        QCOMPARE(Raster()->Row(), 1);
+        // Down and Enter on an empty last row add nothing.
+        probe->Taste(Qt::Key_Down);
+        probe->Taste(Qt::Key_Return);
+        QCOMPARE(Raster()->RowCount(), 2);
+        QVERIFY(probe->dialoge.Aufrufe.isEmpty());
+    }
+
+    void enterLaeuftNachUnten()
+    {
+        Starten(QStringLiteral("[WG]\n0=Anna\n"));
+        probe->Tippen(QStringLiteral("5"));
+        probe->Taste(Qt::Key_Return);
+        QCOMPARE(Raster()->RowCount(), 2);
+        QCOMPARE(Raster()->Row(), 1);
+        QVERIFY(Raster()->EditorOffen());
+        probe->Tippen(QStringLiteral("7"));
+        probe->Taste(Qt::Key_Right);
+        probe->Tippen(QStringLiteral("Milch"));
+        QCOMPARE(probe->Raster(), QStringList({"5|", "7|Milch"}));
+        QCOMPARE(Person("Anna")->Beschreibungen, QStringList({"", "Milch"}));
+        QCOMPARE(Person("Anna")->Summe, 12.0);
+    }
+
+    void hochEntferntLeereLetzteZeile()
+    {
+        Starten(QStringLiteral("[WG]\n0=Anna\n[Anna]\nAusgaben=1#*2#*\n"));
+        Zelle(0, 1);
+        probe->Taste(Qt::Key_Down);
+        QCOMPARE(Raster()->RowCount(), 3);
+        QCOMPARE(Raster()->Row(), 2);
+        probe->Taste(Qt::Key_Up);
+        QCOMPARE(Raster()->RowCount(), 2);
+        QCOMPARE(Raster()->Row(), 0);
+        // With one empty row, Up changes nothing.
+        Starten(QStringLiteral("[WG]\n0=Anna\n"));
+        probe->Taste(Qt::Key_Up);
+        QCOMPARE(Raster()->RowCount(), 1);
+    }
+
+    void zeileLoeschen()
+    {
+        Starten(QStringLiteral(
+            "[WG]\n0=Anna\n[Anna]\nAusgaben=5#*7#*9#*\nBeschreibungen=Brot#*Milch#*Bier#*\n"));
+        Zelle(0, 1);
+        probe->Taste(Qt::Key_Delete);
+        QCOMPARE(probe->Raster(), QStringList({"5|Brot", "9|Bier"}));
+        QCOMPARE(Person("Anna")->Ausgaben, QStringList({"5", "9"}));
+        QCOMPARE(Person("Anna")->Beschreibungen, QStringList({"Brot", "Bier"}));
+        QCOMPARE(probe->Feld("EditSummeAusgaben"), QStringLiteral("14"));
+        // The removed row's texts do not come back in a new row.
+        probe->Taste(Qt::Key_Down);
+        QCOMPARE(probe->Raster(), QStringList({"5|Brot", "9|Bier", "|"}));
+    }
+
+    void einzigeZeileLoeschen()
+    {
+        Starten(QStringLiteral("[WG]\n0=Anna\n[Anna]\nAusgaben=5#*\nBeschreibungen=Brot#*\n"));
+        probe->Taste(Qt::Key_Delete);
+        QCOMPARE(probe->Raster(), QStringList{"|"});
+        QCOMPARE(probe->Feld("EditSummeAusgaben"), QStringLiteral("0"));
+        QCOMPARE(Person("Anna")->Ausgaben, QStringList{QString()});
+        QVERIFY(probe->Schliessen());
+        QVERIFY(probe->Text().contains(QStringLiteral("[Anna]\nFehltage=0\nAusgaben=#*\n")));
+    }
+
+    void falscheBetraege_data()
+    {
+        QTest::addColumn<QString>("getippt");
+        QTest::addColumn<QString>("zelle");
+        QTest::addColumn<QStringList>("meldungen");
+
+        QTest::newRow("decimal point under German settings")
+            << "1.5" << "15" << QStringList{NurZahlen};
+        QTest::newRow("decimal comma") << "1,5" << "1,5" << QStringList{};
+        QTest::newRow("hash becomes a blank that is no amount")
+            << "#" << "" << QStringList({CodeZeichen, NurZahlen});
+        QTest::newRow("blank after digits is an amount") << "12*" << "12 " << QStringList{CodeZeichen};
+    }
+
+    void falscheBetraege()
+    {
+        QFETCH(QString, getippt);
+        QFETCH(QString, zelle);
+        QFETCH(QStringList, meldungen);
+        Starten(QStringLiteral("[WG]\n0=Anna\n"));
+        probe->Tippen(getippt);
+        QCOMPARE(Raster()->Cells(0, 0), zelle);
+        QStringList gezeigt;
+        for (const auto& aufruf : std::as_const(probe->dialoge.Aufrufe))
+            gezeigt.append(aufruf.Text);
+        QCOMPARE(gezeigt, meldungen);
+    }
+
+    void buchstabeMittenInZahl()
+    {
+        Starten(QStringLiteral("[WG]\n0=Anna\n1=Bert\n"));
+        probe->Tippen(QStringLiteral("123"));
+        QCOMPARE(Person("Anna")->Summe, 123.0);
+        probe->Taste(Qt::Key_Left);
+        probe->Taste(Qt::Key_Left);
+        probe->Tippen(QStringLiteral("x"));
+        QCOMPARE(probe->dialoge.Texte(QStringLiteral("Fehler")), QStringList{NurZahlen});
+        // The last character goes, the text is still no number: nothing follows it now.
+        QCOMPARE(Raster()->Cells(0, 0), QStringLiteral("1x2"));
+        QVERIFY(probe->fenster->EingabeFehler);
+        QCOMPARE(Person("Anna")->Summe, 123.0);
+        probe->Taste(Qt::Key_Down);
+        QCOMPARE(Raster()->RowCount(), 1);
+        // Mending the text takes it over again.
+        QTest::keyClick(probe->Fokus(), Qt::Key_A, Qt::ControlModifier);
+        probe->Tippen(QStringLiteral("145"));
+        QVERIFY(!probe->fenster->EingabeFehler);
+        QCOMPARE(Person("Anna")->Summe, 145.0);
+        QCOMPARE(Person("Anna")->Ausgaben, QStringList{"145"});
+    }
+
+    void codeZeichenInDerBeschreibung()
+    {
+        Starten(QStringLiteral("[WG]\n0=Anna\n"));
+        Zelle(1, 0);
+        probe->Tippen(QStringLiteral("A#B"));
+        QCOMPARE(Raster()->Cells(1, 0), QStringLiteral("A B"));
+        QCOMPARE(probe->dialoge.Texte(QStringLiteral("Nachricht")), QStringList{CodeZeichen});
+        QCOMPARE(Person("Anna")->Beschreibungen, QStringList{"A B"});
+    }
+
+    void fremdeZeichenWerdenLeerzeichen_data()
+    {
+        QTest::addColumn<int>("spalte");
+        QTest::addColumn<bool>("einfuegen");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("zelle");
+
+        QTest::newRow("typed into a description") << 1 << false << "Łódź" << " ód ";
+        QTest::newRow("pasted into a description") << 1 << true << "Brot\nund *Milch" << "Brot und  Milch";
+        QTest::newRow("pasted into an amount") << 0 << true << "12#" << "12 ";
+        QTest::newRow("euro sign is Windows-1252") << 1 << false << "5 €" << "5 €";
+    }
+
+    void fremdeZeichenWerdenLeerzeichen()
+    {
+        QFETCH(int, spalte);
+        QFETCH(bool, einfuegen);
+        QFETCH(QString, text);
+        QFETCH(QString, zelle);
+        Starten(QStringLiteral("[WG]\n0=Anna\n"));
+        Zelle(spalte, 0);
+        if (einfuegen) {
+            QGuiApplication::clipboard()->setText(text);
+            probe->Taste(Qt::Key_F2);
+            QTest::keyClick(probe->Fokus(), Qt::Key_V, Qt::ControlModifier);
+        } else {
+            probe->Tippen(text);
+        }
+        QCOMPARE(Raster()->Cells(spalte, 0), zelle);
+        QCOMPARE(probe->dialoge.Texte(QStringLiteral("Nachricht")).isEmpty(), text == zelle);
+        // The next key release stores exactly what the cell shows.
+        probe->Taste(Qt::Key_Escape);
+        QCOMPARE(Raster()->Cells(spalte, 0), zelle);
+        QCOMPARE((spalte == 0 ? Person("Anna")->Ausgaben : Person("Anna")->Beschreibungen),
+                 QStringList{zelle});
+    }
+
+    void fehltage_data()
+    {
+        QTest::addColumn<QString>("getippt");
+        QTest::addColumn<int>("fehltage");
+        QTest::addColumn<QString>("feld");
+        QTest::addColumn<bool>("meldung");
+
+        QTest::newRow("three days") << "3" << 3 << "3" << false;
+        QTest::newRow("negative days are taken as they are") << "-2" << -2 << "-2" << false;
+        QTest::newRow("a letter empties the field") << "x" << 4 << "" << true;
+    }
+
+    void fehltage()
+    {
+        QFETCH(QString, getippt);
+        QFETCH(int, fehltage);
+        QFETCH(QString, feld);
+        QFETCH(bool, meldung);
+        Starten(QStringLiteral("[WG]\n0=Anna\n1=Bert\n[Anna]\nFehltage=4\n"));
+        auto* edit = probe->Control<QLineEdit>("EditFehltage");
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        QTest::keyClicks(edit, getippt);
+        QCOMPARE(Person("Anna")->Fehltage, fehltage);
+        QCOMPARE(edit->text(), feld);
+        QCOMPARE(probe->dialoge.Texte(QStringLiteral("Fehler")),
+                 meldung ? QStringList{"Nur ganze Zahlen erlaubt bei den Fehltagen!"}
+                         : QStringList{});
+        QCOMPARE(probe->Feld("EditGesamtFehltage"), QString::number(fehltage));
+    }
+
+    void fehltageZiffernLoeschen()
+    {
+        Starten(QStringLiteral("[WG]\n0=Anna\n1=Bert\n"));
+        auto* edit = probe->Control<QLineEdit>("EditFehltage");
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, QStringLiteral("12"));
+        QCOMPARE(Person("Anna")->Fehltage, 12);
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        QCOMPARE(Person("Anna")->Fehltage, 1);
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        QCOMPARE(edit->text(), QString());
+        QCOMPARE(Person("Anna")->Fehltage, 1);
+        Waehlen(Dabei(), QStringLiteral("Bert"));
+        Waehlen(Dabei(), QStringLiteral("Anna"));
+        QCOMPARE(edit->text(), QStringLiteral("1"));
+    }
+
+    void eingabenLoeschen()
+    {
+        Starten(Drei);
+        // No changes nothing.
+        probe->dialoge.Antworten = {false};
+        probe->Klicken("SpdBtnLoeschen");
+        QCOMPARE(probe->dialoge.Texte(QStringLiteral("Frage")),
+                 QStringList{"Alle Eingaben löschen?"});
+        QCOMPARE(probe->dialoge.Aufrufe.last().Knoepfe, TFrageKnoepfe::JaNein);
+        QCOMPARE(Person("Anna")->Summe, 30.0);
+
+        probe->dialoge.Antworten = {true};
+        probe->Klicken("SpdBtnLoeschen");
+        for (const char* name : {"Anna", "Bert", "Carla"}) {
+            QVERIFY(Person(name)->Ausgaben.isEmpty());
+            QCOMPARE(Person(name)->Fehltage, 0);
+            QCOMPARE(Person(name)->Summe, 0.0);
+        }
+        QCOMPARE(probe->Raster(), QStringList{"|"});
+        QCOMPARE(probe->Feld("EditFehltage"), QStringLiteral("0"));
+        QCOMPARE(probe->Feld("EditSummeAusgaben"), QStringLiteral("0"));
+        QCOMPARE(Label(), QStringLiteral("Anna:"));
+        QCOMPARE(Dabei()->Anzahl(), 3);
+        QCOMPARE(TagVonWert(probe->Control<TDatumsWahl>("DateTimePicker")->Wert()),
+                 QDate(2026, 12, 15));
+        QCOMPARE(probe->Feld("EditTageImZeitraum"), QStringLiteral("31"));
+        QCOMPARE(probe->Feld("EditGesamtSumme"), QStringLiteral("0,00"));
+        QVERIFY(probe->Geldwechsel().isEmpty());
+        // Descriptions stay in the records but are neither shown nor saved.
+        QVERIFY(probe->Schliessen());
+        QVERIFY(probe->Text().contains(
+            QStringLiteral("[Anna]\nFehltage=0\nAusgaben=\nBeschreibungen=\nDabei=1\n")));
+    }
+
+    void einfuegenMitDerMausGehtBeimSchliessenNichtVerloren()
+    {
+        Starten(QStringLiteral("[WG]\n0=Anna\n"));
+        QGuiApplication::clipboard()->setText(QStringLiteral("42"));
+        probe->Taste(Qt::Key_F2);
+        Raster()->Editor()->paste();
+        QCOMPARE(Raster()->Cells(0, 0), QStringLiteral("42"));
+        QVERIFY(probe->Schliessen());
+        QVERIFY(probe->Text().contains(QStringLiteral("Ausgaben=42#*")));
+    }
+
+    void einMonatVonAnfangBisEnde()
+    {
+        // A flat's month: three flatmates added, amounts and absent days typed, one excluded
+        // and included again, the results checked against figures worked out by hand, then
+        // the program closed and started again from the file it wrote.
+        Starten();
+        for (const QString& name : {QStringLiteral("Mia"), QStringLiteral("Jonas"),
+                                    QStringLiteral("Lea")})
+            NameHinzufuegen(name);
+        QCOMPARE(Dabei()->Eintraege(), QStringList({"Jonas", "Lea", "Mia"}));
+        QCOMPARE(Label(), QStringLiteral("Mia"));
+
+        // Mia: 60,00 rent share and 24,30 food, away 6 days.
+        Raster()->setFocus();
+        probe->Tippen(QStringLiteral("60"));
+        probe->Taste(Qt::Key_Right);
+        probe->Tippen(QStringLiteral("Strom"));
+        probe->Taste(Qt::Key_Return);
+        Raster()->SetCurrent(0, Raster()->Row());
+        probe->Tippen(QStringLiteral("24,30"));
+        auto* fehltage = probe->Control<QLineEdit>("EditFehltage");
+        fehltage->setFocus();
+        fehltage->selectAll();
+        QTest::keyClicks(fehltage, QStringLiteral("6"));
+        QCOMPARE(probe->Feld("EditSummeAusgaben"), QStringLiteral("84,3"));
+
+        // Jonas: 15,75, away 0 days.
+        Waehlen(Dabei(), QStringLiteral("Jonas"));
+        QCOMPARE(probe->Raster(), QStringList{"|"});
+        Raster()->setFocus();
+        probe->Tippen(QStringLiteral("15,75"));
+
+        // Lea: nothing paid, away 10 days; excluded and included again on the way.
+        Waehlen(Dabei(), QStringLiteral("Lea"));
+        fehltage->setFocus();
+        fehltage->selectAll();
+        QTest::keyClicks(fehltage, QStringLiteral("10"));
+        probe->Klicken("SpdBtnAktNameRaus");
+        QCOMPARE(Label(), QStringLiteral("Jonas:"));
+        QCOMPARE(probe->Ergebnistabelle().size(), 3);
+        Waehlen(NichtDabei(), QStringLiteral("Lea"));
+        probe->Klicken("SpdBtnAktNameDazu");
+
+        // December 2026 has 31 days: presence 3 × 31 − 16 = 77 days; total 100,05;
+        // rate 100,05 / 77 = 1,29935...; Mia 25 days 32,48, Jonas 31 days 40,28,
+        // Lea 21 days 27,29.
+        probe->Seite(1);
+        QCOMPARE(probe->Feld("EditTageImZeitraum"), QStringLiteral("31"));
+        QCOMPARE(probe->Feld("EditGesamtAnwesend"), QStringLiteral("77"));
+        QCOMPARE(probe->Feld("EditGesamtFehltage"), QStringLiteral("16"));
+        QCOMPARE(probe->Feld("EditGesamtSumme"), QStringLiteral("100,05"));
+        QCOMPARE(probe->Feld("EditTagessatz"), QStringLiteral("1,30"));
+        QCOMPARE(probe->Ergebnistabelle().mid(1),
+                 QList<QStringList>({{"Mia", "84,30", "32,48", "51,82"},
+                                     {"Jonas", "15,75", "40,28", "-24,53"},
+                                     {"Lea", "0,00", "27,29", "-27,29"}}));
+        QCOMPARE(probe->Geldwechsel(),
+                 QStringList({"Jonas -> Mia: 24,53", "Lea -> Mia: 27,29"}));
+        QVERIFY(probe->Control<QWidget>("SpdBtnDrucken")->isEnabled());
+        QVERIFY(probe->Schliessen());
+
+        // Started again from the written file, everything is as it was; the records are in
+        // roster order now.
+        const QString datei = probe->Text();
+        auto zweite = std::make_unique<TFensterProbe>();
+        zweite->DateiBytes(probe->Bytes());
+        besitz = std::move(zweite);
+        probe = besitz.get();
+        probe->Starten();
+        QCOMPARE(Dabei()->Eintraege(), QStringList({"Jonas", "Lea", "Mia"}));
+        QCOMPARE(Label(), QStringLiteral("Jonas:"));
+        Waehlen(Dabei(), QStringLiteral("Mia"));
+        QCOMPARE(probe->Raster(), QStringList({"60|Strom", "24,30|"}));
+        QCOMPARE(probe->Feld("EditFehltage"), QStringLiteral("6"));
+        QCOMPARE(probe->Feld("EditGesamtSumme"), QStringLiteral("100,05"));
+        QCOMPARE(probe->Geldwechsel(),
+                 QStringList({"Jonas -> Mia: 24,53", "Lea -> Mia: 27,29"}));
+        QVERIFY(probe->Schliessen());
+        QCOMPARE(probe->Text(), datei);
+    }
+};
+
+QTEST_MAIN(TestEingaben)
+#include "tst_eingaben.moc"

@@ -1,0 +1,410 @@
+#include "Datum.h"
+#include "Fensterprobe.h"
+#include "MiBeWoAusgaben.h"
+
+#include <QGuiApplication>
+
+namespace {
+
+// A household of three, Bert not included, in a span of 15 days.
+const QString Spanne = QStringLiteral(
+    "[WG]\n0=Bert\n1=Carla\n2=Anna\n"
+    "[BASISWERTE]\nDatum=01.11.2026\nGanzerMonat=Nein\nDatumBis=15.11.2026\n"
+    "[Bert]\nFehltage=0\nAusgaben=99#*\nBeschreibungen=Bier#*\nDabei=0\n"
+    "[Carla]\nFehltage=5\nAusgaben=30#*\nBeschreibungen=Obst#*\nDabei=1\n"
+    "[Anna]\nFehltage=2\nAusgaben=12,50#*3#*\nBeschreibungen=Brot#*Milch#*\nDabei=1\n");
+
+// Two people in November 2026 (30 days), both included.
+const QString Monat = QStringLiteral(
+    "[WG]\n0=Anna\n1=Bert\n"
+    "[BASISWERTE]\nDatum=10.11.2026\nGanzerMonat=Ja\nDatumBis=\n"
+    "[Anna]\nFehltage=0\nAusgaben=120#*\nBeschreibungen=#*\nDabei=1\n"
+    "[Bert]\nFehltage=0\nAusgaben=30#*\nBeschreibungen=#*\nDabei=1\n");
+
+double StartZeit()
+{
+    return ZeitAnteil(36441.9860640046);
+}
+
+} // namespace
+
+// The window: its layout, start-up, the period controls, page switches, close and help.
+class TestFenster : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void aufbau_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("platz");
+
+        const auto zeile = [](const char* name, int x, int y, int b, int h) {
+            QTest::newRow(name) << QString::fromLatin1(name) << QRect(x, y, b, h);
+        };
+        zeile("PageControl", 0, 0, 547, 407);
+        zeile("PanelBottom", 0, 407, 547, 27);
+        zeile("CBoxArt", 16, 24, 185, 21);
+        zeile("DateTimePicker", 16, 64, 186, 21);
+        zeile("DateTimePickerBis", 16, 104, 186, 21);
+        zeile("LBoxDabeiNamen", 16, 160, 185, 89);
+        zeile("SpdBtnAktNameDazu", 16, 256, 80, 25);
+        zeile("SpdBtnAktNameRaus", 120, 256, 80, 25);
+        zeile("ListBoxNichtNamen", 16, 304, 185, 65);
+        zeile("Memo1", 8, 8, 89, 249);
+        zeile("Panel1", 104, 24, 209, 233);
+        zeile("SGrdWerte", 0, 20, 208, 213);
+        zeile("EditSummeAusgaben", 104, 264, 208, 21);
+        zeile("EditFehltage", 104, 292, 208, 21);
+        zeile("MemoInfo", 8, 328, 305, 41);
+        zeile("SgrdPlusMinus", 8, 24, 263, 233);
+        zeile("MemoGeld", 288, 24, 201, 233);
+        zeile("EditTagessatz", 112, 284, 121, 21);
+        zeile("EditGesamtSumme", 112, 308, 121, 21);
+        zeile("EditGesamtFehltage", 408, 284, 80, 21);
+        zeile("EditGesamtAnwesend", 408, 308, 80, 21);
+        zeile("EditTageImZeitraum", 408, 332, 80, 21);
+        zeile("SpdBtnClose", 8, 1, 25, 25);
+        zeile("SpdBtnLoeschen", 48, 1, 25, 25);
+        zeile("SpdBtnNamenDazu", 88, 1, 25, 25);
+        zeile("SpdBtnNamenLoeschen", 120, 1, 25, 25);
+        zeile("SpdBtnDrucken", 160, 1, 25, 25);
+        zeile("SpdBtnHelp", 512, 1, 25, 25);
+    }
+
+    void aufbau()
+    {
+        QFETCH(QString, name);
+        QFETCH(QRect, platz);
+        TFensterProbe probe;
+        probe.Starten();
+        auto* control = probe.fenster->findChild<QWidget*>(name);
+        QVERIFY2(control, qPrintable(name));
+        QCOMPARE(control->geometry(), platz);
+    }
+
+    void fensterUndTexte()
+    {
+        TFensterProbe probe;
+        TDURavaduvoreForm* f = probe.Starten();
+        QCOMPARE(f->objectName(), QStringLiteral("DURavaduvoreForm"));
+        QCOMPARE(f->size(), QSize(547, 434));
+        QCOMPARE(f->minimumSize(), f->maximumSize());
+        QVERIFY(!(f->windowFlags() & Qt::WindowMinimizeButtonHint));
+        QVERIFY(!(f->windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(f->windowFlags() & Qt::WindowCloseButtonHint);
+        QCOMPARE(QGuiApplication::applicationDisplayName(), QStringLiteral("Quendal 1.2.1"));
+
+        auto* seiten = probe.Control<QTabWidget>("PageControl");
+        QCOMPARE(seiten->tabText(0), QStringLiteral("Eingaben"));
+        QCOMPARE(seiten->tabText(1), QStringLiteral("Ergebnisse"));
+        QCOMPARE(seiten->currentWidget()->objectName(), QStringLiteral("TabSheetEingaben"));
+
+        QCOMPARE(probe.Control<QWidget>("ListBoxNichtNamen")->toolTip(),
+                 QStringLiteral("Wer hier steht, wird in der Abrechnung nicht berücksichtig't"));
+        QCOMPARE(probe.Control<QWidget>("SpdBtnNamenLoeschen")->toolTip(),
+                 QStringLiteral("Jemand fliegt raus aus der Liste"));
+        const QStringList memo1 =
+            probe.Control<QPlainTextEdit>("Memo1")->toPlainText().split(QLatin1Char('\n'));
+        QCOMPARE(memo1.size(), 13);
+        QCOMPARE(memo1.first(), QStringLiteral("Nur Zahlen und "));
+        QCOMPARE(memo1.last(), QStringLiteral("Entf-Taste"));
+        QCOMPARE(probe.Control<QTextEdit>("MemoInfo")->toPlainText().split(QLatin1Char('\n'))[0],
+                 QStringLiteral("Quendal 1.2.1"));
+        QVERIFY(probe.Control<QLineEdit>("EditSummeAusgaben")->isReadOnly());
+        QVERIFY(!probe.Control<QLineEdit>("EditFehltage")->isReadOnly());
+        QCOMPARE(probe.Ergebnistabelle().first(),
+                 QStringList({"Name", "Ausgaben", "Sollte", "Fehlbetrag"}));
+        QCOMPARE(probe.Control<TStringGrid>("SGrdWerte")->columnWidth(0), 50);
+        QCOMPARE(probe.Control<TStringGrid>("SGrdWerte")->columnWidth(1), 152);
+        // Every picture button shows a picture.
+        for (const char* knopf : {"SpdBtnClose", "SpdBtnLoeschen", "SpdBtnNamenDazu",
+                                  "SpdBtnNamenLoeschen", "SpdBtnDrucken", "SpdBtnHelp",
+                                  "SpdBtnAktNameDazu", "SpdBtnAktNameRaus"})
+            QVERIFY2(!probe.Control<QToolButton>(knopf)->icon().isNull(), knopf);
+    }
+
+    void startOhneDatei()
+    {
+        TFensterProbe probe;
+        TDURavaduvoreForm* f = probe.Starten();
+        QCOMPARE(f->windowTitle(), QStringLiteral("Abrechnung für Dezember 2026"));
+        QVERIFY(f->GanzerMonat);
+        QCOMPARE(probe.Control<QComboBox>("CBoxArt")->currentText(),
+                 QStringLiteral("Ganzer Monat"));
+        QCOMPARE(probe.Control<QLabel>("LblMonat")->text(), QStringLiteral("Monat festlegen:"));
+        QVERIFY(probe.Control<QWidget>("DateTimePickerBis")->isHidden());
+        QVERIFY(probe.Control<QWidget>("LblBis")->isHidden());
+        // Today, at the picker's own time of day.
+        auto* von = probe.Control<TDatumsWahl>("DateTimePicker");
+        QCOMPARE(TagVonWert(von->Wert()), QDate(2026, 12, 15));
+        QVERIFY(qAbs(ZeitAnteil(von->Wert()) - StartZeit()) < 1e-9);
+        QCOMPARE(probe.Control<TSortierteListe>("LBoxDabeiNamen")->Anzahl(), 0);
+        QCOMPARE(probe.Control<TSortierteListe>("ListBoxNichtNamen")->Anzahl(), 0);
+        QVERIFY(!probe.Control<QWidget>("SGrdWerte")->isEnabled());
+        QCOMPARE(probe.Control<QLabel>("LblAusgabenFuer")->text(), QStringLiteral("(niemand)"));
+        QCOMPARE(f->AktPerson, nullptr);
+        QCOMPARE(probe.Feld("EditTageImZeitraum"), QStringLiteral("31"));
+        QCOMPARE(probe.Feld("EditGesamtSumme"), QStringLiteral("0,00"));
+        QCOMPARE(probe.Geldwechsel(), QStringList{ZuWenigLeute()});
+        QVERIFY(!probe.Control<QWidget>("SpdBtnDrucken")->isEnabled());
+        QVERIFY(!QFile::exists(probe.DateiPfad()));
+        QVERIFY(probe.dialoge.Aufrufe.isEmpty());
+    }
+
+    void startAusDatei()
+    {
+        TFensterProbe probe;
+        probe.Datei(Spanne);
+        TDURavaduvoreForm* f = probe.Starten();
+        QCOMPARE(f->windowTitle(), QStringLiteral("Abrechnung vom 01.11.2026 bis 15.11.2026"));
+        QCOMPARE(probe.Control<QComboBox>("CBoxArt")->currentText(),
+                 QStringLiteral("Beliebiger Zeitraum"));
+        QCOMPARE(probe.Control<QLabel>("LblMonat")->text(), QStringLiteral("von:"));
+        QVERIFY(!probe.Control<QWidget>("DateTimePickerBis")->isHidden());
+        QCOMPARE(probe.Control<TSortierteListe>("LBoxDabeiNamen")->Eintraege(),
+                 QStringList({"Anna", "Carla"}));
+        QCOMPARE(probe.Control<TSortierteListe>("ListBoxNichtNamen")->Eintraege(),
+                 QStringList{"Bert"});
+        // The first included person in sorted order is shown, whatever the file's order.
+        QCOMPARE(probe.Control<TSortierteListe>("LBoxDabeiNamen")->ItemIndex(), 0);
+        QCOMPARE(f->AktPerson->Name, QStringLiteral("Anna"));
+        QCOMPARE(probe.Control<QLabel>("LblAusgabenFuer")->text(), QStringLiteral("Anna:"));
+        QCOMPARE(probe.Raster(), QStringList({"12,50|Brot", "3|Milch"}));
+        QCOMPARE(probe.Feld("EditSummeAusgaben"), QStringLiteral("15,5"));
+        QCOMPARE(probe.Feld("EditFehltage"), QStringLiteral("2"));
+        QVERIFY(probe.Control<QWidget>("SGrdWerte")->isEnabled());
+        QCOMPARE(probe.Fokus(), probe.Control<QWidget>("SGrdWerte"));
+        // 15 days, 2 people, 7 absent days: 23 presence days, 45,50 / 23.
+        QCOMPARE(probe.Feld("EditTageImZeitraum"), QStringLiteral("15"));
+        QCOMPARE(probe.Feld("EditGesamtAnwesend"), QStringLiteral("23"));
+        QCOMPARE(probe.Feld("EditGesamtFehltage"), QStringLiteral("7"));
+        QCOMPARE(probe.Feld("EditGesamtSumme"), QStringLiteral("45,50"));
+        QCOMPARE(probe.Feld("EditTagessatz"), QStringLiteral("1,98"));
+        // Anna 13 days: 25,717...; Carla 10 days: 19,782...
+        // Rows in the household's order, which is the roster's order at load.
+        QCOMPARE(probe.Ergebnistabelle().mid(1),
+                 QList<QStringList>({{"Anna", "15,50", "25,72", "-10,22"},
+                                     {"Carla", "30,00", "19,78", "10,22"}}));
+        QCOMPARE(probe.Geldwechsel(), QStringList{"Anna -> Carla: 10,22"});
+    }
+
+    void zeitraumWechsel()
+    {
+        TFensterProbe probe;
+        probe.Datei(Monat);
+        TDURavaduvoreForm* f = probe.Starten();
+        auto* von = probe.Control<TDatumsWahl>("DateTimePicker");
+        auto* bis = probe.Control<TDatumsWahl>("DateTimePickerBis");
+        QCOMPARE(f->windowTitle(), QStringLiteral("Abrechnung für November 2026"));
+        QCOMPARE(probe.Feld("EditTageImZeitraum"), QStringLiteral("30"));
+
+        // Whole month: a new start only renews the title and the results.
+        von->setFocus();
+        von->setSelectedSection(QDateTimeEdit::MonthSection);
+        QTest::keyClick(von, Qt::Key_Down);
+        QCOMPARE(TagVonWert(von->Wert()), QDate(2026, 10, 10));
+        QCOMPARE(f->windowTitle(), QStringLiteral("Abrechnung für Oktober 2026"));
+        QCOMPARE(probe.Feld("EditTageImZeitraum"), QStringLiteral("31"));
+        QCOMPARE(f->LetztesVon, von->Wert());
+
+        // Switching to any span: the hidden end (10 December 1999) is not after the start, so
+        // it moves to the day after the start, at the start's time of day.
+        auto* art = probe.Control<QComboBox>("CBoxArt");
+        art->setFocus();
+        QTest::keyClick(art, Qt::Key_Down);
+        QCOMPARE(art->currentText(), QStringLiteral("Beliebiger Zeitraum"));
+        QVERIFY(!f->GanzerMonat);
+        QCOMPARE(probe.Control<QLabel>("LblMonat")->text(), QStringLiteral("von:"));
+        QVERIFY(!bis->isHidden());
+        QVERIFY(bis->Wert() == von->Wert() + 1.0);
+        QCOMPARE(f->windowTitle(), QStringLiteral("Abrechnung vom 10.10.2026 bis 11.10.2026"));
+        QCOMPARE(probe.Feld("EditTageImZeitraum"), QStringLiteral("2"));
+
+        // The end pushed past: a day after the end moves the end to the day after the start.
+        von->setFocus();
+        von->setSelectedSection(QDateTimeEdit::DaySection);
+        QTest::keyClicks(von, QStringLiteral("20"));
+        QCOMPARE(TagVonWert(von->Wert()), QDate(2026, 10, 20));
+        QVERIFY(bis->Wert() == von->Wert() + 1.0);
+        QVERIFY(qAbs(ZeitAnteil(bis->Wert()) - StartZeit()) < 1e-9);
+        QCOMPARE(f->windowTitle(), QStringLiteral("Abrechnung vom 20.10.2026 bis 21.10.2026"));
+
+        // A valid end is kept.
+        bis->setFocus();
+        bis->setSelectedSection(QDateTimeEdit::DaySection);
+        for (int i = 0; i < 10; ++i)
+            QTest::keyClick(bis, Qt::Key_Up);
+        QCOMPARE(TagVonWert(bis->Wert()), QDate(2026, 10, 31));
+        QCOMPARE(probe.Feld("EditTageImZeitraum"), QStringLiteral("12"));
+
+        // An end before the start restores the last accepted start and the day after it.
+        const double letztesVon = f->LetztesVon;
+        bis->setSelectedSection(QDateTimeEdit::MonthSection);
+        QTest::keyClick(bis, Qt::Key_Down);
+        QVERIFY(von->Wert() == letztesVon);
+        QVERIFY(bis->Wert() == letztesVon + 1.0);
+        QCOMPARE(probe.Feld("EditTageImZeitraum"), QStringLiteral("2"));
+
+        // Back to the whole month: the end is hidden and ignored.
+        art->setFocus();
+        QTest::keyClick(art, Qt::Key_Up);
+        QVERIFY(f->GanzerMonat);
+        QVERIFY(bis->isHidden());
+        QCOMPARE(probe.Control<QLabel>("LblMonat")->text(), QStringLiteral("Monat festlegen:"));
+        QCOMPARE(f->windowTitle(), QStringLiteral("Abrechnung für Oktober 2026"));
+    }
+
+    void gleicherTagEntscheidetDieUhrzeit()
+    {
+        // Loaded dates keep the pickers' times of day: start 23:39:55, end 21:26:20. Moving the
+        // end onto the start's day puts it before the start, so it is corrected.
+        TFensterProbe probe;
+        probe.Datei(Spanne);
+        TDURavaduvoreForm* f = probe.Starten();
+        auto* von = probe.Control<TDatumsWahl>("DateTimePicker");
+        auto* bis = probe.Control<TDatumsWahl>("DateTimePickerBis");
+        const double start = von->Wert();
+        bis->setFocus();
+        bis->setSelectedSection(QDateTimeEdit::DaySection);
+        QTest::keyClicks(bis, QStringLiteral("01"));
+        QVERIFY(von->Wert() == start);
+        QVERIFY(bis->Wert() == start + 1.0);
+        QCOMPARE(f->windowTitle(), QStringLiteral("Abrechnung vom 01.11.2026 bis 02.11.2026"));
+    }
+
+    void seitenwechsel()
+    {
+        TFensterProbe probe;
+        probe.Datei(Monat);
+        probe.Starten();
+        auto* drucken = probe.Control<QWidget>("SpdBtnDrucken");
+        QVERIFY(!drucken->isEnabled());
+        probe.Seite(1);
+        QVERIFY(drucken->isEnabled());
+        for (const char* knopf : {"SpdBtnLoeschen", "SpdBtnNamenDazu", "SpdBtnNamenLoeschen"})
+            QVERIFY2(!probe.Control<QWidget>(knopf)->isEnabled(), knopf);
+        for (const char* knopf : {"SpdBtnClose", "SpdBtnHelp"})
+            QVERIFY2(probe.Control<QWidget>(knopf)->isEnabled(), knopf);
+        probe.Seite(0);
+        QVERIFY(!drucken->isEnabled());
+        for (const char* knopf : {"SpdBtnLoeschen", "SpdBtnNamenDazu", "SpdBtnNamenLoeschen"})
+            QVERIFY2(probe.Control<QWidget>(knopf)->isEnabled(), knopf);
+        QCOMPARE(probe.Fokus(), probe.Control<QWidget>("SGrdWerte"));
+    }
+
+    void druckenNurMitZweiLeuten()
+    {
+        TFensterProbe probe;
+        probe.Datei(Spanne);
+        probe.Starten();
+        probe.Control<TSortierteListe>("LBoxDabeiNamen")->SetItemIndex(0);
+        probe.Klicken("SpdBtnAktNameRaus");
+        probe.Seite(1);
+        QVERIFY(!probe.Control<QWidget>("SpdBtnDrucken")->isEnabled());
+    }
+
+    void zurueckOhneRasterLaesstDenFokus()
+    {
+        TFensterProbe probe;
+        probe.Starten();
+        probe.Seite(1);
+        QWidget* vorher = probe.Fokus();
+        probe.Seite(0);
+        QCOMPARE(probe.Fokus(), vorher);
+        QVERIFY(probe.dialoge.Aufrufe.isEmpty());
+        QVERIFY(probe.Control<QWidget>("SpdBtnNamenDazu")->isEnabled());
+    }
+
+    void schliessenSpeichert_data()
+    {
+        QTest::addColumn<bool>("mitKnopf");
+        QTest::newRow("close button of the bar") << true;
+        QTest::newRow("close box of the title bar") << false;
+    }
+
+    void schliessenSpeichert()
+    {
+        QFETCH(bool, mitKnopf);
+        TFensterProbe probe;
+        probe.Datei(Monat);
+        probe.Starten();
+        probe.Control<QLineEdit>("EditFehltage")->setText(QStringLiteral("4"));
+        if (mitKnopf)
+            probe.Klicken("SpdBtnClose");
+        else
+            probe.fenster->close();
+        QVERIFY(!probe.fenster->isVisible());
+        QCOMPARE(probe.Text(),
+                 QStringLiteral("[WG]\n0=Anna\n1=Bert\n"
+                                "[BASISWERTE]\nDatum=10.11.2026\nGanzerMonat=Ja\nDatumBis=\n"
+                                "[Anna]\nFehltage=4\nAusgaben=120#*\nBeschreibungen=#*\nDabei=1\n"
+                                "[Bert]\nFehltage=0\nAusgaben=30#*\nBeschreibungen=#*\nDabei=1\n"));
+    }
+
+    void speichernScheitert()
+    {
+        // The data file's place is taken by a directory: every save fails, as root too.
+        TFensterProbe probe;
+        QVERIFY(QDir(probe.verzeichnis.path()).mkdir(QStringLiteral("quendal_data.cfg")));
+        probe.Starten();
+        const QString fehler = QStringLiteral("Unable to write to ") + probe.DateiPfad();
+
+        probe.dialoge.Antworten = {false};
+        QVERIFY(!probe.Schliessen());
+        QCOMPARE(probe.dialoge.Texte(QStringLiteral("Fehler")), QStringList{fehler});
+        QCOMPARE(probe.dialoge.Aufrufe.last().Art, QStringLiteral("Frage"));
+        QVERIFY(probe.dialoge.Aufrufe.last().NeinAlsVorgabe);
+        QVERIFY(probe.dialoge.Aufrufe.last().Text.startsWith(
+            QStringLiteral("Die Daten konnten nicht gespeichert werden.")));
+
+        // Each further attempt shows the error again; Yes ends without writing.
+        probe.dialoge.Vergessen();
+        probe.dialoge.Antworten = {true};
+        QVERIFY(probe.Schliessen());
+        QCOMPARE(probe.dialoge.Texte(QStringLiteral("Fehler")), QStringList{fehler});
+        QVERIFY(QFileInfo(probe.DateiPfad()).isDir());
+    }
+
+    void kaputteNamenlisteEndetOhneSchreiben()
+    {
+        TFensterProbe probe;
+        probe.Datei(QStringLiteral("[WG]\n0=Anna\n1=anna\n[Anna]\nFehltage=1\n"));
+        const QByteArray vorher = probe.Bytes();
+        TDURavaduvoreForm* f = probe.Starten();
+        QVERIFY(f->StartFehlgeschlagen());
+        QCOMPARE(probe.dialoge.Texte(QStringLiteral("Fehler")).size(), 1);
+        QVERIFY(probe.dialoge.Texte(QStringLiteral("Fehler"))[0].startsWith(
+            QStringLiteral("Doppelte Namen unter [WG]")));
+        QVERIFY(probe.Schliessen());
+        probe.fenster.reset();
+        QCOMPARE(probe.Bytes(), vorher);
+    }
+
+    void hilfe()
+    {
+        TFensterProbe probe;
+        probe.Starten();
+        probe.Klicken("SpdBtnHelp");
+        QCOMPARE(probe.oeffner.Pfade,
+                 QStringList{probe.verzeichnis.path() + QStringLiteral("/help/quendal.htm")});
+        QVERIFY(probe.dialoge.Aufrufe.isEmpty());
+    }
+
+    void hilfeFehltZeigtNichts()
+    {
+        // The desktop opener reports a missing page without trying and without a message.
+        QTemporaryDir leer;
+        TDesktopOeffner oeffner;
+        QVERIFY(!oeffner.Oeffnen(leer.filePath(QStringLiteral("help/quendal.htm"))));
+    }
+
+private:
+    static QString ZuWenigLeute()
+    {
+        return QStringLiteral("Berechnung macht keinen Sinn, weil momentan weniger als zwei "
+                              "Leute in der Berechnung berücksichtigt werden.");
+    }
+};
+
+QTEST_MAIN(TestFenster)
+#include "tst_fenster.moc"

@@ -1,0 +1,653 @@
+#include "DateiGrenze.h"
+#include "DatenDatei.h"
+#include "Datum.h"
+#include "DatumsText.h"
+#include "Fehler.h"
+#include "NamenListe.h"
+#include "WGAusgaben.h"
+#include "Zeitraum.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const QLocale Deutsch(QLocale::German, QLocale::Germany);
+
+QString Probe(const QString& name)
+{
+    return QStringLiteral(QUENDAL_TESTDATEN "/") + name;
+}
+
+QByteArray DateiInhalt(const QString& pfad)
+{
+    QFile datei(pfad);
+    if (!datei.open(QIODevice::ReadOnly))
+        return QByteArray("<fehlt>");
+    return datei.readAll();
+}
+
+bool DateiSchreiben(const QString& pfad, const QByteArray& inhalt)
+{
+    QFile datei(pfad);
+    return datei.open(QIODevice::WriteOnly) && datei.write(inhalt) == inhalt.size();
+}
+
+// What the window holds of the data file: the period, the roster, the household and the two
+// participant lists.
+struct TStand {
+    TZeitraum Zeitraum;
+    TNamenListe NamenListe{Deutsch};
+    TWGAusgaben Haushalt;
+    QStringList Dabei;
+    QStringList NichtDabei;
+    QString Laden(const TDatenDatei& datei, const QDate& heute)
+    {
+        TDatenStand stand{Zeitraum, NamenListe, Haushalt, Dabei, NichtDabei};
+        return datei.DatenLaden(stand, heute, Deutsch);
+    }
+
+    TMiBeWoAusgaben* Person(const QString& name, bool dabei = true)
+    {
+        TMiBeWoAusgaben* person = Haushalt.Add();
+        person->Name = name;
+        NamenListe.Hinzufuegen(name);
+        (dabei ? Dabei : NichtDabei).append(name);
+        return person;
+    }
+};
+
+// A record as "name;absent days;sum;amount|amount;description|description".
+QString Beschreiben(const TMiBeWoAusgaben& person)
+{
+    return QStringLiteral("%1;%2;%3;%4;%5")
+        .arg(person.Name)
+        .arg(person.Fehltage)
+        .arg(person.Summe)
+        .arg(person.Ausgaben.join(QLatin1Char('|')), person.Beschreibungen.join(QLatin1Char('|')));
+}
+
+QStringList Personen(const TWGAusgaben& haushalt)
+{
+    QStringList personen;
+    for (int i = 0; i < haushalt.Count(); ++i)
+        personen.append(Beschreiben(*haushalt.Items(i)));
+    return personen;
+}
+
+} // namespace
+
+// The data file: loading with its defaults and fallbacks, saving, the roster rewrite, the
+// names and characters the file cannot hold, and failed writes.
+class TestDatenDatei : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { QLocale::setDefault(Deutsch); }
+
+    void beispielDatei()
+    {
+        QTemporaryDir verzeichnis;
+        const QString pfad = verzeichnis.filePath(QStringLiteral("quendal_data.cfg"));
+        const TDatenDatei datei(pfad);
+
+        // 15 November 2002, no data file yet.
+        TStand stand;
+        QCOMPARE(stand.Laden(datei, QDate(2002, 11, 15)), QString());
+        QVERIFY(!QFile::exists(pfad));
+        QVERIFY(stand.Zeitraum.GanzerMonat);
+        QCOMPARE(TagVonWert(stand.Zeitraum.Von), QDate(2002, 11, 15));
+
+        for (const QString& name : {QStringLiteral("Anna"), QStringLiteral("Bert")}) {
+            stand.Person(name);
+            datei.NamenListeSchreiben(stand.NamenListe, name);
+        }
+        TMiBeWoAusgaben* anna = stand.Haushalt.FindeName(QStringLiteral("Anna"));
+        anna->Ausgaben = QStringList{QStringLiteral("12,50"), QStringLiteral("3")};
+        anna->Beschreibungen = QStringList{QStringLiteral("Brot"), QStringLiteral("Milch")};
+        anna->Fehltage = 2;
+        stand.Dabei.removeAll(QStringLiteral("Bert"));
+        stand.NichtDabei.append(QStringLiteral("Bert"));
+        QCOMPARE(DateiInhalt(pfad), QByteArray("[WG]\r\n0=Anna\r\n1=Bert\r\n"));
+
+        datei.DatenSpeichern(stand.Zeitraum, stand.Haushalt, stand.NichtDabei, Deutsch);
+        QCOMPARE(DateiInhalt(pfad), DateiInhalt(Probe(QStringLiteral("datei_beispiel.cfg"))));
+
+        TStand gelesen;
+        QCOMPARE(gelesen.Laden(datei, QDate(2024, 5, 1)), QString());
+        QVERIFY(gelesen.Zeitraum.GanzerMonat);
+        QCOMPARE(ZeitraumText(gelesen.Zeitraum, Deutsch),
+                 QStringLiteral("Abrechnung für November 2002"));
+        QCOMPARE(gelesen.NamenListe.Namen(), QStringList({"Anna", "Bert"}));
+        QCOMPARE(Personen(gelesen.Haushalt),
+                 QStringList({"Anna;2;15.5;12,50|3;Brot|Milch", "Bert;0;0;;"}));
+        QCOMPARE(gelesen.Dabei, QStringList{"Anna"});
+        QCOMPARE(gelesen.NichtDabei, QStringList{"Bert"});
+    }
+
+    void laden_data()
+    {
+        QTest::addColumn<QString>("probe");
+        QTest::addColumn<QDate>("heute");
+        QTest::addColumn<QString>("meldung");
+        QTest::addColumn<bool>("ganzerMonat");
+        QTest::addColumn<QDate>("von");
+        QTest::addColumn<QDate>("bis");
+        QTest::addColumn<QStringList>("namen");
+        QTest::addColumn<QStringList>("personen");
+        QTest::addColumn<QStringList>("dabei");
+        QTest::addColumn<QStringList>("nichtDabei");
+
+        const QDate heute(2024, 3, 20);
+        // The end picker's value at start-up, kept in whole-month mode.
+        const QDate entwurfBis(1999, 12, 10);
+        const QString doppelt = QStringLiteral(
+            "Doppelte Namen unter [WG] in der Konfiguarationsdatei \"quendal_data.cfg\" "
+            "vorhanden. Bitte manuell ändern und Programm erneut starten. Das Programm kann "
+            "nicht starten!");
+        const QString unbekannt = QStringLiteral(
+            "Unbekannter Fehler in der Konfiguarationsdatei \"quendal_data.cfg\". Datei mit "
+            "einem Texteditor überprüfen und falls man da nichts findet, notfalls komplett "
+            "löschen.Das Programm kann nicht starten!");
+
+        // Both dates unreadable: the end is not after the start, so the whole month.
+        QTest::newRow("no data file")
+            << QString() << heute << QString() << true << heute << heute << QStringList()
+            << QStringList() << QStringList() << QStringList();
+        QTest::newRow("lower-case ja gives any span")
+            << "datei_ganzermonat_klein.cfg" << heute << QString() << false << QDate(2002, 11, 1)
+            << QDate(2002, 11, 30) << QStringList() << QStringList() << QStringList()
+            << QStringList();
+        QTest::newRow("end on the start's day gives the whole month")
+            << "datei_bis_gleich_von.cfg" << heute << QString() << true << QDate(2002, 11, 1)
+            << QDate(2002, 11, 1) << QStringList() << QStringList() << QStringList()
+            << QStringList();
+        QTest::newRow("end before the start gives the whole month")
+            << "datei_bis_vor_von.cfg" << heute << QString() << true << QDate(2002, 11, 1)
+            << QDate(2002, 10, 31) << QStringList() << QStringList() << QStringList()
+            << QStringList();
+        QTest::newRow("unreadable dates give today and the whole month")
+            << "datei_datum_unlesbar.cfg" << heute << QString() << true << heute << heute
+            << QStringList() << QStringList() << QStringList() << QStringList();
+        QTest::newRow("roster keys are not read")
+            << "datei_schluessel_buchstaben.cfg" << heute << QString() << true << QDate(2002, 11, 1)
+            << entwurfBis << QStringList{"Anna", "Bert"} << QStringList{"Anna;0;0;;", "Bert;0;0;;"}
+            << QStringList{"Anna", "Bert"} << QStringList();
+        QTest::newRow("duplicate names stop the roster")
+            << "datei_doppelte_namen.cfg" << heute << doppelt << true << QDate(2002, 11, 1)
+            << entwurfBis << QStringList{"Anna", "Bert", "Carla"}
+            << QStringList{"Anna;1;5;5;Brot", "Bert;0;0;;", "Carla;0;0;;"}
+            << QStringList{"Anna", "Bert", "Carla"} << QStringList();
+        QTest::newRow("name the file cannot hold stops the roster")
+            << "datei_reservierter_name.cfg" << heute << unbekannt << true << QDate(2002, 11, 1)
+            << entwurfBis << QStringList{"Bert"} << QStringList{"Bert;0;0;;"} << QStringList{"Bert"}
+            << QStringList();
+        QTest::newRow("amount lines that do not read go with their descriptions")
+            << "datei_betraege.cfg" << heute << QString() << true << QDate(2002, 11, 1)
+            << entwurfBis << QStringList{"Anna", "Bert"}
+            << QStringList{"Anna;0;15.5;12,50|3;Brot|Milch", "Bert;0;0;;"}
+            << QStringList{"Anna", "Bert"} << QStringList();
+        QTest::newRow("only a Dabei of 0 excludes")
+            << "datei_dabei.cfg" << heute << QString() << true << QDate(2002, 11, 1) << entwurfBis
+            << QStringList{"Anna", "Bert", "Carla", "Dora"}
+            << QStringList{"Anna;0;0;;", "Bert;0;0;;", "Carla;3;0;;", "Dora;0;0;;"}
+            << QStringList{"Anna", "Bert", "Dora"} << QStringList{"Carla"};
+        QTest::newRow("file edited by hand")
+            << "datei_handbearbeitet.cfg" << heute << QString() << false << QDate(2002, 11, 1)
+            << QDate(2002, 11, 30) << QStringList{"Änne", "Jürgen"}
+            << QStringList{"Änne;16;0;;", "Jürgen;2;3.5; 1,5|2;  Brot mit Blank|Milch"}
+            << QStringList{"Änne"} << QStringList{"Jürgen"};
+    }
+
+    void laden()
+    {
+        QFETCH(QString, probe);
+        QFETCH(QDate, heute);
+        QFETCH(QString, meldung);
+        QFETCH(bool, ganzerMonat);
+        QFETCH(QDate, von);
+        QFETCH(QDate, bis);
+        QFETCH(QStringList, namen);
+        QFETCH(QStringList, personen);
+        QFETCH(QStringList, dabei);
+        QFETCH(QStringList, nichtDabei);
+
+        QTemporaryDir verzeichnis;
+        const QString pfad = verzeichnis.filePath(QStringLiteral("quendal_data.cfg"));
+        if (!probe.isEmpty())
+            QVERIFY(QFile::copy(Probe(probe), pfad));
+        const QByteArray vorher = DateiInhalt(pfad);
+
+        TStand stand;
+        const TZeitraum entwurf = stand.Zeitraum;
+        QCOMPARE(stand.Laden(TDatenDatei(pfad), heute), meldung);
+
+        QCOMPARE(stand.Zeitraum.GanzerMonat, ganzerMonat);
+        QCOMPARE(TagVonWert(stand.Zeitraum.Von), von);
+        QCOMPARE(TagVonWert(stand.Zeitraum.Bis), bis);
+        // Only the days are loaded; the pickers keep their times of day.
+        QCOMPARE(ZeitAnteil(stand.Zeitraum.Von), ZeitAnteil(entwurf.Von));
+        QCOMPARE(ZeitAnteil(stand.Zeitraum.Bis), ZeitAnteil(entwurf.Bis));
+        QCOMPARE(stand.Zeitraum.LetztesVon, stand.Zeitraum.Von);
+        QCOMPARE(stand.NamenListe.Namen(), namen);
+        QCOMPARE(Personen(stand.Haushalt), personen);
+        QCOMPARE(stand.Dabei, dabei);
+        QCOMPARE(stand.NichtDabei, nichtDabei);
+        // A load never writes.
+        QCOMPARE(DateiInhalt(pfad), vorher);
+        QCOMPARE(QDir(verzeichnis.path()).entryList(QDir::Files).size(), probe.isEmpty() ? 0 : 1);
+    }
+
+    void gelesenesWirdBereinigtGespeichert()
+    {
+        // Bert's 12.50 does not read under a decimal comma: his amounts and descriptions are
+        // written empty at the next save, and Anna's dropped line goes with its description.
+        QTemporaryDir verzeichnis;
+        const QString pfad = verzeichnis.filePath(QStringLiteral("quendal_data.cfg"));
+        QVERIFY(QFile::copy(Probe(QStringLiteral("datei_betraege.cfg")), pfad));
+        const TDatenDatei datei(pfad);
+        TStand stand;
+        QCOMPARE(stand.Laden(datei, QDate(2024, 3, 20)), QString());
+        datei.DatenSpeichern(stand.Zeitraum, stand.Haushalt, stand.NichtDabei, Deutsch);
+        QCOMPARE(DateiInhalt(pfad),
+                 QByteArray("[WG]\r\n0=Anna\r\n1=Bert\r\n[BASISWERTE]\r\nDatum=01.11.2002\r\n"
+                            "GanzerMonat=Ja\r\nDatumBis=\r\n[Anna]\r\nFehltage=0\r\n"
+                            "Ausgaben=12,50#*3#*\r\nBeschreibungen=Brot#*Milch#*\r\nDabei=1\r\n"
+                            "[Bert]\r\nFehltage=0\r\nAusgaben=\r\nBeschreibungen=\r\nDabei=1\r\n"));
+    }
+
+    void rundreise_data()
+    {
+        QTest::addColumn<bool>("ganzerMonat");
+        QTest::addColumn<QDate>("von");
+        QTest::addColumn<QDate>("bis");
+        QTest::addColumn<int>("vieleZeilen");
+
+        QTest::newRow("whole month") << true << QDate(2024, 2, 29) << QDate(2023, 1, 1) << 1;
+        QTest::newRow("any span across the year")
+            << false << QDate(2023, 12, 31) << QDate(2024, 1, 1) << 1;
+        QTest::newRow("span in another century")
+            << false << QDate(1955, 6, 1) << QDate(2061, 6, 30) << 1;
+        // Far beyond the 2047 characters the old service read of a value.
+        QTest::newRow("many amount lines in long values")
+            << true << QDate(2024, 3, 1) << QDate(2024, 3, 2) << 3000;
+    }
+
+    void rundreise()
+    {
+        QFETCH(bool, ganzerMonat);
+        QFETCH(QDate, von);
+        QFETCH(QDate, bis);
+        QFETCH(int, vieleZeilen);
+
+        TStand stand;
+        stand.Zeitraum.GanzerMonat = ganzerMonat;
+        stand.Zeitraum.Von = MitTag(stand.Zeitraum.Von, von);
+        stand.Zeitraum.Bis = MitTag(stand.Zeitraum.Bis, bis);
+
+        TMiBeWoAusgaben* juergen = stand.Person(QStringLiteral("Jürgen"));
+        juergen->Fehltage = 3;
+        juergen->Ausgaben = QStringList{"12,50", "3", "-1,25", "1E2", ",5"};
+        juergen->Beschreibungen =
+            QStringList{" Brot mit Blank vorne", "Milch  ", "", "Öl für 5 € – „gut“", "ß"};
+        TMiBeWoAusgaben* aenne = stand.Person(QStringLiteral("Änne Weiß"), false);
+        aenne->Fehltage = -2;
+        aenne->Ausgaben = QStringList{"7"};
+        // After clearing, descriptions without amount lines are not kept.
+        TMiBeWoAusgaben* oemer = stand.Person(QStringLiteral("Ömer"));
+        oemer->Beschreibungen = QStringList{"alt"};
+        oemer->Fehltage = 31;
+        TMiBeWoAusgaben* viele = stand.Person(QStringLiteral("Zoë"), false);
+        double summeViele = 0;
+        for (int i = 0; i < vieleZeilen; ++i) {
+            viele->Ausgaben.append(QStringLiteral("%1,25").arg(i));
+            viele->Beschreibungen.append(QStringLiteral("Einkauf Nummer %1").arg(i));
+            summeViele += i + 0.25;
+        }
+
+        QTemporaryDir verzeichnis;
+        const TDatenDatei datei(verzeichnis.filePath(QStringLiteral("quendal_data.cfg")));
+        for (const QString& name : stand.NamenListe.Namen())
+            datei.NamenListeSchreiben(stand.NamenListe, name);
+        datei.DatenSpeichern(stand.Zeitraum, stand.Haushalt, stand.NichtDabei, Deutsch);
+
+        TStand gelesen;
+        QCOMPARE(gelesen.Laden(datei, QDate(2024, 3, 20)), QString());
+        QCOMPARE(gelesen.Zeitraum.GanzerMonat, ganzerMonat);
+        QCOMPARE(TagVonWert(gelesen.Zeitraum.Von), von);
+        if (!ganzerMonat)
+            QCOMPARE(TagVonWert(gelesen.Zeitraum.Bis), bis);
+        QCOMPARE(gelesen.NamenListe.Namen(), stand.NamenListe.Namen());
+        QCOMPARE(gelesen.Dabei, QStringList({"Jürgen", "Ömer"}));
+        QCOMPARE(gelesen.NichtDabei, QStringList({"Änne Weiß", "Zoë"}));
+
+        oemer->Beschreibungen.clear();
+        juergen->Summe = 12.5 + 3 - 1.25 + 100 + 0.5;
+        aenne->Summe = 7;
+        viele->Summe = summeViele;
+        for (const QString& name : stand.NamenListe.Namen()) {
+            QCOMPARE(Beschreiben(*gelesen.Haushalt.FindeName(name)),
+                     Beschreiben(*stand.Haushalt.FindeName(name)));
+        }
+    }
+
+    void datumLesen_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QDate>("heute");
+        QTest::addColumn<QDate>("erwartet");
+
+        const QDate heute(2024, 3, 20);
+        const QLocale us(QLocale::English, QLocale::UnitedStates);
+        QTest::newRow("four-digit year") << "15.11.2002" << Deutsch << heute << QDate(2002, 11, 15);
+        QTest::newRow("two-digit year is not the year 2")
+            << "15.11.02" << Deutsch << heute << QDate(2002, 11, 15);
+        QTest::newRow("four-digit year of the first century")
+            << "04.03.0002" << Deutsch << heute << QDate(2, 3, 4);
+        QTest::newRow("two-digit year at the window's start")
+            << "01.01.74" << Deutsch << heute << QDate(1974, 1, 1);
+        QTest::newRow("two-digit year at the window's end")
+            << "31.12.73" << Deutsch << heute << QDate(2073, 12, 31);
+        QTest::newRow("window follows today")
+            << "01.01.73" << Deutsch << QDate(2124, 1, 1) << QDate(2173, 1, 1);
+        QTest::newRow("leap day of 2000 with two digits")
+            << "29.02.00" << Deutsch << heute << QDate(2000, 2, 29);
+        QTest::newRow("no leap day in 2001") << "29.02.01" << Deutsch << heute << QDate();
+        QTest::newRow("no leap day in 2100 with two digits")
+            << "29.02.00" << Deutsch << QDate(2090, 1, 1) << QDate();
+        QTest::newRow("day and month without leading zeros")
+            << "5.1.2003" << Deutsch << heute << QDate(2003, 1, 5);
+        QTest::newRow("five-digit year") << "15.11.20021" << Deutsch << heute << QDate();
+        QTest::newRow("three-digit year") << "15.11.200" << Deutsch << heute << QDate();
+        QTest::newRow("not a date") << "xyz" << Deutsch << heute << QDate();
+        QTest::newRow("empty text") << "" << Deutsch << heute << QDate();
+        QTest::newRow("invalid day") << "32.01.2002" << Deutsch << heute << QDate();
+        QTest::newRow("American order") << "11/15/2002" << us << heute << QDate(2002, 11, 15);
+        QTest::newRow("American order with two digits")
+            << "11/15/02" << us << heute << QDate(2002, 11, 15);
+    }
+
+    void datumLesen()
+    {
+        QFETCH(QString, text);
+        QFETCH(QLocale, locale);
+        QFETCH(QDate, heute);
+        QFETCH(QDate, erwartet);
+        QCOMPARE(DatumLesen(text, locale, heute).value_or(QDate()), erwartet);
+    }
+
+    void datumsText_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QDate>("tag");
+        QTest::addColumn<QString>("text");
+
+        QTest::newRow("German with four digits") << Deutsch << QDate(2002, 11, 15) << "15.11.2002";
+        QTest::newRow("German in the first century") << Deutsch << QDate(2, 3, 4) << "04.03.0002";
+        QTest::newRow("American with four digits")
+            << QLocale(QLocale::English, QLocale::UnitedStates) << QDate(2002, 1, 5) << "1/5/2002";
+        QTest::newRow("British format kept") << QLocale(QLocale::English, QLocale::UnitedKingdom)
+                                             << QDate(2002, 1, 5) << "05/01/2002";
+    }
+
+    void datumsText()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QDate, tag);
+        QFETCH(QString, text);
+        QCOMPARE(DatumsText(tag, locale), text);
+        QCOMPARE(DatumLesen(text, locale, QDate(2024, 3, 20)).value_or(QDate()), tag);
+    }
+
+    void namensFehler_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("erlaubt");
+
+        QTest::newRow("plain name") << "Anna" << true;
+        QTest::newRow("umlauts, ß and the euro sign") << "Jürgen Weiß €" << true;
+        QTest::newRow("equals sign and semicolon") << "A=B;C" << true;
+        QTest::newRow("name of 255 characters") << QString(255, QLatin1Char('a')) << true;
+        QTest::newRow("name that begins with WG") << "WG-Zimmer" << true;
+        QTest::newRow("roster section") << "WG" << false;
+        QTest::newRow("roster section in lower case") << "wg" << false;
+        QTest::newRow("period section in mixed case") << "BasisWerte" << false;
+        QTest::newRow("opening bracket") << "Anna [alt" << false;
+        QTest::newRow("closing bracket") << "Anna]" << false;
+        QTest::newRow("line feed") << "An\nna" << false;
+        QTest::newRow("carriage return") << "An\rna" << false;
+        QTest::newRow("tab") << "An\tna" << false;
+        QTest::newRow("control character Windows-1252 can hold") << "An\u0081na" << false;
+        QTest::newRow("Polish letter") << "Łukasz" << false;
+        QTest::newRow("emoji") << "Anna 😀" << false;
+        QTest::newRow("blank at the end") << "Anna " << false;
+        QTest::newRow("empty name") << "" << false;
+    }
+
+    void namensFehler()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, erlaubt);
+        QCOMPARE(NamensFehler(name).isEmpty(), erlaubt);
+    }
+
+    void nameBereinigen()
+    {
+        QCOMPARE(NameBereinigen(QStringLiteral("  Anna Berta \t")), QStringLiteral("Anna Berta"));
+        QVERIFY(NamensFehler(NameBereinigen(QStringLiteral(" Anna "))).isEmpty());
+        QVERIFY(NamensFehler(QStringLiteral("Łukasz")).contains(QStringLiteral("„Ł“ (U+0141)")));
+    }
+
+    void listenKodierung_data()
+    {
+        QTest::addColumn<QString>("wert");
+        QTest::addColumn<QStringList>("liste");
+        QTest::addColumn<bool>("beideRichtungen");
+
+        QTest::newRow("two amounts") << "12,50#*3#*" << QStringList{"12,50", "3"} << true;
+        QTest::newRow("empty list") << "" << QStringList() << true;
+        QTest::newRow("one empty entry") << "#*" << QStringList{""} << true;
+        QTest::newRow("empty entry in the middle")
+            << "a#*#*b#*" << QStringList{"a", "", "b"} << true;
+        QTest::newRow("leading blank") << " Brot#*" << QStringList{" Brot"} << true;
+        QTest::newRow("line feeds only") << "a*b*" << QStringList{"a", "b"} << false;
+        QTest::newRow("carriage returns only") << "a#b#" << QStringList{"a", "b"} << false;
+        QTest::newRow("no break after the last entry") << "a#*b" << QStringList{"a", "b"} << false;
+        QTest::newRow("line feed before carriage return") << "a*#" << QStringList{"a", ""} << false;
+    }
+
+    void listenKodierung()
+    {
+        QFETCH(QString, wert);
+        QFETCH(QStringList, liste);
+        QFETCH(bool, beideRichtungen);
+        QCOMPARE(ListeDekodieren(wert), liste);
+        if (beideRichtungen)
+            QCOMPARE(ListeKodieren(liste), wert);
+
+        QString text = QStringLiteral("a\r\nb\rc\n");
+        UmbruecheKodieren(text);
+        QCOMPARE(text, QStringLiteral("a#*b#c*"));
+        UmbruecheDekodieren(text);
+        QCOMPARE(text, QStringLiteral("a\r\nb\rc\n"));
+    }
+
+    void fremdzeichenWerdenNichtGespeichert_data()
+    {
+        QTest::addColumn<QStringList>("ausgaben");
+        QTest::addColumn<QStringList>("beschreibungen");
+        QTest::addColumn<QString>("meldungsteil");
+
+        QTest::newRow("amount with a character outside Windows-1252")
+            << QStringList{"3", "1☺"} << QStringList() << "Der Betrag „1☺“ von Anna";
+        QTest::newRow("description with an emoji")
+            << QStringList{"3"} << QStringList{"Kaffee ☕"}
+            << "Die Beschreibung „Kaffee ☕“ von Anna enthält das Zeichen „☕“ (U+2615)";
+        QTest::newRow("description beyond the amount lines")
+            << QStringList{"3"} << QStringList{"Brot", "Łódź"} << "„Ł“ (U+0141)";
+        QTest::newRow("description without amount lines is not saved")
+            << QStringList() << QStringList{"Kaffee ☕"} << QString();
+    }
+
+    void fremdzeichenWerdenNichtGespeichert()
+    {
+        QFETCH(QStringList, ausgaben);
+        QFETCH(QStringList, beschreibungen);
+        QFETCH(QString, meldungsteil);
+
+        QTemporaryDir verzeichnis;
+        const QString pfad = verzeichnis.filePath(QStringLiteral("quendal_data.cfg"));
+        QVERIFY(QFile::copy(Probe(QStringLiteral("datei_beispiel.cfg")), pfad));
+        const QByteArray vorher = DateiInhalt(pfad);
+
+        TStand stand;
+        TMiBeWoAusgaben* anna = stand.Person(QStringLiteral("Anna"));
+        anna->Ausgaben = ausgaben;
+        anna->Beschreibungen = beschreibungen;
+        const TDatenDatei datei(pfad);
+        if (meldungsteil.isEmpty()) {
+            datei.DatenSpeichern(stand.Zeitraum, stand.Haushalt, stand.NichtDabei, Deutsch);
+            QVERIFY(DateiInhalt(pfad).contains("[Anna]\r\nFehltage=0\r\nAusgaben=\r\n"
+                                               "Beschreibungen=\r\nDabei=1\r\n"));
+            return;
+        }
+        try {
+            datei.DatenSpeichern(stand.Zeitraum, stand.Haushalt, stand.NichtDabei, Deutsch);
+            QFAIL("a character outside Windows-1252 was saved");
+        } catch (const TFehler& fehler) {
+            QVERIFY2(fehler.Meldung().contains(meldungsteil), qPrintable(fehler.Meldung()));
+        }
+        QCOMPARE(DateiInhalt(pfad), vorher);
+    }
+
+    void namenListeSchreiben_data()
+    {
+        QTest::addColumn<QByteArray>("vorher");
+        QTest::addColumn<QStringList>("namen");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("nachher");
+
+        QTest::newRow("removed name loses its section at once")
+            << QByteArray("[WG]\r\n0=Anna\r\n1=Bert\r\n[Anna]\r\nFehltage=2\r\n[Bert]\r\n"
+                          "Fehltage=1\r\n")
+            << QStringList{"Anna"} << "Bert"
+            << QByteArray("[Anna]\r\nFehltage=2\r\n[WG]\r\n0=Anna\r\n");
+        QTest::newRow("added name erases a section left under it")
+            << QByteArray("[WG]\r\n0=Anna\r\n[carla]\r\nFehltage=9\r\n")
+            << QStringList{"Carla", "Anna"} << "Carla"
+            << QByteArray("[WG]\r\n0=Anna\r\n1=Carla\r\n");
+        QTest::newRow("roster keys written anew from 0")
+            << QByteArray("[WG]\r\na=Bert\r\nx=Anna\r\n[BASISWERTE]\r\nDatum=01.11.2002\r\n")
+            << QStringList{"Bert", "Anna", "Carla"} << "Carla"
+            << QByteArray("[BASISWERTE]\r\nDatum=01.11.2002\r\n[WG]\r\n0=Anna\r\n1=Bert\r\n"
+                          "2=Carla\r\n");
+        QTest::newRow("empty roster leaves no roster section")
+            << QByteArray("[WG]\r\n0=Anna\r\n[Anna]\r\nx=1\r\n[BASISWERTE]\r\nDatum=1\r\n")
+            << QStringList() << "Anna" << QByteArray("[BASISWERTE]\r\nDatum=1\r\n");
+        QTest::newRow("sections and lines of others kept")
+            << QByteArray("; Notiz\n[Notizen]\nKaffee = 3 Tassen\nirgendwas\n\n[WG]\n0=Anna\n")
+            << QStringList{"Anna", "Bert"} << "Bert"
+            << QByteArray("; Notiz\r\n[Notizen]\r\nKaffee = 3 Tassen\r\nirgendwas\r\n\r\n"
+                          "[WG]\r\n0=Anna\r\n1=Bert\r\n");
+    }
+
+    void namenListeSchreiben()
+    {
+        QFETCH(QByteArray, vorher);
+        QFETCH(QStringList, namen);
+        QFETCH(QString, name);
+        QFETCH(QByteArray, nachher);
+
+        QTemporaryDir verzeichnis;
+        const QString pfad = verzeichnis.filePath(QStringLiteral("quendal_data.cfg"));
+        QVERIFY(DateiSchreiben(pfad, vorher));
+        TNamenListe namenListe(Deutsch);
+        for (const QString& eintrag : namen)
+            namenListe.Hinzufuegen(eintrag);
+        TDatenDatei(pfad).NamenListeSchreiben(namenListe, name);
+        QCOMPARE(DateiInhalt(pfad), nachher);
+    }
+
+    void fremdeAbschnitteUeberlebenDasSpeichern()
+    {
+        QTemporaryDir verzeichnis;
+        const QString pfad = verzeichnis.filePath(QStringLiteral("quendal_data.cfg"));
+        const QByteArray fremd("[Notizen]\r\n; nicht vom Programm\r\nKaffee = 3 Tassen\r\n"
+                               "irgendwas\r\n\r\n");
+        QVERIFY(DateiSchreiben(pfad, fremd + DateiInhalt(Probe("datei_beispiel.cfg"))));
+        const TDatenDatei datei(pfad);
+        TStand stand;
+        QCOMPARE(stand.Laden(datei, QDate(2024, 3, 20)), QString());
+        stand.Person(QStringLiteral("Carla"));
+        datei.NamenListeSchreiben(stand.NamenListe, QStringLiteral("Carla"));
+        datei.DatenSpeichern(stand.Zeitraum, stand.Haushalt, stand.NichtDabei, Deutsch);
+        QVERIFY(DateiInhalt(pfad).startsWith(fremd + "[BASISWERTE]\r\n"));
+    }
+
+    void unzulaessigeNamenWerdenNichtGeschrieben()
+    {
+        QTemporaryDir verzeichnis;
+        const QString pfad = verzeichnis.filePath(QStringLiteral("quendal_data.cfg"));
+        QVERIFY(QFile::copy(Probe(QStringLiteral("datei_beispiel.cfg")), pfad));
+        const QByteArray vorher = DateiInhalt(pfad);
+        const TDatenDatei datei(pfad);
+
+        TStand stand;
+        stand.Person(QStringLiteral("Anna"));
+        stand.Person(QStringLiteral("wg"));
+        QVERIFY_THROWS_EXCEPTION(TFehler,
+                                 datei.NamenListeSchreiben(stand.NamenListe, QStringLiteral("wg")));
+        QVERIFY_THROWS_EXCEPTION(TFehler, datei.DatenSpeichern(stand.Zeitraum, stand.Haushalt,
+                                                               stand.NichtDabei, Deutsch));
+        QCOMPARE(DateiInhalt(pfad), vorher);
+    }
+
+    void schreibFehler_data()
+    {
+        QTest::addColumn<bool>("namenListe");
+        QTest::addColumn<bool>("verzeichnisIstDatei");
+
+        QTest::newRow("save with the disk full") << false << false;
+        QTest::newRow("save into a directory that is a file") << false << true;
+        QTest::newRow("roster rewrite with the disk full") << true << false;
+        QTest::newRow("roster rewrite into a directory that is a file") << true << true;
+    }
+
+    void schreibFehler()
+    {
+        QFETCH(bool, namenListe);
+        QFETCH(bool, verzeichnisIstDatei);
+
+        QTemporaryDir verzeichnis;
+        const QString alt = verzeichnis.filePath(QStringLiteral("quendal_data.cfg"));
+        QVERIFY(QFile::copy(Probe(QStringLiteral("datei_beispiel.cfg")), alt));
+        const QByteArray vorher = DateiInhalt(alt);
+        const QString pfad = verzeichnisIstDatei ? alt + QStringLiteral("/quendal_data.cfg") : alt;
+        const TDatenDatei datei(pfad);
+
+        // Enough names to make the new file larger than the limit.
+        TStand stand;
+        for (int i = 0; i < 200; ++i)
+            stand.Person(QStringLiteral("Person %1").arg(i));
+        try {
+            TDateiGrenze grenze(verzeichnisIstDatei ? RLIM_INFINITY : 1024);
+            QVERIFY(grenze.Aktiv());
+            if (namenListe)
+                datei.NamenListeSchreiben(stand.NamenListe, QStringLiteral("Anna"));
+            else
+                datei.DatenSpeichern(stand.Zeitraum, stand.Haushalt, stand.NichtDabei, Deutsch);
+            QFAIL("the write did not fail");
+        } catch (const TFehler& fehler) {
+            QCOMPARE(fehler.Meldung(), QStringLiteral("Unable to write to ") + pfad);
+        }
+        QCOMPARE(DateiInhalt(alt), vorher);
+        QCOMPARE(QDir(verzeichnis.path()).entryList(QDir::Files),
+                 QStringList{QStringLiteral("quendal_data.cfg")});
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDatenDatei)
+#include "tst_datendatei.moc"

@@ -1,0 +1,445 @@
+#include "DateiGrenze.h"
+#include "Fehler.h"
+#include "FehlerGeraet.h"
+#include "IniDatei.h"
+#include "IniDokument.h"
+#include "Windows1252.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <optional>
+
+Q_DECLARE_METATYPE(std::optional<QString>)
+
+namespace {
+
+QByteArray DateiInhalt(const QString& pfad)
+{
+    QFile datei(pfad);
+    if (!datei.open(QIODevice::ReadOnly))
+        return QByteArray("<fehlt>");
+    return datei.readAll();
+}
+
+bool DateiSchreiben(const QString& pfad, const QByteArray& inhalt)
+{
+    QFile datei(pfad);
+    return datei.open(QIODevice::WriteOnly) && datei.write(inhalt) == inhalt.size();
+}
+
+// Applies changes given as "schreiben|section|key|value" or "loeschen|section".
+void Anwenden(TIniDokument& dokument, const QStringList& aenderungen)
+{
+    for (const QString& aenderung : aenderungen) {
+        const QStringList teile = aenderung.split(QLatin1Char('|'));
+        if (teile[0] == QLatin1String("schreiben"))
+            dokument.TextSchreiben(teile[1], teile[2], teile[3]);
+        else
+            dokument.AbschnittLoeschen(teile[1]);
+    }
+}
+
+} // namespace
+
+// The INI document, its Windows-1252 bytes and the file layer with its transactions.
+class TestIniDokument : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void wertLesen_data()
+    {
+        QTest::addColumn<QByteArray>("datei");
+        QTest::addColumn<QString>("abschnitt");
+        QTest::addColumn<QString>("schluessel");
+        QTest::addColumn<bool>("nurHinten");
+        QTest::addColumn<std::optional<QString>>("erwartet");
+
+        const std::optional<QString> fehlt;
+        QTest::newRow("section and key ignoring letter case")
+            << QByteArray("[Anna]\r\nFehltage=2\r\n") << "ANNA"
+            << "fehltage" << false << std::optional<QString>("2");
+        QTest::newRow("umlaut section ignoring letter case")
+            << QByteArray("[\xc4RGER]\r\nx=1\r\n") << "ärger"
+            << "X" << false << std::optional<QString>("1");
+        QTest::newRow("blanks around key and value")
+            << QByteArray("[Anna]\r\n  Fehltage = 2 \t\r\n") << "Anna"
+            << "Fehltage" << false << std::optional<QString>("2");
+        QTest::newRow("blanks around the section name")
+            << QByteArray("  [ Anna ]  \r\nx=1\r\n") << "Anna"
+            << "x" << false << std::optional<QString>("1");
+        QTest::newRow("line feeds only") << QByteArray("[A]\nx=1\n[B]\nx=2\n") << "B"
+                                         << "x" << false << std::optional<QString>("2");
+        QTest::newRow("carriage returns only") << QByteArray("[A]\rx=1\r[B]\rx=2") << "B"
+                                               << "x" << false << std::optional<QString>("2");
+        QTest::newRow("blank lines between the entries")
+            << QByteArray("[A]\r\n\r\n\r\nx=1\r\n\r\n") << "A"
+            << "x" << false << std::optional<QString>("1");
+        QTest::newRow("coded list keeps its leading blanks")
+            << QByteArray("[A]\r\nBeschreibungen=  Brot#* \t\r\n") << "A"
+            << "Beschreibungen" << true << std::optional<QString>("  Brot#*");
+        QTest::newRow("empty value is a value")
+            << QByteArray("[A]\r\nDatumBis=\r\n") << "A"
+            << "DatumBis" << false << std::optional<QString>("");
+        QTest::newRow("value holding equals signs")
+            << QByteArray("[A]\r\nx=b=c\r\n") << "A"
+            << "x" << false << std::optional<QString>("b=c");
+        QTest::newRow("first of two equal keys") << QByteArray("[A]\r\nx=1\r\nX=2\r\n") << "A"
+                                                 << "x" << false << std::optional<QString>("1");
+        QTest::newRow("first of two sections of one name")
+            << QByteArray("[A]\r\ny=1\r\n[a]\r\nx=2\r\n") << "A"
+            << "x" << false << fehlt;
+        QTest::newRow("Windows-1252 bytes")
+            << QByteArray("[J\xfcrgen]\r\nx=\x80 \x9f\xdf\r\n") << "Jürgen"
+            << "x" << false << std::optional<QString>("€ Ÿß");
+        QTest::newRow("missing key") << QByteArray("[A]\r\ny=1\r\n") << "A"
+                                     << "x" << false << fehlt;
+        QTest::newRow("missing section") << QByteArray("[A]\r\nx=1\r\n") << "B"
+                                         << "x" << false << fehlt;
+        QTest::newRow("key of another section") << QByteArray("[A]\r\n[B]\r\nx=1\r\n") << "A"
+                                                << "x" << false << fehlt;
+        QTest::newRow("entry before the first section belongs to none")
+            << QByteArray("x=1\r\n[A]\r\n") << "A"
+            << "x" << false << fehlt;
+        QTest::newRow("comment line is no entry") << QByteArray("[A]\r\n;x=1\r\n") << "A"
+                                                  << "x" << false << fehlt;
+        QTest::newRow("empty file") << QByteArray() << "A"
+                                    << "x" << false << fehlt;
+
+        // The old service cut values at 2047 characters and lost the last amount lines.
+        const QString lang = QString(5000, QLatin1Char('7')) + QStringLiteral("#*");
+        QTest::newRow("long value read in full")
+            << QByteArray("[A]\r\nAusgaben=" + lang.toLatin1() + "\r\ny=1\r\n") << "A"
+            << "Ausgaben" << true << std::optional<QString>(lang);
+    }
+
+    void wertLesen()
+    {
+        QFETCH(QByteArray, datei);
+        QFETCH(QString, abschnitt);
+        QFETCH(QString, schluessel);
+        QFETCH(bool, nurHinten);
+        QFETCH(std::optional<QString>, erwartet);
+
+        const TIniDokument dokument = TIniDokument::AusBytes(datei);
+        const auto raender = nurHinten ? TRaender::NurHinten : TRaender::Beide;
+        QCOMPARE(dokument.Wert(abschnitt, schluessel, raender), erwartet);
+        QCOMPARE(dokument.TextLesen(abschnitt, schluessel, QStringLiteral("Vorgabe"), raender),
+                 erwartet.value_or(QStringLiteral("Vorgabe")));
+    }
+
+    void zahlLesen_data()
+    {
+        QTest::addColumn<QByteArray>("zeile");
+        QTest::addColumn<int>("erwartet");
+
+        QTest::newRow("decimal number") << QByteArray("x=12") << 12;
+        QTest::newRow("negative number with blanks") << QByteArray("x = -3 ") << -3;
+        QTest::newRow("hexadecimal number") << QByteArray("x=$1F") << 31;
+        QTest::newRow("text gives the default") << QByteArray("x=abc") << 77;
+        QTest::newRow("empty value gives the default") << QByteArray("x=") << 77;
+        QTest::newRow("beyond 32 bits gives the default") << QByteArray("x=2147483648") << 77;
+        QTest::newRow("missing key gives the default") << QByteArray("y=1") << 77;
+    }
+
+    void zahlLesen()
+    {
+        QFETCH(QByteArray, zeile);
+        QFETCH(int, erwartet);
+        const TIniDokument dokument = TIniDokument::AusBytes("[A]\r\n" + zeile + "\r\n");
+        QCOMPARE(dokument.ZahlLesen(QStringLiteral("a"), QStringLiteral("x"), 77), erwartet);
+    }
+
+    void abschnittWerte()
+    {
+        const TIniDokument dokument = TIniDokument::AusBytes(
+            "[WG]\r\n b = Bert \r\n; 9=Kommentar\r\nohne Gleichheitszeichen\r\n\r\n"
+            "a=Anna=Maria\r\n[Anna]\r\nx=1\r\n[wg]\r\n0=Zweiter Abschnitt\r\n");
+        QCOMPARE(dokument.AbschnittWerte(QStringLiteral("wg")),
+                 QStringList({QStringLiteral("b=Bert"), QStringLiteral("a=Anna=Maria")}));
+        QCOMPARE(dokument.AbschnittWerte(QStringLiteral("Fehlt")), QStringList());
+    }
+
+    void schreiben_data()
+    {
+        QTest::addColumn<QByteArray>("vorher");
+        QTest::addColumn<QStringList>("aenderungen");
+        QTest::addColumn<QByteArray>("nachher");
+
+        QTest::newRow("new key in a new section in an empty file")
+            << QByteArray() << QStringList{"schreiben|WG|0|Anna"}
+            << QByteArray("[WG]\r\n0=Anna\r\n");
+        QTest::newRow("value replaced in place")
+            << QByteArray("[A]\r\nx=1\r\ny=2\r\n[B]\r\nx=3\r\n") << QStringList{"schreiben|a|X|neu"}
+            << QByteArray("[A]\r\nX=neu\r\ny=2\r\n[B]\r\nx=3\r\n");
+        QTest::newRow("hand-edited entry rewritten without blanks")
+            << QByteArray("[A]\n  Fehltage = 2 \n") << QStringList{"schreiben|A|Fehltage|3"}
+            << QByteArray("[A]\r\nFehltage=3\r\n");
+        QTest::newRow("new key after the last entry of its section")
+            << QByteArray("[A]\r\nx=1\r\n\r\n; zu B\r\n[B]\r\ny=2\r\n")
+            << QStringList{"schreiben|A|z|3"}
+            << QByteArray("[A]\r\nx=1\r\nz=3\r\n\r\n; zu B\r\n[B]\r\ny=2\r\n");
+        QTest::newRow("new key right after the header of an empty section")
+            << QByteArray("[A]\r\n\r\n[B]\r\n") << QStringList{"schreiben|A|z|3"}
+            << QByteArray("[A]\r\nz=3\r\n\r\n[B]\r\n");
+        QTest::newRow("new section at the end of the file")
+            << QByteArray("[A]\r\nx=1") << QStringList{"schreiben|B|y|2"}
+            << QByteArray("[A]\r\nx=1\r\n[B]\r\ny=2\r\n");
+        QTest::newRow("empty value written as an empty entry")
+            << QByteArray("[A]\r\nx=1\r\n") << QStringList{"schreiben|A|x|"}
+            << QByteArray("[A]\r\nx=\r\n");
+        QTest::newRow("leading blank of a value written")
+            << QByteArray() << QStringList{"schreiben|A|Beschreibungen| Brot#*"}
+            << QByteArray("[A]\r\nBeschreibungen= Brot#*\r\n");
+        QTest::newRow("section erased with all its lines")
+            << QByteArray("[A]\r\nx=1\r\n; Notiz\r\n\r\n[B]\r\ny=2\r\n")
+            << QStringList{"loeschen|a"} << QByteArray("[B]\r\ny=2\r\n");
+        QTest::newRow("every section of the name erased")
+            << QByteArray("[A]\r\nx=1\r\n[B]\r\n[a]\r\nx=2\r\n") << QStringList{"loeschen|A"}
+            << QByteArray("[B]\r\n");
+        QTest::newRow("erasing a missing section changes nothing")
+            << QByteArray("[A]\nx=1\n") << QStringList{"loeschen|B"}
+            << QByteArray("[A]\r\nx=1\r\n");
+        QTest::newRow("erased section written anew at the end")
+            << QByteArray("[WG]\r\n0=Anna\r\n[Anna]\r\nx=1\r\n")
+            << QStringList{"loeschen|WG", "schreiben|WG|0|Anna", "schreiben|WG|1|Bert"}
+            << QByteArray("[Anna]\r\nx=1\r\n[WG]\r\n0=Anna\r\n1=Bert\r\n");
+        QTest::newRow("section found ignoring case keeps its header")
+            << QByteArray("[ anna ]\r\nx=1\r\n") << QStringList{"schreiben|Anna|y|2"}
+            << QByteArray("[ anna ]\r\nx=1\r\ny=2\r\n");
+        QTest::newRow("lines not understood kept as they are")
+            << QByteArray("vorne=1\r\n; Kommentar\r\n[A]\r\n  \t \r\nMüll ohne Zeichen\r\n"
+                          "[kaputt\r\nx=1\r\n")
+            << QStringList{"schreiben|A|x|2"}
+            << QByteArray("vorne=1\r\n; Kommentar\r\n[A]\r\n  \t \r\nMüll ohne Zeichen\r\n"
+                          "[kaputt\r\nx=2\r\n");
+        QTest::newRow("line feeds come back as CR LF")
+            << QByteArray("[A]\nx=1\n\n[B]\ny=2") << QStringList()
+            << QByteArray("[A]\r\nx=1\r\n\r\n[B]\r\ny=2\r\n");
+        QTest::newRow("written umlauts in Windows-1252")
+            << QByteArray() << QStringList{"schreiben|Jürgen|Beschreibungen|Öl für 5 €#*"}
+            << QByteArray("[J\xfcrgen]\r\nBeschreibungen=\xd6l f\xfcr 5 \x80#*\r\n");
+    }
+
+    void schreiben()
+    {
+        QFETCH(QByteArray, vorher);
+        QFETCH(QStringList, aenderungen);
+        QFETCH(QByteArray, nachher);
+
+        TIniDokument dokument = TIniDokument::AusBytes(vorher);
+        Anwenden(dokument, aenderungen);
+        QCOMPARE(dokument.AlsBytes(), nachher);
+    }
+
+    void jedesByteBleibt()
+    {
+        // Every byte but the line ends, in a line the reader does not understand and in a
+        // value: read and written again they stay the same bytes.
+        QByteArray zeile;
+        for (int b = 0; b < 256; ++b) {
+            if (b != '\r' && b != '\n' && b != '=' && b != '[')
+                zeile.append(static_cast<char>(b));
+        }
+        const QByteArray datei = "Zeile " + zeile + "\r\n[A]\r\nx=" + zeile + "\r\n";
+        TIniDokument dokument = TIniDokument::AusBytes(datei);
+        dokument.TextSchreiben(
+            QStringLiteral("A"), QStringLiteral("y"),
+            *dokument.Wert(QStringLiteral("A"), QStringLiteral("x"), TRaender::NurHinten));
+        QCOMPARE(dokument.AlsBytes(), datei + "y=" + zeile + "\r\n");
+    }
+
+    void windows1252_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("fremdAb");
+
+        QTest::newRow("ASCII and Latin-1") << QStringLiteral("Grüße, Ærø ÿ") << -1;
+        QTest::newRow("the characters of 0x80 to 0x9F")
+            << QStringLiteral("€‚ƒ„…†‡ˆ‰Š‹ŒŽ‘’“”•–—˜™š›œžŸ") << -1;
+        QTest::newRow("undefined byte as its control character") << QStringLiteral("a\u0081") << -1;
+        QTest::newRow("control character whose byte is the euro sign")
+            << QStringLiteral("ab\u0080") << 2;
+        QTest::newRow("Cyrillic letter") << QStringLiteral("Jа") << 1;
+        QTest::newRow("Polish letter") << QStringLiteral("Łukasz") << 0;
+        QTest::newRow("emoji outside the basic plane") << QStringLiteral("x😀") << 1;
+        QTest::newRow("Cyrillic letter after a long Latin-1 run")
+            << QString(300, QLatin1Char('a')) + QStringLiteral("äЖ") << 301;
+    }
+
+    void windows1252()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, fremdAb);
+        QCOMPARE(ErstesFremdzeichen(text), qsizetype(fremdAb));
+        if (fremdAb < 0) {
+            QCOMPARE(AusWindows1252(NachWindows1252(text)), text);
+            QCOMPARE(NachWindows1252(text).size(), text.size());
+        } else {
+            QVERIFY_THROWS_EXCEPTION(TFehler, NachWindows1252(text));
+        }
+    }
+
+    void fremdzeichenWerdenNichtErsetzt()
+    {
+        TIniDokument dokument;
+        dokument.TextSchreiben(QStringLiteral("A"), QStringLiteral("x"), QStringLiteral("Tee ☕"));
+        try {
+            dokument.AlsBytes();
+            QFAIL("a character outside Windows-1252 was written");
+        } catch (const TFehler& fehler) {
+            QVERIFY2(fehler.Meldung().contains(QStringLiteral("„☕“ (U+2615)")),
+                     qPrintable(fehler.Meldung()));
+            QVERIFY(fehler.Meldung().contains(QStringLiteral("x=Tee ☕")));
+        }
+        TFehlerGeraet geraet(1000);
+        geraet.open(QIODevice::WriteOnly);
+        QVERIFY_THROWS_EXCEPTION(TFehler, IniSchreiben(dokument, geraet));
+        QVERIFY(geraet.Geschrieben().isEmpty());
+    }
+
+    void zeilenbruchImWertWirdAbgelehnt_data()
+    {
+        QTest::addColumn<QString>("abschnitt");
+        QTest::addColumn<QString>("schluessel");
+        QTest::addColumn<QString>("wert");
+
+        QTest::newRow("line feed in a value") << "A"
+                                              << "x"
+                                              << "1\n[WG]";
+        QTest::newRow("carriage return in a section name") << "A\rB"
+                                                           << "x"
+                                                           << "1";
+        QTest::newRow("closing bracket in a section name") << "A]B"
+                                                           << "x"
+                                                           << "1";
+        QTest::newRow("blank at the end of a section name") << "A "
+                                                            << "x"
+                                                            << "1";
+        QTest::newRow("equals sign in a key") << "A"
+                                              << "x=y"
+                                              << "1";
+        QTest::newRow("empty key") << "A"
+                                   << ""
+                                   << "1";
+    }
+
+    void zeilenbruchImWertWirdAbgelehnt()
+    {
+        QFETCH(QString, abschnitt);
+        QFETCH(QString, schluessel);
+        QFETCH(QString, wert);
+        TIniDokument dokument = TIniDokument::AusBytes("[A]\r\ny=1\r\n");
+        QVERIFY_THROWS_EXCEPTION(TFehler, dokument.TextSchreiben(abschnitt, schluessel, wert));
+        QCOMPARE(dokument.AlsBytes(), QByteArray("[A]\r\ny=1\r\n"));
+    }
+
+    void geraetSchreiben_data()
+    {
+        QTest::addColumn<qint64>("grenze");
+        QTest::addColumn<bool>("gelingt");
+
+        QTest::newRow("device that takes nothing") << qint64(0) << false;
+        QTest::newRow("device full in the middle") << qint64(9) << false;
+        QTest::newRow("device full one byte short") << qint64(21) << false;
+        QTest::newRow("device with room for everything") << qint64(22) << true;
+    }
+
+    void geraetSchreiben()
+    {
+        QFETCH(qint64, grenze);
+        QFETCH(bool, gelingt);
+        const QByteArray inhalt("[WG]\r\n0=Anna\r\n1=Bert\r\n");
+        QCOMPARE(inhalt.size(), 22);
+
+        TFehlerGeraet geraet(grenze);
+        geraet.open(QIODevice::WriteOnly);
+        QCOMPARE(IniSchreiben(TIniDokument::AusBytes(inhalt), geraet), gelingt);
+        QCOMPARE(geraet.Geschrieben(), inhalt.left(grenze));
+    }
+
+    void dateiLesen()
+    {
+        QBuffer puffer;
+        puffer.setData("[A]\nx=1\n");
+        puffer.open(QIODevice::ReadOnly);
+        QCOMPARE(IniLesen(puffer).AlsBytes(), QByteArray("[A]\r\nx=1\r\n"));
+
+        QTemporaryDir verzeichnis;
+        const QString pfad = verzeichnis.filePath(QStringLiteral("quendal_data.cfg"));
+        const std::optional<TIniDokument> fehlend = IniLesen(pfad);
+        QVERIFY(fehlend);
+        QCOMPARE(fehlend->AlsBytes(), QByteArray());
+        QVERIFY(!QFile::exists(pfad));
+
+        QVERIFY(DateiSchreiben(pfad, "[A]\r\nx=1\r\n"));
+        QCOMPARE(IniLesen(pfad)->TextLesen(QStringLiteral("A"), QStringLiteral("x"), QString()),
+                 QStringLiteral("1"));
+    }
+
+    void aendernSchreibtDieGanzeDatei()
+    {
+        QTemporaryDir verzeichnis;
+        const QString pfad = verzeichnis.filePath(QStringLiteral("quendal_data.cfg"));
+        QVERIFY(DateiSchreiben(pfad, "; Notiz\n[A]\nx=1\n"));
+        IniAendern(pfad, [](TIniDokument& d) {
+            d.TextSchreiben(QStringLiteral("A"), QStringLiteral("y"), QStringLiteral("2"));
+        });
+        QCOMPARE(DateiInhalt(pfad), QByteArray("; Notiz\r\n[A]\r\nx=1\r\ny=2\r\n"));
+        QCOMPARE(QDir(verzeichnis.path()).entryList(QDir::Files),
+                 QStringList{QStringLiteral("quendal_data.cfg")});
+    }
+
+    void aenderungDieWirftSchreibtNichts()
+    {
+        QTemporaryDir verzeichnis;
+        const QString pfad = verzeichnis.filePath(QStringLiteral("quendal_data.cfg"));
+        QVERIFY(DateiSchreiben(pfad, "[A]\nx=1\n"));
+        QVERIFY_THROWS_EXCEPTION(TFehler, IniAendern(pfad, [](TIniDokument& d) {
+                                     d.AbschnittLoeschen(QStringLiteral("A"));
+                                     d.TextSchreiben(QStringLiteral("B"), QStringLiteral("x"),
+                                                     QStringLiteral("Tee ☕"));
+                                 }));
+        QCOMPARE(DateiInhalt(pfad), QByteArray("[A]\nx=1\n"));
+    }
+
+    void schreibFehler_data()
+    {
+        QTest::addColumn<bool>("verzeichnisIstDatei");
+        QTest::newRow("disk full while writing") << false;
+        QTest::newRow("directory of the file is a plain file") << true;
+    }
+
+    void schreibFehler()
+    {
+        QFETCH(bool, verzeichnisIstDatei);
+        QTemporaryDir verzeichnis;
+        QString pfad = verzeichnis.filePath(QStringLiteral("quendal_data.cfg"));
+        const QByteArray alt("[A]\r\nx=1\r\n");
+        QVERIFY(DateiSchreiben(pfad, alt));
+        if (verzeichnisIstDatei)
+            pfad = verzeichnis.filePath(QStringLiteral("quendal_data.cfg/quendal_data.cfg"));
+
+        const auto aenderung = [](TIniDokument& d) {
+            d.TextSchreiben(QStringLiteral("A"), QStringLiteral("lang"),
+                            QString(8192, QLatin1Char('x')));
+        };
+        try {
+            TDateiGrenze grenze(verzeichnisIstDatei ? RLIM_INFINITY : 1024);
+            QVERIFY(grenze.Aktiv());
+            IniAendern(pfad, aenderung);
+            QFAIL("the write did not fail");
+        } catch (const TFehler& fehler) {
+            QCOMPARE(fehler.Meldung(), QStringLiteral("Unable to write to ") + pfad);
+        }
+        QCOMPARE(DateiInhalt(verzeichnis.filePath(QStringLiteral("quendal_data.cfg"))), alt);
+        QCOMPARE(QDir(verzeichnis.path()).entryList(QDir::Files),
+                 QStringList{QStringLiteral("quendal_data.cfg")});
+    }
+};
+
+QTEST_GUILESS_MAIN(TestIniDokument)
+#include "tst_inidokument.moc"

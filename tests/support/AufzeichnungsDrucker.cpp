@@ -1,0 +1,153 @@
+#include "AufzeichnungsDrucker.h"
+
+#include "Fehler.h"
+
+QString TAufzeichnungsDrucker::TSchrift::Beschreibung() const
+{
+    return Name + u' ' + QString::number(Groesse) + (Fett ? QStringLiteral(" fett") : QString());
+}
+
+QString TAufzeichnungsDrucker::TZeile::Text() const
+{
+    QString text;
+    for (const TStueck& stueck : Stuecke)
+        text += stueck.Text;
+    return text;
+}
+
+QString TAufzeichnungsDrucker::TZeile::Beschreibung() const
+{
+    if (Stuecke.isEmpty())
+        return u'[' + EndSchrift.Beschreibung() + u']';
+    QString text;
+    for (const TStueck& stueck : Stuecke)
+        text += u'[' + stueck.Schrift.Beschreibung() + u']' + stueck.Text;
+    return text;
+}
+
+void TAufzeichnungsDrucker::FehlschlagenBei(const QString& aufruf, int nummer,
+                                            const QString& meldung)
+{
+    m_fehlschlaege.append(
+        {aufruf, nummer, meldung.isEmpty() ? FehlerText(aufruf, nummer) : meldung});
+}
+
+QString TAufzeichnungsDrucker::FehlerText(const QString& aufruf, int nummer)
+{
+    return QStringLiteral("Testfehler bei %1 Nr. %2").arg(aufruf).arg(nummer);
+}
+
+QStringList TAufzeichnungsDrucker::Texte() const
+{
+    QStringList texte;
+    for (const TZeile& zeile : Auftraege.value(Auftraege.size() - 1))
+        texte.append(zeile.Text());
+    return texte;
+}
+
+QStringList TAufzeichnungsDrucker::Beschreibung() const
+{
+    QStringList zeilen;
+    for (const TZeile& zeile : Auftraege.value(Auftraege.size() - 1))
+        zeilen.append(zeile.Beschreibung());
+    return zeilen;
+}
+
+void TAufzeichnungsDrucker::SchriftName(const QString& name)
+{
+    Aufruf(QStringLiteral("SchriftName"));
+    m_schrift.Name = name;
+}
+
+void TAufzeichnungsDrucker::SchriftGroesse(int punkte)
+{
+    Aufruf(QStringLiteral("SchriftGroesse"));
+    m_schrift.Groesse = punkte;
+}
+
+void TAufzeichnungsDrucker::SchriftFett(bool fett)
+{
+    Aufruf(QStringLiteral("SchriftFett"));
+    m_schrift.Fett = fett;
+}
+
+void TAufzeichnungsDrucker::Hochformat()
+{
+    Aufruf(QStringLiteral("Hochformat"));
+}
+
+QStringList TAufzeichnungsDrucker::Schriften() const
+{
+    return SchriftListe;
+}
+
+void TAufzeichnungsDrucker::KanalOeffnen()
+{
+    Aufruf(QStringLiteral("KanalOeffnen"));
+    if (m_kanalOffen)
+        throw TFehler(QStringLiteral("Der Druckkanal ist bereits geöffnet."));
+    m_kanalOffen = true;
+    m_offen.clear();
+    Auftraege.append(TAuftrag{TZeile{}});
+}
+
+void TAufzeichnungsDrucker::Schreiben(const QString& text)
+{
+    Aufruf(QStringLiteral("Schreiben"));
+    KanalPruefen();
+    m_offen += text;
+}
+
+void TAufzeichnungsDrucker::ZeileEnde()
+{
+    Aufruf(QStringLiteral("ZeileEnde"));
+    KanalPruefen();
+    Zeichnen();
+    Auftraege.last().last().EndSchrift = m_schrift;
+    Auftraege.last().append(TZeile{});
+}
+
+void TAufzeichnungsDrucker::Leeren()
+{
+    Aufruf(QStringLiteral("Leeren"));
+    KanalPruefen();
+    Zeichnen();
+}
+
+void TAufzeichnungsDrucker::KanalSchliessen()
+{
+    Aufruf(QStringLiteral("KanalSchliessen"));
+    if (!m_kanalOffen)
+        return;
+    Zeichnen();
+    TAuftrag& auftrag = Auftraege.last();
+    if (auftrag.last().Stuecke.isEmpty())
+        auftrag.removeLast();
+    else
+        auftrag.last().EndSchrift = m_schrift;
+    m_kanalOffen = false;
+}
+
+void TAufzeichnungsDrucker::Aufruf(const QString& name)
+{
+    Aufrufe.append(name);
+    const int nummer = int(Aufrufe.count(name));
+    for (const TFehlschlag& fehlschlag : std::as_const(m_fehlschlaege)) {
+        if (fehlschlag.Aufruf == name && fehlschlag.Nummer == nummer)
+            throw TFehler(fehlschlag.Meldung);
+    }
+}
+
+void TAufzeichnungsDrucker::KanalPruefen() const
+{
+    if (!m_kanalOffen)
+        throw TFehler(QStringLiteral("Der Druckkanal ist nicht geöffnet."));
+}
+
+void TAufzeichnungsDrucker::Zeichnen()
+{
+    if (m_offen.isEmpty())
+        return;
+    Auftraege.last().last().Stuecke.append({m_offen, m_schrift});
+    m_offen.clear();
+}

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "Drucker.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// A printing facility that records what is printed, for tests: every piece of text with the
+// font it was drawn in, line by line and job by job, and the names of all calls in order. It
+// behaves like a printer channel: text written is drawn at the next line end, flush or close in
+// the font current then, and writing on a closed channel fails. It can be told to fail at a
+// chosen call.
+class TAufzeichnungsDrucker : public TDrucker {
+public:
+    struct TSchrift {
+        QString Name;
+        int Groesse = 0;
+        bool Fett = false;
+        bool operator==(const TSchrift&) const = default;
+        // "Courier New 12" or "Courier New 12 fett".
+        QString Beschreibung() const;
+    };
+    struct TStueck {
+        QString Text;
+        TSchrift Schrift;
+        bool operator==(const TStueck&) const = default;
+    };
+    struct TZeile {
+        QList<TStueck> Stuecke;
+        // The font current when the line ended; it gives an empty line its height.
+        TSchrift EndSchrift;
+        bool operator==(const TZeile&) const = default;
+        QString Text() const;
+        // Every piece as "[font]text"; an empty line as "[font it ended in]".
+        QString Beschreibung() const;
+    };
+    using TAuftrag = QList<TZeile>;
+
+    // What Schriften() answers.
+    QStringList SchriftListe;
+    // The names of the operations called, in order ("SchriftName", "Hochformat", ...), the
+    // failing ones included.
+    QStringList Aufrufe;
+    // One list of lines per opened channel. The line being written is the last one; a close
+    // drops it when nothing was drawn on it.
+    QList<TAuftrag> Auftraege;
+
+    // The n-th call (from 1) of the operation raises TFehler with the message given, or with
+    // FehlerText(aufruf, nummer); the operation then does nothing.
+    void FehlschlagenBei(const QString& aufruf, int nummer = 1, const QString& meldung = {});
+    static QString FehlerText(const QString& aufruf, int nummer);
+
+    bool KanalOffen() const { return m_kanalOffen; }
+    TSchrift Schrift() const { return m_schrift; }
+    // The lines of the last job as their text, or with their fonts.
+    QStringList Texte() const;
+    QStringList Beschreibung() const;
+
+    void SchriftName(const QString& name) override;
+    void SchriftGroesse(int punkte) override;
+    void SchriftFett(bool fett) override;
+    void Hochformat() override;
+    QStringList Schriften() const override;
+
+    void KanalOeffnen() override;
+    void Schreiben(const QString& text) override;
+    void ZeileEnde() override;
+    void Leeren() override;
+    void KanalSchliessen() override;
+
+private:
+    struct TFehlschlag {
+        QString Aufruf;
+        int Nummer;
+        QString Meldung;
+    };
+
+    void Aufruf(const QString& name);
+    void KanalPruefen() const;
+    void Zeichnen();
+
+    TSchrift m_schrift;
+    QString m_offen;
+    bool m_kanalOffen = false;
+    QList<TFehlschlag> m_fehlschlaege;
+};

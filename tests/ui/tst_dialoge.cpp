@@ -1,0 +1,242 @@
+#include "Dialoge.h"
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+namespace {
+
+// What a dialog showed, noted before it was answered.
+struct TGesehen {
+    QString Titel;
+    QString Text;
+    QMessageBox::Icon Symbol = QMessageBox::NoIcon;
+    QStringList Knoepfe;
+    QString Vorgabeknopf;
+    int Hoechstlaenge = -1;
+    bool Klartext = false;
+};
+
+QStringList KnopfTexte(const QList<QAbstractButton*>& knoepfe)
+{
+    QStringList texte;
+    for (const QAbstractButton* knopf : knoepfe)
+        texte.append(knopf->text());
+    texte.sort();
+    return texte;
+}
+
+// Answers the next modal dialog once it is open: notes what it shows, lets `eingeben` type
+// into it, and clicks the button with the given text. The dialog is always closed, so a
+// failing check cannot leave the test waiting.
+class TAntworter : public QObject {
+public:
+    TAntworter(QString knopf, std::function<void(QWidget*)> eingeben = {})
+        : m_knopf(std::move(knopf)), m_eingeben(std::move(eingeben))
+    {
+        m_suche.setInterval(0);
+        connect(&m_suche, &QTimer::timeout, this, [this] { Antworten(); });
+        m_suche.start();
+    }
+
+    TGesehen Gesehen;
+    bool Beantwortet = false;
+
+private:
+    void Antworten()
+    {
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (!dialog)
+            return;
+        m_suche.stop();
+        Gesehen.Titel = dialog->windowTitle();
+        QList<QAbstractButton*> knoepfe;
+        if (auto* box = qobject_cast<QMessageBox*>(dialog)) {
+            Gesehen.Text = box->text();
+            Gesehen.Symbol = box->icon();
+            Gesehen.Klartext = box->textFormat() == Qt::PlainText;
+            knoepfe = box->buttons();
+            if (box->defaultButton())
+                Gesehen.Vorgabeknopf = box->defaultButton()->text();
+        } else {
+            if (const auto* beschriftung = dialog->findChild<QLabel*>())
+                Gesehen.Text = beschriftung->text();
+            if (const auto* feld = dialog->findChild<QLineEdit*>())
+                Gesehen.Hoechstlaenge = feld->maxLength();
+            for (QPushButton* knopf : dialog->findChildren<QPushButton*>())
+                knoepfe.append(knopf);
+        }
+        Gesehen.Knoepfe = KnopfTexte(knoepfe);
+        if (m_eingeben)
+            m_eingeben(dialog);
+        for (QAbstractButton* knopf : knoepfe) {
+            if (knopf->text() == m_knopf) {
+                Beantwortet = true;
+                knopf->click();
+                return;
+            }
+        }
+        dialog->close();
+    }
+
+    QString m_knopf;
+    std::function<void(QWidget*)> m_eingeben;
+    QTimer m_suche;
+};
+
+} // namespace
+
+// The program's dialogs on Qt's message boxes and input dialog: icons, captions, German
+// button texts, default buttons and what each answer returns.
+class TestDialoge : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QGuiApplication::setApplicationDisplayName(QStringLiteral("Quendal 1.2.1"));
+    }
+
+    void meldungen_data()
+    {
+        QTest::addColumn<QString>("art");
+        QTest::addColumn<QMessageBox::Icon>("symbol");
+        QTest::addColumn<QString>("titel");
+
+        QTest::newRow("the error dialog") << "Fehler" << QMessageBox::Critical << "Quendal 1.2.1";
+        QTest::newRow("the warning") << "Warnung" << QMessageBox::Warning << "Warnung";
+        QTest::newRow("the plain message") << "Nachricht" << QMessageBox::NoIcon << "Quendal 1.2.1";
+    }
+
+    void meldungen()
+    {
+        QFETCH(QString, art);
+        QFETCH(QMessageBox::Icon, symbol);
+        QFETCH(QString, titel);
+
+        TQtDialoge dialoge;
+        // Text that looks like markup is shown as it is.
+        const QString text = QStringLiteral("Name <b>schon</b> vorhanden.");
+        TAntworter antworter(QStringLiteral("OK"));
+        if (art == u"Fehler")
+            dialoge.Fehler(text);
+        else if (art == u"Warnung")
+            dialoge.Warnung(text);
+        else
+            dialoge.Nachricht(text);
+
+        QVERIFY(antworter.Beantwortet);
+        QCOMPARE(antworter.Gesehen.Symbol, symbol);
+        QCOMPARE(antworter.Gesehen.Titel, titel);
+        QCOMPARE(antworter.Gesehen.Text, text);
+        QVERIFY(antworter.Gesehen.Klartext);
+        QCOMPARE(antworter.Gesehen.Knoepfe, QStringList{QStringLiteral("OK")});
+    }
+
+    void frage_data()
+    {
+        QTest::addColumn<TFrageKnoepfe>("knoepfe");
+        QTest::addColumn<bool>("neinAlsVorgabe");
+        QTest::addColumn<QString>("klick");
+        QTest::addColumn<QStringList>("texte");
+        QTest::addColumn<QString>("vorgabe");
+        QTest::addColumn<bool>("ergebnis");
+
+        const QStringList jaNein{"&Ja", "&Nein"};
+        const QStringList okAbbrechen{"Abbrechen", "OK"};
+        QTest::newRow("yes answers true")
+            << TFrageKnoepfe::JaNein << false << "&Ja" << jaNein << "&Ja" << true;
+        QTest::newRow("no answers false")
+            << TFrageKnoepfe::JaNein << false << "&Nein" << jaNein << "&Ja" << false;
+        QTest::newRow("no as the default button")
+            << TFrageKnoepfe::JaNein << true << "&Ja" << jaNein << "&Nein" << true;
+        QTest::newRow("OK answers true")
+            << TFrageKnoepfe::OkAbbrechen << false << "OK" << okAbbrechen << "OK" << true;
+        QTest::newRow("cancel answers false")
+            << TFrageKnoepfe::OkAbbrechen << false << "Abbrechen" << okAbbrechen << "OK" << false;
+        QTest::newRow("cancel as the default button")
+            << TFrageKnoepfe::OkAbbrechen << true << "OK" << okAbbrechen << "Abbrechen" << true;
+    }
+
+    void frage()
+    {
+        QFETCH(TFrageKnoepfe, knoepfe);
+        QFETCH(bool, neinAlsVorgabe);
+        QFETCH(QString, klick);
+        QFETCH(QStringList, texte);
+        QFETCH(QString, vorgabe);
+        QFETCH(bool, ergebnis);
+
+        TQtDialoge dialoge;
+        TAntworter antworter(klick);
+        const bool antwort =
+            dialoge.Frage(QStringLiteral("Alle Eingaben löschen?"), knoepfe, neinAlsVorgabe);
+
+        QVERIFY(antworter.Beantwortet);
+        QCOMPARE(antwort, ergebnis);
+        QCOMPARE(antworter.Gesehen.Symbol, QMessageBox::Question);
+        QCOMPARE(antworter.Gesehen.Titel, QStringLiteral("Bestätigen"));
+        QCOMPARE(antworter.Gesehen.Text, QStringLiteral("Alle Eingaben löschen?"));
+        QCOMPARE(antworter.Gesehen.Knoepfe, texte);
+        QCOMPARE(antworter.Gesehen.Vorgabeknopf, vorgabe);
+    }
+
+    void eingabe_data()
+    {
+        QTest::addColumn<QString>("vorgabe");
+        QTest::addColumn<QString>("getippt");
+        QTest::addColumn<QString>("klick");
+        QTest::addColumn<QString>("ergebnis");
+
+        QTest::newRow("OK gives the text typed") << ""
+                                                 << "Anna "
+                                                 << "OK"
+                                                 << "Anna ";
+        QTest::newRow("OK on the untouched field gives the initial text") << "Bert"
+                                                                          << ""
+                                                                          << "OK"
+                                                                          << "Bert";
+        QTest::newRow("cancel gives the initial text") << "Bert"
+                                                       << "Carl"
+                                                       << "Abbrechen"
+                                                       << "Bert";
+        QTest::newRow("the field takes at most 255 characters")
+            << "" << QString(300, u'x') << "OK" << QString(255, u'x');
+    }
+
+    void eingabe()
+    {
+        QFETCH(QString, vorgabe);
+        QFETCH(QString, getippt);
+        QFETCH(QString, klick);
+        QFETCH(QString, ergebnis);
+
+        TQtDialoge dialoge;
+        TAntworter antworter(klick, [&getippt](QWidget* dialog) {
+            if (getippt.isEmpty())
+                return;
+            auto* feld = dialog->findChild<QLineEdit*>();
+            feld->selectAll();
+            QTest::keyClicks(feld, getippt);
+        });
+        const QString antwort = dialoge.Eingabe(QStringLiteral("Neuen Namen eingeben"),
+                                                QStringLiteral("Name"), vorgabe);
+
+        QVERIFY(antworter.Beantwortet);
+        QCOMPARE(antwort, ergebnis);
+        QCOMPARE(antworter.Gesehen.Titel, QStringLiteral("Neuen Namen eingeben"));
+        QCOMPARE(antworter.Gesehen.Text, QStringLiteral("Name"));
+        QCOMPARE(antworter.Gesehen.Hoechstlaenge, 255);
+        QCOMPARE(antworter.Gesehen.Knoepfe, (QStringList{"Abbrechen", "OK"}));
+    }
+};
+
+QTEST_MAIN(TestDialoge)
+#include "tst_dialoge.moc"

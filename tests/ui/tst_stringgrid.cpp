@@ -1,0 +1,617 @@
+#include "StringGrid.h"
+#include "Tasten.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <memory>
+#include <stdexcept>
+
+namespace {
+
+// Keys written into a script: "{Name}" for a named key, any other character is typed.
+const QHash<QString, Qt::Key>& BenannteTasten()
+{
+    static const QHash<QString, Qt::Key> tasten = {
+        {QStringLiteral("Enter"), Qt::Key_Return},  {QStringLiteral("Up"), Qt::Key_Up},
+        {QStringLiteral("Down"), Qt::Key_Down},     {QStringLiteral("Left"), Qt::Key_Left},
+        {QStringLiteral("Right"), Qt::Key_Right},   {QStringLiteral("Home"), Qt::Key_Home},
+        {QStringLiteral("End"), Qt::Key_End},       {QStringLiteral("Del"), Qt::Key_Delete},
+        {QStringLiteral("Bs"), Qt::Key_Backspace},  {QStringLiteral("F2"), Qt::Key_F2},
+        {QStringLiteral("Esc"), Qt::Key_Escape},    {QStringLiteral("Tab"), Qt::Key_Tab},
+        {QStringLiteral("PgDn"), Qt::Key_PageDown}, {QStringLiteral("PgUp"), Qt::Key_PageUp},
+        {QStringLiteral("Ins"), Qt::Key_Insert},
+    };
+    return tasten;
+}
+
+// Sends the script key by key to the widget that has the focus, as the keyboard would.
+void Tippen(const QString& skript)
+{
+    for (qsizetype i = 0; i < skript.size(); ++i) {
+        QWidget* ziel = QApplication::focusWidget();
+        QVERIFY2(ziel, "no widget has the focus");
+        if (skript.at(i) == u'{') {
+            const qsizetype ende = skript.indexOf(u'}', i);
+            const QString name = skript.mid(i + 1, ende - i - 1);
+            QVERIFY2(BenannteTasten().contains(name), qPrintable(name));
+            QTest::keyClick(ziel, BenannteTasten().value(name));
+            i = ende;
+        } else {
+            QTest::keyClick(ziel, skript.at(i).toLatin1());
+        }
+    }
+}
+
+QString Zelle(const TStringGrid& grid)
+{
+    return QStringLiteral("%1/%2").arg(grid.Col()).arg(grid.Row());
+}
+
+} // namespace
+
+// The string grid with its cell editor, driven through the keyboard and the mouse as the
+// amount grid and the result table of the window are.
+class TestStringGrid : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QWidget> m_fenster;
+    TStringGrid* m_grid = nullptr;
+    QLineEdit* m_danach = nullptr;
+    // Every handler call, with the current cell and whether the editor is open at that moment.
+    QStringList m_protokoll;
+    // The key code the key-down handler sets to 0, if any.
+    quint16 m_nullTaste = 0;
+    // Whether the key-down handler follows the window's rules for Enter, Down and Right.
+    bool m_fensterRegeln = false;
+
+    QString Stand() const
+    {
+        return Zelle(*m_grid) + (m_grid->EditorOffen() ? QStringLiteral(" offen") : QString());
+    }
+
+    QStringList Meldungen() const { return m_protokoll.filter(QStringLiteral("set ")); }
+
+    // The window's rules: Enter walks down the rows, Down on the last row adds one, Right
+    // flips the column twice, which leaves column 0 current.
+    void FensterRegeln(quint16 taste)
+    {
+        const int letzte = m_grid->RowCount() - 1;
+        if (taste == Taste::Enter && m_grid->Row() < letzte)
+            m_grid->SetRow(m_grid->Row() + 1);
+        if (taste == Taste::Unten && m_grid->Row() == letzte)
+            m_grid->SetRowCount(m_grid->RowCount() + 1);
+        if (taste == Taste::Rechts) {
+            if (m_grid->Col() == 0)
+                m_grid->SetCol(1);
+            if (m_grid->Col() == 1)
+                m_grid->SetCol(0);
+        }
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_fenster = std::make_unique<QWidget>();
+        auto* aufbau = new QVBoxLayout(m_fenster.get());
+        m_grid = new TStringGrid(2, 3, m_fenster.get());
+        m_grid->SetZeilenHoehe(16);
+        m_grid->setColumnWidth(0, 50);
+        m_grid->setColumnWidth(1, 152);
+        m_grid->setFixedSize(208, 213);
+        m_danach = new QLineEdit(m_fenster.get());
+        aufbau->addWidget(m_grid);
+        aufbau->addWidget(m_danach);
+        m_protokoll.clear();
+        m_nullTaste = 0;
+        m_fensterRegeln = false;
+
+        m_grid->OnKeyDown = [this](quint16& taste, Qt::KeyboardModifiers) {
+            m_protokoll.append(QStringLiteral("down %1 %2").arg(taste).arg(Stand()));
+            if (m_fensterRegeln)
+                FensterRegeln(taste);
+            if (taste == m_nullTaste)
+                taste = 0;
+        };
+        m_grid->OnKeyUp = [this](quint16& taste, Qt::KeyboardModifiers) {
+            m_protokoll.append(QStringLiteral("up %1 %2").arg(taste).arg(Stand()));
+        };
+        m_grid->OnKeyPress = [this](QChar& zeichen) {
+            m_protokoll.append(QStringLiteral("press ") +
+                               (zeichen == u'\r' ? QStringLiteral("\\r") : QString(zeichen)));
+            if (zeichen == u'#')
+                zeichen = u' ';
+            if (zeichen == u'~')
+                zeichen = QChar();
+        };
+        m_grid->OnSetEditText = [this](int spalte, int zeile, const QString& text) {
+            m_protokoll.append(QStringLiteral("set %1/%2 %3 @%4")
+                                   .arg(spalte)
+                                   .arg(zeile)
+                                   .arg(text, Zelle(*m_grid)));
+        };
+
+        m_fenster->show();
+        QVERIFY(QTest::qWaitForWindowActive(m_fenster.get()));
+        m_grid->setFocus();
+        QCOMPARE(QApplication::focusWidget(), m_grid);
+    }
+
+    void cleanup() { m_fenster.reset(); }
+
+    void tippenInEineZelle_data()
+    {
+        QTest::addColumn<QString>("skript");
+        QTest::addColumn<QString>("zelle");
+        QTest::addColumn<bool>("offen");
+        QTest::addColumn<QStringList>("meldungen");
+
+        QTest::newRow("typing replaces the cell text")
+            << "12"
+            << "12" << true << QStringList{"set 0/0 1 @0/0", "set 0/0 12 @0/0"};
+        QTest::newRow("backspace on a closed cell empties it")
+            << "{Bs}"
+            << "" << true << QStringList{"set 0/0  @0/0"};
+        QTest::newRow("F2 opens the editor without changing the text")
+            << "{F2}"
+            << "alt" << true << QStringList{};
+        QTest::newRow("End after F2 lets typing append")
+            << "{F2}{End}9"
+            << "alt9" << true << QStringList{"set 0/0 alt9 @0/0"};
+        QTest::newRow("delete in the editor removes the character after the caret")
+            << "{F2}{Home}{Del}"
+            << "lt" << true << QStringList{"set 0/0 lt @0/0"};
+        QTest::newRow("backspace in the editor removes the character before the caret")
+            << "{F2}{End}{Bs}"
+            << "al" << true << QStringList{"set 0/0 al @0/0"};
+        QTest::newRow("left in the editor moves the caret, not the cell")
+            << "{F2}{End}{Left}x"
+            << "alxt" << true << QStringList{"set 0/0 alxt @0/0"};
+        QTest::newRow("escape closes the editor and keeps its text")
+            << "5{Esc}"
+            << "5" << false << QStringList{"set 0/0 5 @0/0", "set 0/0 5 @0/0"};
+        QTest::newRow("enter closes the editor with a last report")
+            << "5{Enter}"
+            << "5" << false << QStringList{"set 0/0 5 @0/0", "set 0/0 5 @0/0"};
+        QTest::newRow("a character the handler replaces is typed as the replacement")
+            << "1#2"
+            << "1 2" << true
+            << QStringList{"set 0/0 1 @0/0", "set 0/0 1  @0/0", "set 0/0 1 2 @0/0"};
+        QTest::newRow("a replaced first character still replaces the text")
+            << "#"
+            << " " << true << QStringList{"set 0/0   @0/0"};
+        QTest::newRow("a character the handler swallows changes nothing")
+            << "1~2"
+            << "12" << true << QStringList{"set 0/0 1 @0/0", "set 0/0 12 @0/0"};
+        QTest::newRow("a swallowed first character leaves the editor closed")
+            << "~"
+            << "alt" << false << QStringList{};
+    }
+
+    void tippenInEineZelle()
+    {
+        QFETCH(QString, skript);
+        QFETCH(QString, zelle);
+        QFETCH(bool, offen);
+        QFETCH(QStringList, meldungen);
+
+        m_grid->SetCells(0, 0, QStringLiteral("alt"));
+        Tippen(skript);
+
+        QCOMPARE(m_grid->Cells(0, 0), zelle);
+        QCOMPARE(m_grid->EditorOffen(), offen);
+        if (offen) {
+            QCOMPARE(m_grid->Editor()->text(), zelle);
+            QCOMPARE(QApplication::focusWidget(), m_grid->Editor());
+        } else {
+            QCOMPARE(QApplication::focusWidget(), m_grid);
+        }
+        QCOMPARE(Zelle(*m_grid), QStringLiteral("0/0"));
+        QCOMPARE(Meldungen(), meldungen);
+    }
+
+    // The handlers see each key in the order of the window's rules: key-down before the grid's
+    // own move, the character after both, the change reports of a move once the new cell is
+    // current, the key-up last.
+    void reihenfolgeDerHandler_data()
+    {
+        QTest::addColumn<int>("startZeile");
+        QTest::addColumn<QString>("skript");
+        QTest::addColumn<QStringList>("protokoll");
+        QTest::addColumn<QString>("ende");
+
+        QTest::newRow("down moves after the handler")
+            << 0 << "{Down}" << QStringList{"down 40 0/0", "up 40 0/1"} << "0/1";
+        QTest::newRow("down on the last row moves into the row the handler added")
+            << 2 << "{Down}" << QStringList{"down 40 0/2", "up 40 0/3"} << "0/3";
+        QTest::newRow("up on the first row stays there")
+            << 0 << "{Up}" << QStringList{"down 38 0/0", "up 38 0/0"} << "0/0";
+        QTest::newRow("a typed character comes after key-down and before key-up")
+            << 0 << "7"
+            << QStringList{"down 55 0/0", "press 7", "set 0/0 7 @0/0", "up 55 0/0 offen"}
+            << "0/0 offen";
+        QTest::newRow("enter moved by the handler opens the editor in the new row")
+            << 0 << "{Enter}" << QStringList{"down 13 0/0", "press \\r", "up 13 0/1 offen"}
+            << "0/1 offen";
+        QTest::newRow("enter in the editor reports the text and reopens in the next row")
+            << 0 << "3{Enter}"
+            << QStringList{"down 51 0/0",     "press 3",           "set 0/0 3 @0/0",
+                           "up 51 0/0 offen", "down 13 0/0 offen", "set 0/0 3 @0/1",
+                           "press \\r",       "up 13 0/1 offen"}
+            << "0/1 offen";
+        QTest::newRow("enter on the last row toggles the editor in place")
+            << 2 << "{Enter}{Enter}"
+            << QStringList{"down 13 0/2", "press \\r",     "up 13 0/2 offen", "down 13 0/2 offen",
+                           "press \\r",   "set 0/2  @0/2", "up 13 0/2"}
+            << "0/2";
+        QTest::newRow("up in the editor reports the text once the row above is current")
+            << 1 << "4{Up}" << QStringList{"down 52 0/1",     "press 4",           "set 0/1 4 @0/1",
+                                           "up 52 0/1 offen", "down 38 0/1 offen", "set 0/1 4 @0/0",
+                                           "up 38 0/0"}
+            << "0/0";
+        QTest::newRow("page down in the editor moves to the last row")
+            << 0 << "{F2}{PgDn}"
+            << QStringList{"down 113 0/0", "up 113 0/0 offen", "down 34 0/0 offen",
+                           "set 0/0 5 @0/2", "up 34 0/2"}
+            << "0/2";
+        QTest::newRow("right in the editor closes it in the handler and moves to column 1")
+            << 0 << "{F2}{Right}"
+            << QStringList{"down 113 0/0", "up 113 0/0 offen", "down 39 0/0 offen",
+                           "set 0/0 5 @1/0", "up 39 1/0"}
+            << "1/0";
+        QTest::newRow("a key the editor has no use for runs the handler once")
+            << 0 << "{F2}{Ins}"
+            << QStringList{"down 113 0/0", "up 113 0/0 offen", "down 45 0/0 offen",
+                           "up 45 0/0 offen"}
+            << "0/0 offen";
+        QTest::newRow("right in column 1 ends in column 1")
+            << 0 << "{Right}{Right}"
+            << QStringList{"down 39 0/0", "up 39 1/0", "down 39 1/0", "up 39 1/0"} << "1/0";
+    }
+
+    void reihenfolgeDerHandler()
+    {
+        QFETCH(int, startZeile);
+        QFETCH(QString, skript);
+        QFETCH(QStringList, protokoll);
+        QFETCH(QString, ende);
+
+        m_grid->SetCells(0, 0, QStringLiteral("5"));
+        m_grid->SetCurrent(0, startZeile);
+        m_fensterRegeln = true;
+        Tippen(skript);
+
+        QCOMPARE(m_protokoll, protokoll);
+        QCOMPARE(Stand(), ende);
+    }
+
+    void nullGesetzteTaste_data()
+    {
+        QTest::addColumn<int>("taste");
+        QTest::addColumn<QString>("skript");
+        QTest::addColumn<QString>("ende");
+        QTest::addColumn<QString>("zelle");
+
+        QTest::newRow("a zeroed down does not move") << int(Taste::Unten) << "{Down}"
+                                                     << "0/0"
+                                                     << "alt";
+        QTest::newRow("a zeroed F2 does not open the editor") << int(Taste::F2) << "{F2}"
+                                                              << "0/0"
+                                                              << "alt";
+        QTest::newRow("a zeroed delete leaves the editor's text alone")
+            << int(Taste::Entf) << "{F2}{Home}{Del}"
+            << "0/0 offen"
+            << "alt";
+        QTest::newRow("a zeroed letter still types its character") << int('A') << "a"
+                                                                   << "0/0 offen"
+                                                                   << "a";
+    }
+
+    void nullGesetzteTaste()
+    {
+        QFETCH(int, taste);
+        QFETCH(QString, skript);
+        QFETCH(QString, ende);
+        QFETCH(QString, zelle);
+
+        m_grid->SetCells(0, 0, QStringLiteral("alt"));
+        m_nullTaste = static_cast<quint16>(taste);
+        Tippen(skript);
+
+        QCOMPARE(Stand(), ende);
+        QCOMPARE(m_grid->Cells(0, 0), zelle);
+    }
+
+    void wiederholteTastenLoesenKeinLoslassenAus()
+    {
+        for (const bool wiederholt : {true, true, false}) {
+            QKeyEvent druck(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier, QString(), wiederholt);
+            QApplication::sendEvent(m_grid, &druck);
+            QKeyEvent los(QEvent::KeyRelease, Qt::Key_Down, Qt::NoModifier, QString(), wiederholt);
+            QApplication::sendEvent(m_grid, &los);
+        }
+        QCOMPARE(m_protokoll,
+                 (QStringList{"down 40 0/0", "down 40 0/1", "down 40 0/2", "up 40 0/2"}));
+    }
+
+    void tabVerlaesstDasGrid_data()
+    {
+        QTest::addColumn<QString>("skript");
+        QTest::addColumn<QStringList>("meldungen");
+
+        QTest::newRow("tab with the editor closed") << "{Tab}" << QStringList{};
+        QTest::newRow("tab with the editor open reports its text")
+            << "4{Tab}" << QStringList{"set 0/0 4 @0/0", "set 0/0 4 @0/0"};
+    }
+
+    void tabVerlaesstDasGrid()
+    {
+        QFETCH(QString, skript);
+        QFETCH(QStringList, meldungen);
+
+        Tippen(skript);
+
+        QCOMPARE(QApplication::focusWidget(), m_danach);
+        QVERIFY(!m_grid->EditorOffen());
+        QCOMPARE(Meldungen(), meldungen);
+        QVERIFY(m_protokoll.filter(QStringLiteral("down 9 ")).isEmpty());
+        QCOMPARE(Zelle(*m_grid), QStringLiteral("0/0"));
+    }
+
+    // Changes that are not typed are reported as well; the clipboard is in-process offscreen.
+    void aenderungOhneTippen_data()
+    {
+        QTest::addColumn<QKeyCombination>("taste");
+        QTest::addColumn<QString>("zelle");
+
+        QTest::newRow("pasting replaces the selected text")
+            << QKeyCombination(Qt::ControlModifier, Qt::Key_V) << "7,5";
+        QTest::newRow("cutting takes the selected text away")
+            << QKeyCombination(Qt::ControlModifier, Qt::Key_X) << "";
+    }
+
+    void aenderungOhneTippen()
+    {
+        QFETCH(QKeyCombination, taste);
+        QFETCH(QString, zelle);
+
+        QApplication::clipboard()->setText(QStringLiteral("7,5"));
+        m_grid->SetCells(0, 1, QStringLiteral("12"));
+        m_grid->SetCurrent(0, 1);
+        Tippen(QStringLiteral("{F2}"));
+        QTest::keyClick(QApplication::focusWidget(), taste.key(), taste.keyboardModifiers());
+
+        QCOMPARE(m_grid->Cells(0, 1), zelle);
+        QCOMPARE(Meldungen(), QStringList{QStringLiteral("set 0/1 %1 @0/1").arg(zelle)});
+    }
+
+    void programmTextErscheintImOffenenEditor()
+    {
+        Tippen(QStringLiteral("12"));
+        m_grid->SetCells(0, 0, QStringLiteral("99"));
+        m_grid->SetCells(1, 0, QStringLiteral("Brot"));
+        QCOMPARE(m_grid->Editor()->text(), QStringLiteral("99"));
+        QCOMPARE(m_grid->Cells(0, 0), QStringLiteral("99"));
+        QCOMPARE(m_grid->Cells(1, 0), QStringLiteral("Brot"));
+        QCOMPARE(Meldungen().size(), 2);
+
+        // The window's check shortens a rejected text from inside the report.
+        m_grid->OnSetEditText = [this](int spalte, int zeile, const QString& text) {
+            if (!text.isEmpty() && !text.back().isDigit())
+                m_grid->SetCells(spalte, zeile, text.chopped(1));
+        };
+        Tippen(QStringLiteral("a3"));
+        QCOMPARE(m_grid->Editor()->text(), QStringLiteral("993"));
+        QCOMPARE(m_grid->Cells(0, 0), QStringLiteral("993"));
+    }
+
+    void zeilenzahl_data()
+    {
+        QTest::addColumn<int>("zeilen");
+        QTest::addColumn<int>("aktuell");
+        QTest::addColumn<int>("neu");
+        QTest::addColumn<int>("ergebnis");
+        QTest::addColumn<int>("aktuellDanach");
+
+        QTest::newRow("zero rows give one row") << 3 << 2 << 0 << 1 << 0;
+        QTest::newRow("a negative count gives one row") << 3 << 1 << -5 << 1 << 0;
+        QTest::newRow("cutting off the current row moves it to the last row")
+            << 5 << 4 << 2 << 2 << 1;
+        QTest::newRow("cutting off rows below the current row keeps it") << 5 << 1 << 3 << 3 << 1;
+        QTest::newRow("growing keeps the current row") << 2 << 1 << 6 << 6 << 1;
+    }
+
+    void zeilenzahl()
+    {
+        QFETCH(int, zeilen);
+        QFETCH(int, aktuell);
+        QFETCH(int, neu);
+        QFETCH(int, ergebnis);
+        QFETCH(int, aktuellDanach);
+
+        m_grid->SetRowCount(zeilen);
+        for (int zeile = 0; zeile < zeilen; ++zeile)
+            m_grid->SetCells(1, zeile, QStringLiteral("r%1").arg(zeile));
+        m_grid->SetCurrent(1, aktuell);
+
+        m_grid->SetRowCount(neu);
+        QCOMPARE(m_grid->RowCount(), ergebnis);
+        QCOMPARE(m_grid->Row(), aktuellDanach);
+        QCOMPARE(m_grid->Col(), 1);
+
+        // Rows that were cut off come back empty.
+        m_grid->SetRowCount(zeilen + 1);
+        for (int zeile = 0; zeile <= zeilen; ++zeile) {
+            const QString text =
+                zeile < std::min(ergebnis, zeilen) ? QStringLiteral("r%1").arg(zeile) : QString();
+            QCOMPARE(m_grid->Cells(1, zeile), text);
+        }
+    }
+
+    void abgeschnittenerEditorMeldetSichVorher()
+    {
+        m_grid->SetCurrent(0, 2);
+        Tippen(QStringLiteral("x"));
+        m_protokoll.clear();
+
+        m_grid->SetRowCount(1);
+
+        QCOMPARE(m_protokoll, QStringList{QStringLiteral("set 0/2 x @0/0")});
+        QVERIFY(!m_grid->EditorOffen());
+        QCOMPARE(Zelle(*m_grid), QStringLiteral("0/0"));
+        QCOMPARE(QApplication::focusWidget(), m_grid);
+    }
+
+    void spalten()
+    {
+        m_grid->SpalteSetzen(0, {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
+                                 QStringLiteral("4")});
+        m_grid->SpalteSetzen(1, {QStringLiteral("Brot")});
+        QCOMPARE(m_grid->RowCount(), 3);
+        QCOMPARE(m_grid->Spalte(0), (QStringList{"1", "2", "3"}));
+        QCOMPARE(m_grid->Spalte(1), (QStringList{"Brot", "", ""}));
+
+        m_grid->SpalteLeeren(0);
+        QCOMPARE(m_grid->Spalte(0), (QStringList{"", "", ""}));
+        QCOMPARE(m_grid->Spalte(1), (QStringList{"Brot", "", ""}));
+        QVERIFY(Meldungen().isEmpty());
+    }
+
+    void einFehlerImHandlerLaesstDasGridHeil()
+    {
+        Tippen(QStringLiteral("4"));
+        m_grid->OnSetEditText = [](int, int, const QString&) {
+            throw std::runtime_error("abgelehnt");
+        };
+
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, m_grid->SetCurrent(0, 1));
+
+        QVERIFY(!m_grid->EditorOffen());
+        QCOMPARE(Zelle(*m_grid), QStringLiteral("0/1"));
+        QCOMPARE(m_grid->Cells(0, 0), QStringLiteral("4"));
+        m_grid->OnSetEditText = nullptr;
+        Tippen(QStringLiteral("8{Down}"));
+        QCOMPARE(m_grid->Cells(0, 1), QStringLiteral("8"));
+        QCOMPARE(Stand(), QStringLiteral("0/2"));
+    }
+
+    void mausWaehltUndOeffnet()
+    {
+        m_grid->SetCells(1, 2, QStringLiteral("Milch"));
+        Tippen(QStringLiteral("6"));
+        const auto mitte = [this](int spalte, int zeile) {
+            return m_grid->visualRect(m_grid->model()->index(zeile, spalte)).center();
+        };
+
+        // A click on another cell closes the editor there and reports its text.
+        QTest::mouseClick(m_grid->viewport(), Qt::LeftButton, {}, mitte(1, 2));
+        QCOMPARE(Stand(), QStringLiteral("1/2"));
+        QCOMPARE(Meldungen().last(), QStringLiteral("set 0/0 6 @1/2"));
+        QCOMPARE(m_grid->selectionModel()->selectedIndexes().size(), 1);
+
+        // A second click on the current cell opens the editor.
+        QTest::mouseClick(m_grid->viewport(), Qt::LeftButton, {}, mitte(1, 2));
+        QCOMPARE(Stand(), QStringLiteral("1/2 offen"));
+        QCOMPARE(m_grid->Editor()->text(), QStringLiteral("Milch"));
+        QCOMPARE(m_grid->Editor()->geometry(), m_grid->visualRect(m_grid->model()->index(2, 1)));
+
+        QTest::mouseDClick(m_grid->viewport(), Qt::LeftButton, {}, mitte(0, 1));
+        QCOMPARE(Stand(), QStringLiteral("0/1 offen"));
+    }
+
+    void editorFolgtDemBlaettern()
+    {
+        m_grid->SetRowCount(40);
+        m_grid->SetCurrent(1, 20);
+        Tippen(QStringLiteral("{F2}"));
+        m_grid->verticalScrollBar()->setValue(m_grid->verticalScrollBar()->value() - 3);
+        QCOMPARE(m_grid->Editor()->geometry(), m_grid->visualRect(m_grid->model()->index(20, 1)));
+    }
+
+    void aussehen()
+    {
+        QVERIFY(m_grid->horizontalHeader()->isHidden());
+        QVERIFY(m_grid->verticalHeader()->isHidden());
+        QVERIFY(m_grid->showGrid());
+        QCOMPARE(m_grid->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        QVERIFY(m_grid->verticalScrollBar()->hasTracking());
+        m_grid->SetRowCount(30);
+        QCOMPARE(m_grid->rowHeight(0), 16);
+        QCOMPARE(m_grid->rowHeight(29), 16);
+        // The item view lays its rows out when the events are next processed; it scrolls by
+        // whole rows.
+        QCoreApplication::processEvents();
+        QCOMPARE(m_grid->verticalScrollBar()->maximum(), 30 - m_grid->viewport()->height() / 16);
+        QCOMPARE(m_grid->selectionMode(), QAbstractItemView::SingleSelection);
+    }
+
+    // The result table: a heading row that cannot be chosen, whole rows selected, read-only.
+    void ergebnisTabelle()
+    {
+        TStringGrid tabelle(4, 3, m_fenster.get());
+        tabelle.SetFixedRows(1);
+        tabelle.SetEditierbar(false);
+        tabelle.SetZeilenHoehe(16);
+        tabelle.SetCells(0, 0, QStringLiteral("Name"));
+        tabelle.SetCells(0, 1, QStringLiteral("Anna"));
+        tabelle.SetCells(0, 2, QStringLiteral("Bert"));
+        tabelle.show();
+        tabelle.setFocus();
+        QCOMPARE(tabelle.Row(), 1);
+
+        const auto zeilenMitAuswahl = [&tabelle] {
+            QList<int> zeilen;
+            for (const QModelIndex& index : tabelle.selectionModel()->selectedIndexes()) {
+                if (!zeilen.contains(index.row()))
+                    zeilen.append(index.row());
+            }
+            return zeilen;
+        };
+
+        Tippen(QStringLiteral("5{F2}{Enter}{Up}{PgUp}"));
+        QCOMPARE(QApplication::focusWidget(), &tabelle);
+        QVERIFY(!tabelle.EditorOffen());
+        QCOMPARE(tabelle.Cells(0, 1), QStringLiteral("Anna"));
+        QCOMPARE(tabelle.Row(), 1);
+
+        const QRect bert = tabelle.visualRect(tabelle.model()->index(2, 3));
+        QTest::mouseClick(tabelle.viewport(), Qt::LeftButton, {}, bert.center());
+        QCOMPARE(tabelle.Row(), 2);
+        QCOMPARE(zeilenMitAuswahl(), QList<int>{2});
+        QCOMPARE(tabelle.selectionModel()->selectedIndexes().size(), 4);
+
+        // The heading stays above the rows while they scroll; clicks on it change nothing.
+        tabelle.SetRowCount(40);
+        tabelle.SetCurrent(0, 39);
+        QCoreApplication::processEvents();
+        QVERIFY(tabelle.verticalScrollBar()->value() > 0);
+        const auto* kopf = tabelle.findChild<QTableView*>(QStringLiteral("kopfZeilen"));
+        QVERIFY(kopf && kopf->isVisible());
+        QCOMPARE(kopf->indexAt(QPoint(2, 2)).data().toString(), QStringLiteral("Name"));
+        QCOMPARE(kopf->geometry().bottom() + 1, tabelle.viewport()->geometry().top());
+        QCOMPARE(kopf->geometry().width(), tabelle.viewport()->width());
+        QCOMPARE(kopf->columnWidth(3), tabelle.columnWidth(3));
+        const QPoint aufKopf = kopf->geometry().topLeft() + QPoint(70, 5);
+        QTest::mouseClick(&tabelle, Qt::LeftButton, {}, aufKopf);
+        QTest::mouseDClick(&tabelle, Qt::LeftButton, {}, aufKopf);
+        QCOMPARE(tabelle.Row(), 39);
+        QCOMPARE(zeilenMitAuswahl(), QList<int>{39});
+
+        tabelle.SetRowCount(0);
+        QCOMPARE(tabelle.RowCount(), 2);
+        QCOMPARE(tabelle.Row(), 1);
+        Tippen(QStringLiteral("{Up}"));
+        QCOMPARE(tabelle.Row(), 1);
+        QCOMPARE(tabelle.Cells(0, 0), QStringLiteral("Name"));
+    }
+};
+
+QTEST_MAIN(TestStringGrid)
+#include "tst_stringgrid.moc"

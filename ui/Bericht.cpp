@@ -1,0 +1,111 @@
+#include "Bericht.h"
+
+#include "Drucker.h"
+
+#include <QDate>
+#include <QLocale>
+
+namespace {
+
+QString Trennlinie()
+{
+    return QStringLiteral("  ") + QString(63, u'-');
+}
+
+// The closing line uses a decorative font when the printer has one, else "Arial". The printer's
+// font list may spell a name in any letter case.
+QString SchlussSchrift(const QStringList& schriften)
+{
+    for (const QString& name : {QStringLiteral("Kids"), QStringLiteral("Bard"),
+                                QStringLiteral("CosmicTwo"), QStringLiteral("Freak")}) {
+        if (schriften.contains(name, Qt::CaseInsensitive))
+            return name;
+    }
+    return QStringLiteral("Arial");
+}
+
+void ZeileSchreiben(TDrucker& drucker, const QString& text)
+{
+    drucker.Schreiben(text);
+    drucker.ZeileEnde();
+}
+
+// Everything between opening and closing the channel.
+void Inhalt(TDrucker& drucker, const TBericht& bericht, const QDate& heute, const QLocale& locale)
+{
+    drucker.ZeileEnde();
+    drucker.ZeileEnde();
+
+    drucker.SchriftFett(true);
+    ZeileSchreiben(drucker, QStringLiteral("  ") + bericht.Titel);
+    ZeileSchreiben(drucker, Trennlinie());
+    drucker.ZeileEnde();
+    ZeileSchreiben(drucker, TabellenZeile(bericht.Tabelle.value(0)));
+    drucker.SchriftFett(false);
+
+    for (qsizetype zeile = 1; zeile < bericht.Tabelle.size(); ++zeile)
+        ZeileSchreiben(drucker, TabellenZeile(bericht.Tabelle[zeile]));
+    ZeileSchreiben(drucker, Trennlinie());
+    drucker.ZeileEnde();
+
+    ZeileSchreiben(drucker, QStringLiteral("  Tagessatz        : ") + bericht.Tagessatz);
+    ZeileSchreiben(drucker, QStringLiteral("  Gesamtsumme      : ") + bericht.GesamtSumme);
+    ZeileSchreiben(drucker, QStringLiteral("  Tage im Zeitraum : ") + bericht.TageImZeitraum);
+    ZeileSchreiben(drucker, QStringLiteral("  Gesamtfehltage   : ") + bericht.GesamtFehltage);
+    drucker.ZeileEnde();
+
+    ZeileSchreiben(drucker, Trennlinie());
+    drucker.ZeileEnde();
+    ZeileSchreiben(drucker, QStringLiteral("  So könnte man das Geld austauschen:"));
+    drucker.ZeileEnde();
+    for (const QString& zeile : bericht.Geldwechsel)
+        ZeileSchreiben(drucker, QStringLiteral("  ") + zeile);
+
+    drucker.ZeileEnde();
+    ZeileSchreiben(drucker, Trennlinie());
+    drucker.ZeileEnde();
+
+    // The two blanks are drawn at 12 points before the size changes, so the closing line keeps
+    // the height of the report's text.
+    drucker.SchriftName(SchlussSchrift(drucker.Schriften()));
+    drucker.Schreiben(QStringLiteral("  "));
+    drucker.Leeren();
+    drucker.SchriftGroesse(10);
+    // The closing line names version 1.1 whatever the program's version.
+    drucker.Schreiben(QStringLiteral("  Erstellt mit \"Quendal 1.1\" am ") +
+                      locale.toString(heute, QStringLiteral("dd. MMMM yyyy")));
+    drucker.Leeren();
+}
+
+} // namespace
+
+void BerichtSchreiben(TDrucker& drucker, const TBericht& bericht, const QDate& heute,
+                      const QLocale& locale)
+{
+    // The font is set in full each time: the previous report ended in the closing font.
+    drucker.SchriftName(QStringLiteral("Courier New"));
+    drucker.SchriftGroesse(12);
+    drucker.SchriftFett(false);
+    drucker.Hochformat();
+
+    try {
+        drucker.KanalOeffnen();
+        Inhalt(drucker, bericht, heute, locale);
+    } catch (...) {
+        // The pages drawn so far are still printed. The user is told of the error that stopped
+        // the report, not of one the close may add to it.
+        try {
+            drucker.KanalSchliessen();
+        } catch (...) {
+        }
+        throw;
+    }
+    drucker.KanalSchliessen();
+}
+
+QString TabellenZeile(const QStringList& zellen)
+{
+    return QStringLiteral("  ") + zellen.value(0).leftJustified(30) + u' ' +
+           zellen.value(1).leftJustified(10) + u' ' + zellen.value(2).leftJustified(10) + u' ' +
+           zellen.value(3).leftJustified(10);
+}

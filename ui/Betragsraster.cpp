@@ -1,0 +1,221 @@
+// The amount grid and the absent days of the shown person, and clearing all inputs.
+#include "DURavaduvoreForm.h"
+
+#include "Windows1252.h"
+#include "Datum.h"
+#include "DatumsWahl.h"
+#include "Dialoge.h"
+#include "Fehler.h"
+#include "StringGrid.h"
+#include "Tasten.h"
+#include "Uhr.h"
+#include "WGAusgaben.h"
+#include "Zahlenlesen.h"
+#include "Zahlentext.h"
+
+#include <QLineEdit>
+
+namespace {
+
+const QString CodeZeichenVerboten = QStringLiteral("Die Zeichen \"*\" und \"#\" sind hier verboten!");
+const QString NurZahlen = QStringLiteral("Nur Zahlen und Dezimalkomma in dieser Liste erlaubt!");
+const QString NurGanzeZahlen = QStringLiteral("Nur ganze Zahlen erlaubt bei den Fehltagen!");
+
+// "#" and "*" code the line breaks of the stored lists, and the data file holds only
+// Windows-1252 text without control characters: such characters never enter a cell.
+bool CodeZeichen(QChar zeichen)
+{
+    return zeichen == QLatin1Char('#') || zeichen == QLatin1Char('*');
+}
+
+bool Erlaubt(QChar zeichen)
+{
+    return !CodeZeichen(zeichen) && zeichen.category() != QChar::Other_Control &&
+           ErstesFremdzeichen(QStringView(&zeichen, 1)) < 0;
+}
+
+// The message for the character at `index` of the text, which is not allowed.
+QString ZeichenVerboten(const QString& text, qsizetype index)
+{
+    const QChar zeichen = text[index];
+    if (CodeZeichen(zeichen))
+        return CodeZeichenVerboten;
+    if (zeichen.category() == QChar::Other_Control)
+        return QStringLiteral("Zeilenumbrüche und Steuerzeichen sind hier verboten!");
+    return QStringLiteral("Das Zeichen %1 kann nicht gespeichert werden und ist hier verboten!")
+        .arg(ZeichenFuerMeldung(text, index));
+}
+
+} // namespace
+
+void TDURavaduvoreForm::SGrdWerteKeyDown(quint16& taste)
+{
+    const int letzte = SGrdWerte->RowCount() - 1;
+    const int zeile = SGrdWerte->Row();
+    const bool letzteGefuellt = !SGrdWerte->Cells(0, letzte).isEmpty();
+    switch (taste) {
+    case Taste::Unten:
+        if (!EingabeFehler && zeile == letzte && letzteGefuellt)
+            SGrdWerte->SetRowCount(letzte + 2);
+        break;
+    case Taste::Enter:
+        if (EingabeFehler)
+            break;
+        if (zeile < letzte) {
+            SGrdWerte->SetRow(zeile + 1);
+        } else if (letzteGefuellt) {
+            SGrdWerte->SetRowCount(letzte + 2);
+            SGrdWerte->SetRow(letzte + 1);
+        }
+        break;
+    case Taste::Oben:
+        if (zeile == letzte && !letzteGefuellt) {
+            SGrdWerte->SetRowCount(letzte);
+            SGrdWerte->SetRow(SGrdWerte->RowCount() - 1);
+        }
+        break;
+    case Taste::Rechts:
+        // While an amount is being typed, Right moves the caret; at the end of the amount it
+        // goes on to the description of the same row. With no cell open the grid's own move
+        // takes Right to the description column.
+        if (SGrdWerte->EditorOffen() && SGrdWerte->Col() == 0 &&
+            SGrdWerte->Editor()->cursorPosition() == SGrdWerte->Editor()->text().size())
+            SGrdWerte->SetCol(1);
+        break;
+    default:
+        break;
+    }
+}
+
+void TDURavaduvoreForm::SGrdWerteKeyUp(quint16& taste)
+{
+    if (taste == Taste::Entf)
+        ZeileLoeschen();
+    if (!EingabeFehler && AktPerson)
+        PersonUebernehmen();
+}
+
+void TDURavaduvoreForm::ZeileLoeschen()
+{
+    const int letzte = SGrdWerte->RowCount() - 1;
+    for (int zeile = SGrdWerte->Row(); zeile < letzte; ++zeile) {
+        for (int spalte = 0; spalte < 2; ++spalte)
+            SGrdWerte->SetCells(spalte, zeile, SGrdWerte->Cells(spalte, zeile + 1));
+    }
+    SGrdWerte->SetCells(0, letzte, QString());
+    SGrdWerte->SetCells(1, letzte, QString());
+    SGrdWerte->SetRowCount(letzte);
+}
+
+// The record, its sum, the shown sum and the results follow the grid.
+void TDURavaduvoreForm::PersonUebernehmen()
+{
+    double summe = 0;
+    for (int zeile = 0; zeile < SGrdWerte->RowCount(); ++zeile) {
+        const QString betrag = SGrdWerte->Cells(0, zeile);
+        if (betrag.isEmpty())
+            continue;
+        if (const auto wert = BetragLesen(betrag, m_umgebung.Locale))
+            summe = ZurSummeAddieren(summe, *wert);
+        else
+            EingabeFehler = true;
+    }
+    AktPerson->Summe = summe;
+    AktPerson->Ausgaben = SGrdWerte->Spalte(0);
+    AktPerson->Beschreibungen = SGrdWerte->Spalte(1);
+    m_rasterUngespeichert = false;
+    EditSummeAusgaben->setText(ZahlText(AktPerson->Summe, m_umgebung.Locale));
+    Berechnen();
+}
+
+void TDURavaduvoreForm::SGrdWerteKeyPress(QChar& zeichen)
+{
+    // Enter and Backspace arrive here too; they are the grid's.
+    if (zeichen.unicode() < 32 || Erlaubt(zeichen))
+        return;
+    m_umgebung.Dialoge->Nachricht(ZeichenVerboten(QString(zeichen), 0));
+    zeichen = QLatin1Char(' ');
+}
+
+// A pasted text is checked as typed characters are: every character the data file cannot hold
+// becomes a blank, with one message.
+QString TDURavaduvoreForm::UnspeicherbareZeichenErsetzen(int spalte, int zeile, const QString& text)
+{
+    QString bereinigt = text;
+    qsizetype erstesVerbotenes = -1;
+    for (qsizetype i = 0; i < bereinigt.size(); ++i) {
+        if (!Erlaubt(bereinigt[i])) {
+            if (erstesVerbotenes < 0)
+                erstesVerbotenes = i;
+            bereinigt[i] = QLatin1Char(' ');
+        }
+    }
+    if (erstesVerbotenes < 0)
+        return text;
+    SGrdWerte->SetCells(spalte, zeile, bereinigt);
+    m_umgebung.Dialoge->Nachricht(ZeichenVerboten(text, erstesVerbotenes));
+    return bereinigt;
+}
+
+void TDURavaduvoreForm::SGrdWerteSetEditText(int spalte, int zeile, const QString& text)
+{
+    EingabeFehler = false;
+    m_rasterUngespeichert = true;
+    const QString bereinigt = UnspeicherbareZeichenErsetzen(spalte, zeile, text);
+    if (bereinigt.isEmpty() || SGrdWerte->Col() != 0)
+        return;
+    if (BetragLesen(bereinigt, m_umgebung.Locale))
+        return;
+    EingabeFehler = true;
+    const QString zelle = SGrdWerte->Cells(spalte, zeile);
+    if (!zelle.isEmpty())
+        SGrdWerte->SetCells(spalte, zeile, zelle.chopped(1));
+    throw TFehler(NurZahlen);
+}
+
+void TDURavaduvoreForm::EditFehltageChange()
+{
+    // An empty field, and a sign that a number has yet to follow, leave the record as it is.
+    const QString text = EditFehltage->text();
+    if (text.isEmpty() || text.trimmed() == QLatin1String("-") ||
+        text.trimmed() == QLatin1String("+"))
+        return;
+    const auto fehltage = GanzzahlLesen(text);
+    if (!fehltage) {
+        EditFehltage->setText(QString());
+        throw TFehler(NurGanzeZahlen);
+    }
+    // With nobody shown there is no record to write into; the results are still renewed.
+    if (AktPerson)
+        AktPerson->Fehltage = *fehltage;
+    Berechnen();
+}
+
+void TDURavaduvoreForm::SpdBtnLoeschenClick()
+{
+    if (m_umgebung.Dialoge->Frage(QStringLiteral("Alle Eingaben löschen?"), TFrageKnoepfe::JaNein))
+        EingabenLoeschen();
+}
+
+void TDURavaduvoreForm::EingabenLoeschen()
+{
+    for (int i = 0; i < PersonenAusgaben->Count(); ++i) {
+        TMiBeWoAusgaben* person = PersonenAusgaben->Items(i);
+        person->Ausgaben.clear();
+        person->Fehltage = 0;
+        person->Fehlbetrag = 0;
+        person->Summe = 0;
+        person->Sollte = 0;
+    }
+    SGrdWerte->SpalteLeeren(0);
+    SGrdWerte->SpalteLeeren(1);
+    SGrdWerte->SetRowCount(0);
+    m_rasterUngespeichert = false;
+    EditFehltage->setText(QStringLiteral("0"));
+    EditSummeAusgaben->setText(QStringLiteral("0"));
+    const QDateTime jetzt = m_umgebung.Uhr->Jetzt();
+    DateTimePicker->SetzeDatum(jetzt.date());
+    DateTimePickerBis->SetzeDatum(jetzt.date());
+    LetztesVon = WertVonZeitpunkt(jetzt);
+    Berechnen();
+}

@@ -1,0 +1,178 @@
+#pragma once
+
+#include "Umgebung.h"
+#include "Zeitraum.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <memory>
+
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QTabWidget;
+class QTextEdit;
+class QToolButton;
+class TDatenDatei;
+class TDatumsWahl;
+class TMiBeWoAusgaben;
+class TNamenListe;
+class TSortierteListe;
+class TStringGrid;
+class TWGAusgaben;
+struct TBericht;
+
+inline const QString Version = QStringLiteral("1.2.1");
+
+// The program's one window: the page "Eingaben" with the period, the participants and the shown
+// person's amounts, the page "Ergebnisse" with the settlement, and the button bar. It owns all
+// state; creating it loads the data file and shows the window, closing it saves.
+// Its handlers are spread over files by subject: Fensteraufbau.cpp (controls and page
+// switch), Lebenslauf.cpp (start-up, close, help), Zeitraumwahl.cpp (period),
+// Ergebnisanzeige.cpp (settlement), Teilnehmer.cpp (roster and participants),
+// Betragsraster.cpp (amount grid and absent days), Berichtdruck.cpp (printing).
+class TDURavaduvoreForm : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TDURavaduvoreForm(const TUmgebung& umgebung, QWidget* parent = nullptr);
+    ~TDURavaduvoreForm() override;
+
+    // The roster section was broken at start-up: the message has been shown and the program
+    // must end without saving.
+    bool StartFehlgeschlagen() const { return m_startFehlgeschlagen; }
+
+    // The state, read by tests as it is.
+    QString ProgrammPfad;
+    std::unique_ptr<TWGAusgaben> PersonenAusgaben;
+    std::unique_ptr<TDatenDatei> DatenDatei;
+    bool GanzerMonat = true;
+    bool EingabeFehler = false;
+    TMiBeWoAusgaben* AktPerson = nullptr;
+    std::unique_ptr<TNamenListe> NamenListe;
+    double LetztesVon = 0;
+
+    // The period as the mode fields and the two date pickers hold it.
+    TZeitraum Zeitraum() const;
+
+    // Controls. Page "Eingaben", left strip.
+    QTabWidget* PageControl = nullptr;
+    QWidget* TabSheetEingaben = nullptr;
+    QWidget* TabSheetErgebnisse = nullptr;
+    QFrame* PanelMonatsListe = nullptr;
+    QFrame* PanelWerteProName = nullptr;
+    QFrame* Panel1 = nullptr;
+    QFrame* PanelErgebnisse = nullptr;
+    QFrame* PanelBottom = nullptr;
+    QLabel* Label8 = nullptr;
+    QComboBox* CBoxArt = nullptr;
+    QLabel* LblMonat = nullptr;
+    TDatumsWahl* DateTimePicker = nullptr;
+    QLabel* LblBis = nullptr;
+    TDatumsWahl* DateTimePickerBis = nullptr;
+    QLabel* Label2 = nullptr;
+    TSortierteListe* LBoxDabeiNamen = nullptr;
+    QToolButton* SpdBtnAktNameDazu = nullptr;
+    QToolButton* SpdBtnAktNameRaus = nullptr;
+    QLabel* Label6 = nullptr;
+    TSortierteListe* ListBoxNichtNamen = nullptr;
+    // Page "Eingaben", the shown person.
+    QPlainTextEdit* Memo1 = nullptr;
+    QLabel* LblAusgabenFuer = nullptr;
+    QLabel* Label7 = nullptr;
+    QLabel* Label14 = nullptr;
+    TStringGrid* SGrdWerte = nullptr;
+    QLabel* Label3 = nullptr;
+    QLineEdit* EditSummeAusgaben = nullptr;
+    QLabel* Label4 = nullptr;
+    QLineEdit* EditFehltage = nullptr;
+    QTextEdit* MemoInfo = nullptr;
+    // Page "Ergebnisse".
+    QLabel* Label12 = nullptr;
+    TStringGrid* SgrdPlusMinus = nullptr;
+    QLabel* Label13 = nullptr;
+    QPlainTextEdit* MemoGeld = nullptr;
+    QFrame* Bevel2 = nullptr;
+    QLabel* Label9 = nullptr;
+    QLineEdit* EditTagessatz = nullptr;
+    QLabel* Label10 = nullptr;
+    QLineEdit* EditGesamtSumme = nullptr;
+    QLabel* Label11 = nullptr;
+    QLineEdit* EditGesamtFehltage = nullptr;
+    QLabel* Label1 = nullptr;
+    QLineEdit* EditGesamtAnwesend = nullptr;
+    QLabel* Label5 = nullptr;
+    QLineEdit* EditTageImZeitraum = nullptr;
+    // Button bar.
+    QToolButton* SpdBtnClose = nullptr;
+    QFrame* Bevel4 = nullptr;
+    QToolButton* SpdBtnLoeschen = nullptr;
+    QFrame* Bevel1 = nullptr;
+    QToolButton* SpdBtnNamenDazu = nullptr;
+    QToolButton* SpdBtnNamenLoeschen = nullptr;
+    QFrame* Bevel5 = nullptr;
+    QToolButton* SpdBtnDrucken = nullptr;
+    QToolButton* SpdBtnHelp = nullptr;
+
+    // Start-up, lifecycle and window commands.
+    void FormCreate();
+    void FormShow();
+    void FormClose();
+    void SpdBtnCloseClick();
+    void SpdBtnHelpClick();
+    // Page switch by the user.
+    void PageControlChange();
+    // Period.
+    void CBoxArtChange();
+    void DateTimePickerChange(const TDatumsWahl* sender);
+    // The settlement, shown in the result controls.
+    void Berechnen();
+    // Roster and participants.
+    void PersonAnzeigen(int index);
+    void LBoxDabeiNamenClick();
+    void SpdBtnAktNameRausClick();
+    void SpdBtnAktNameDazuClick();
+    void SpdBtnNamenDazuClick();
+    void SpdBtnNamenLoeschenClick();
+    // Amount grid and absent days.
+    void SGrdWerteKeyDown(quint16& taste);
+    void SGrdWerteKeyUp(quint16& taste);
+    void SGrdWerteKeyPress(QChar& zeichen);
+    void SGrdWerteSetEditText(int spalte, int zeile, const QString& text);
+    void EditFehltageChange();
+    void SpdBtnLoeschenClick();
+    void EingabenLoeschen();
+    // Printing.
+    void SpdBtnDruckenClick();
+    void BerichtDrucken();
+
+protected:
+    void showEvent(QShowEvent* ereignis) override;
+    void closeEvent(QCloseEvent* ereignis) override;
+
+private:
+    void Aufbauen();
+    void Verbinden();
+    void Zentrieren();
+    // Runs a handler through the error guard.
+    template <class F>
+    void Behandeln(F&& handler);
+    // Writes mode, dates and LetztesVon of the period into the fields and the pickers.
+    void ZeitraumUebernehmen(const TZeitraum& zeitraum);
+    void ErstePersonZeigen();
+    void PersonUebernehmen();
+    void ZeileLoeschen();
+    QString UnspeicherbareZeichenErsetzen(int spalte, int zeile, const QString& text);
+    TBericht BerichtInhalt() const;
+    QStringList GeldwechselZeilenWieGezeigt() const;
+
+    TUmgebung m_umgebung;
+    bool m_startFehlgeschlagen = false;
+    bool m_abgebaut = false;
+    // The user changed a cell since the grid was last taken over into the record.
+    bool m_rasterUngespeichert = false;
+    bool m_gezeigt = false;
+};

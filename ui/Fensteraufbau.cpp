@@ -1,0 +1,323 @@
+// The window's controls with their places, sizes, texts and hints, and the page switch.
+#include "DURavaduvoreForm.h"
+
+#include "DatumsWahl.h"
+#include "SortierteListe.h"
+#include "StringGrid.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QTextEdit>
+#include <QToolButton>
+
+namespace {
+
+// The window's font: 8 points at 96 dpi in the classic dialog face, or the nearest sans face
+// with the same metrics where that face is missing.
+QFont FensterSchrift()
+{
+    QFont schrift;
+    schrift.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Arial"),
+                         QStringLiteral("Liberation Sans")});
+    schrift.setPixelSize(11);
+    return schrift;
+}
+
+template <class T>
+T* Erzeugen(QWidget* eltern, const char* name, int links, int oben, int breite, int hoehe)
+{
+    auto* control = new T(eltern);
+    control->setObjectName(QString::fromLatin1(name));
+    control->setGeometry(links, oben, breite, hoehe);
+    return control;
+}
+
+QLabel* Beschriftung(QWidget* eltern, const char* name, int links, int oben, const QString& text)
+{
+    auto* label = Erzeugen<QLabel>(eltern, name, links, oben, 0, 13);
+    label->setText(text);
+    label->adjustSize();
+    label->resize(label->width(), 13);
+    return label;
+}
+
+// Read-only fields keep their text selectable and copyable and show the button face colour.
+void Grau(QWidget* feld)
+{
+    QPalette palette = feld->palette();
+    palette.setColor(QPalette::Base, palette.color(QPalette::Button));
+    feld->setPalette(palette);
+}
+
+QLineEdit* NurLesenFeld(QWidget* eltern, const char* name, int links, int oben, int breite,
+                        const QString& hinweis)
+{
+    auto* feld = Erzeugen<QLineEdit>(eltern, name, links, oben, breite, 21);
+    feld->setReadOnly(true);
+    feld->setToolTip(hinweis);
+    Grau(feld);
+    return feld;
+}
+
+template <class T>
+T* Memo(QWidget* eltern, const char* name, int links, int oben, int breite, int hoehe)
+{
+    auto* memo = Erzeugen<T>(eltern, name, links, oben, breite, hoehe);
+    memo->setReadOnly(true);
+    memo->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    memo->setTabChangesFocus(true);
+    Grau(memo);
+    return memo;
+}
+
+QToolButton* Bildknopf(QWidget* eltern, const char* name, int links, int oben, int breite,
+                       int hoehe, const QString& hinweis, const QString& bild,
+                       const QString& grauesBild = QString())
+{
+    auto* knopf = Erzeugen<QToolButton>(eltern, name, links, oben, breite, hoehe);
+    knopf->setAutoRaise(true);
+    knopf->setFocusPolicy(Qt::NoFocus);
+    knopf->setToolTip(hinweis);
+    knopf->setIconSize(QSize(16, 16));
+    QIcon icon(bild);
+    if (!grauesBild.isEmpty())
+        icon.addFile(grauesBild, QSize(16, 16), QIcon::Disabled);
+    knopf->setIcon(icon);
+    return knopf;
+}
+
+// A bevel drawn as one sunken line: along the left edge (senkrecht) or along the bottom edge.
+QFrame* Trennlinie(QWidget* eltern, const char* name, int links, int oben, int breite, int hoehe,
+                   bool senkrecht)
+{
+    auto* linie = senkrecht ? Erzeugen<QFrame>(eltern, name, links, oben, 2, hoehe)
+                            : Erzeugen<QFrame>(eltern, name, links, oben + hoehe - 2, breite, 2);
+    linie->setFrameStyle((senkrecht ? QFrame::VLine : QFrame::HLine) | QFrame::Sunken);
+    return linie;
+}
+
+QFrame* Tafel(QWidget* eltern, const char* name, int innenrand)
+{
+    auto* tafel = new QFrame(eltern);
+    tafel->setObjectName(QString::fromLatin1(name));
+    tafel->setFrameStyle(QFrame::Box | QFrame::Plain);
+    tafel->setLineWidth(1);
+    tafel->setContentsMargins(innenrand, innenrand, innenrand, innenrand);
+    return tafel;
+}
+
+const QStringList Memo1Zeilen = {
+    QStringLiteral("Nur Zahlen und "), QStringLiteral("Dezimalkomma "), QStringLiteral("sind "),
+    QStringLiteral("erlaubt. "),       QString(),
+    QStringLiteral("Zeile am Ende "),  QStringLiteral("einfügen:"),
+    QStringLiteral("Pfeil-"),          QStringLiteral("Nach-Unten-"),
+    QStringLiteral("Taste"),           QString(),
+    QStringLiteral("Zeile löschen:"),  QStringLiteral("Entf-Taste")};
+
+} // namespace
+
+void TDURavaduvoreForm::Aufbauen()
+{
+    setObjectName(QStringLiteral("DURavaduvoreForm"));
+    setWindowTitle(QStringLiteral("Abrechnung"));
+    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                   Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setFixedSize(547, 434);
+    setFont(FensterSchrift());
+    setBackgroundRole(QPalette::Button);
+    setAutoFillBackground(true);
+
+    PageControl = Erzeugen<QTabWidget>(this, "PageControl", 0, 0, 547, 407);
+    TabSheetEingaben = new QWidget;
+    TabSheetEingaben->setObjectName(QStringLiteral("TabSheetEingaben"));
+    TabSheetErgebnisse = new QWidget;
+    TabSheetErgebnisse->setObjectName(QStringLiteral("TabSheetErgebnisse"));
+    PageControl->addTab(TabSheetEingaben, QStringLiteral("Eingaben"));
+    PageControl->addTab(TabSheetErgebnisse, QStringLiteral("Ergebnisse"));
+
+    // Page "Eingaben": the left strip is docked to the left edge, the right part fills the rest.
+    PanelMonatsListe = Tafel(TabSheetEingaben, "PanelMonatsListe", 4);
+    PanelMonatsListe->setFixedWidth(217);
+    PanelWerteProName = Tafel(TabSheetEingaben, "PanelWerteProName", 4);
+    auto* eingabenLayout = new QHBoxLayout(TabSheetEingaben);
+    eingabenLayout->setContentsMargins(0, 0, 0, 0);
+    eingabenLayout->setSpacing(0);
+    eingabenLayout->addWidget(PanelMonatsListe);
+    eingabenLayout->addWidget(PanelWerteProName, 1);
+
+    QWidget* links = PanelMonatsListe;
+    Label8 = Beschriftung(links, "Label8", 16, 8, QStringLiteral("Zeitraum festlegen:"));
+    CBoxArt = Erzeugen<QComboBox>(links, "CBoxArt", 16, 24, 185, 21);
+    CBoxArt->setEditable(false);
+    CBoxArt->setMaxVisibleItems(2);
+    LblMonat = Beschriftung(links, "LblMonat", 16, 48, QStringLiteral("Monat auswählen:"));
+    DateTimePicker = new TDatumsWahl(36441.9860640046, m_umgebung.Locale, links);
+    DateTimePicker->setObjectName(QStringLiteral("DateTimePicker"));
+    DateTimePicker->setGeometry(16, 64, 186, 21);
+    DateTimePicker->setToolTip(QStringLiteral(
+        "Hier entweder Monat oder Beginn des Zeitraums angeben, für den abgerechnet werden soll."));
+    LblBis = Beschriftung(links, "LblBis", 16, 88, QStringLiteral("bis"));
+    DateTimePickerBis = new TDatumsWahl(36504.8932937037, m_umgebung.Locale, links);
+    DateTimePickerBis->setObjectName(QStringLiteral("DateTimePickerBis"));
+    DateTimePickerBis->setGeometry(16, 104, 186, 21);
+    DateTimePickerBis->setToolTip(
+        QStringLiteral("Ende des Zeitraums, in dem abgerechnet werden soll"));
+    Label2 = Beschriftung(links, "Label2", 16, 144, QStringLiteral("In dieser Abrechnung dabei:"));
+    LBoxDabeiNamen = new TSortierteListe(m_umgebung.Locale, links);
+    LBoxDabeiNamen->setObjectName(QStringLiteral("LBoxDabeiNamen"));
+    LBoxDabeiNamen->setGeometry(16, 160, 185, 89);
+    LBoxDabeiNamen->setToolTip(
+        QStringLiteral("Wer hier steht, wird in der Abrechnung berücksichtigt"));
+    SpdBtnAktNameDazu = Bildknopf(links, "SpdBtnAktNameDazu", 16, 256, 80, 25,
+                                  QStringLiteral("Jemanden in die Abrechnung einbeziehen"),
+                                  QStringLiteral(":/bilder/akt_name_dazu.xpm"),
+                                  QStringLiteral(":/bilder/akt_name_dazu_grau.xpm"));
+    SpdBtnAktNameRaus = Bildknopf(links, "SpdBtnAktNameRaus", 120, 256, 80, 25,
+                                  QStringLiteral("Jemanden aus der Abrechnung herausnehmen"),
+                                  QStringLiteral(":/bilder/akt_name_raus.xpm"),
+                                  QStringLiteral(":/bilder/akt_name_raus_grau.xpm"));
+    Label6 = Beschriftung(links, "Label6", 16, 288, QStringLiteral("Nicht dabei:"));
+    ListBoxNichtNamen = new TSortierteListe(m_umgebung.Locale, links);
+    ListBoxNichtNamen->setObjectName(QStringLiteral("ListBoxNichtNamen"));
+    ListBoxNichtNamen->setGeometry(16, 304, 185, 65);
+    ListBoxNichtNamen->setToolTip(
+        QStringLiteral("Wer hier steht, wird in der Abrechnung nicht berücksichtig't"));
+
+    // Page "Eingaben", the shown person's inputs.
+    QWidget* rechts = PanelWerteProName;
+    Memo1 = Memo<QPlainTextEdit>(rechts, "Memo1", 8, 8, 89, 249);
+    Memo1->setPlainText(Memo1Zeilen.join(QLatin1Char('\n')));
+    LblAusgabenFuer = Beschriftung(rechts, "LblAusgabenFuer", 105, 8, QStringLiteral("(niemand)"));
+    QFont fett = font();
+    fett.setBold(true);
+    fett.setUnderline(true);
+    LblAusgabenFuer->setFont(fett);
+    LblAusgabenFuer->adjustSize();
+    LblAusgabenFuer->setToolTip(
+        QStringLiteral("Die untenstehenden Beträge gelten für diesen Namen"));
+    Panel1 = Erzeugen<QFrame>(rechts, "Panel1", 104, 24, 209, 233);
+    Label7 = Beschriftung(Panel1, "Label7", 0, 4, QStringLiteral("Beträge:"));
+    Label14 = Beschriftung(Panel1, "Label14", 54, 4, QStringLiteral("Beschreibungen:"));
+    SGrdWerte = new TStringGrid(2, 1, Panel1);
+    SGrdWerte->setObjectName(QStringLiteral("SGrdWerte"));
+    SGrdWerte->setGeometry(0, 20, 208, 213);
+    SGrdWerte->setToolTip(QStringLiteral("Hier die Beträge eingeben"));
+    SGrdWerte->SetZeilenHoehe(16);
+    SGrdWerte->setColumnWidth(0, 101);
+    SGrdWerte->setColumnWidth(1, 101);
+    Label3 = Erzeugen<QLabel>(rechts, "Label3", 36, 268, 60, 13);
+    Label3->setText(QStringLiteral("Summe:"));
+    Label3->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    EditSummeAusgaben = NurLesenFeld(rechts, "EditSummeAusgaben", 104, 264, 208,
+                                     QStringLiteral("Summe der obenstehenden Beträge"));
+    EditSummeAusgaben->setText(QStringLiteral("0"));
+    Label4 = Erzeugen<QLabel>(rechts, "Label4", 36, 296, 60, 13);
+    Label4->setText(QStringLiteral("Fehltage:"));
+    Label4->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    EditFehltage = Erzeugen<QLineEdit>(rechts, "EditFehltage", 104, 292, 208, 21);
+    EditFehltage->setText(QStringLiteral("0"));
+    EditFehltage->setToolTip(QStringLiteral("Hier die eventuell anfallenden Fehltage eingeben"));
+    MemoInfo = Memo<QTextEdit>(rechts, "MemoInfo", 8, 328, 305, 41);
+    QFont infoSchrift;
+    infoSchrift.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
+    infoSchrift.setPixelSize(11);
+    infoSchrift.setBold(true);
+    MemoInfo->setFont(infoSchrift);
+    MemoInfo->setPlainText(QStringLiteral("Quendal ") + Version + QLatin1Char('\n') +
+                           QStringLiteral("Gemeinsame Kosten gerecht teilen"));
+    QTextCursor alles(MemoInfo->document());
+    alles.select(QTextCursor::Document);
+    QTextBlockFormat mittig;
+    mittig.setAlignment(Qt::AlignHCenter);
+    alles.mergeBlockFormat(mittig);
+
+    // Page "Ergebnisse".
+    PanelErgebnisse = Tafel(TabSheetErgebnisse, "PanelErgebnisse", 0);
+    auto* ergebnisLayout = new QHBoxLayout(TabSheetErgebnisse);
+    ergebnisLayout->setContentsMargins(0, 0, 0, 0);
+    ergebnisLayout->addWidget(PanelErgebnisse);
+    QWidget* erg = PanelErgebnisse;
+    Label12 = Beschriftung(erg, "Label12", 8, 8, QStringLiteral("Gesamtergebnis:"));
+    SgrdPlusMinus = new TStringGrid(4, 2, erg);
+    SgrdPlusMinus->setObjectName(QStringLiteral("SgrdPlusMinus"));
+    SgrdPlusMinus->setGeometry(8, 24, 263, 233);
+    SgrdPlusMinus->SetZeilenHoehe(16);
+    SgrdPlusMinus->SetFixedRows(1);
+    SgrdPlusMinus->SetEditierbar(false);
+    for (int spalte = 0; spalte < 4; ++spalte)
+        SgrdPlusMinus->setColumnWidth(spalte, 64);
+    Grau(SgrdPlusMinus);
+    Label13 = Beschriftung(erg, "Label13", 288, 8, QStringLiteral("Vorschlag für den Geldwechsel:"));
+    MemoGeld = Memo<QPlainTextEdit>(erg, "MemoGeld", 288, 24, 201, 233);
+    Bevel2 = Trennlinie(erg, "Bevel2", 8, 264, 481, 17, false);
+    Label9 = Beschriftung(erg, "Label9", 8, 288, QStringLiteral("Tagessatz:"));
+    EditTagessatz = NurLesenFeld(erg, "EditTagessatz", 112, 284, 121,
+                                 QStringLiteral("Durchschnittliche Ausgaben pro Nase pro Tag"));
+    Label10 = Beschriftung(erg, "Label10", 8, 312, QStringLiteral("Gesamtsumme:"));
+    EditGesamtSumme = NurLesenFeld(erg, "EditGesamtSumme", 112, 308, 121,
+                                   QStringLiteral("Summe der Ausgaben aller Leute"));
+    Label11 = Beschriftung(erg, "Label11", 312, 288, QStringLiteral("Gesamte Fehltage:"));
+    EditGesamtFehltage = NurLesenFeld(erg, "EditGesamtFehltage", 408, 284, 80,
+                                      QStringLiteral("Summe der Fehltage aller Leute"));
+    Label1 = Beschriftung(erg, "Label1", 266, 312, QStringLiteral("Gesamte Anwesenheitstage:"));
+    EditGesamtAnwesend = NurLesenFeld(erg, "EditGesamtAnwesend", 408, 308, 80,
+                                      QStringLiteral("Summe der Anwesenheitstage aller Leute"));
+    Label5 = Beschriftung(erg, "Label5", 256, 336, QStringLiteral("Tage im Abrechnungszeitraum:"));
+    EditTageImZeitraum =
+        NurLesenFeld(erg, "EditTageImZeitraum", 408, 332, 80,
+                     QStringLiteral("Anzahl der Tage, die der Abrechnungszeitraum hat"));
+
+    // The button bar.
+    PanelBottom = Erzeugen<QFrame>(this, "PanelBottom", 0, 407, 547, 27);
+    PanelBottom->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    QWidget* leiste = PanelBottom;
+    SpdBtnClose = Bildknopf(leiste, "SpdBtnClose", 8, 1, 25, 25, QStringLiteral("Beenden"),
+                            QStringLiteral(":/bilder/beenden.xpm"));
+    Bevel4 = Trennlinie(leiste, "Bevel4", 40, 0, 9, 26, true);
+    SpdBtnLoeschen = Bildknopf(leiste, "SpdBtnLoeschen", 48, 1, 25, 25,
+                               QStringLiteral("Eingaben löschen"),
+                               QStringLiteral(":/bilder/eingaben_loeschen.xpm"));
+    Bevel1 = Trennlinie(leiste, "Bevel1", 80, 0, 9, 26, true);
+    SpdBtnNamenDazu = Bildknopf(leiste, "SpdBtnNamenDazu", 88, 1, 25, 25,
+                                QStringLiteral("Jemand in die Liste aufnehmen"),
+                                QStringLiteral(":/bilder/name_dazu.xpm"));
+    SpdBtnNamenLoeschen = Bildknopf(leiste, "SpdBtnNamenLoeschen", 120, 1, 25, 25,
+                                    QStringLiteral("Jemand fliegt raus aus der Liste"),
+                                    QStringLiteral(":/bilder/name_loeschen.xpm"));
+    Bevel5 = Trennlinie(leiste, "Bevel5", 152, 1, 9, 26, true);
+    SpdBtnDrucken = Bildknopf(leiste, "SpdBtnDrucken", 160, 1, 25, 25, QStringLiteral("Drucken"),
+                              QStringLiteral(":/bilder/drucken.xpm"));
+    SpdBtnHelp = Bildknopf(leiste, "SpdBtnHelp", 512, 1, 25, 25, QStringLiteral("Hilfe anzeigen"),
+                           QStringLiteral(":/bilder/hilfe.xpm"));
+
+    // Keyboard order: the right part of the input page before the left strip, as the controls
+    // were laid out; the result page's fields in their own order.
+    const QList<QWidget*> reihenfolge = {PageControl,        EditFehltage,   EditSummeAusgaben,
+                                         Memo1,              MemoInfo,       SGrdWerte,
+                                         LBoxDabeiNamen,     DateTimePicker, ListBoxNichtNamen,
+                                         DateTimePickerBis,  CBoxArt,        EditTagessatz,
+                                         EditGesamtSumme,    EditGesamtFehltage, SgrdPlusMinus,
+                                         MemoGeld,           EditGesamtAnwesend, EditTageImZeitraum};
+    for (int i = 1; i < reihenfolge.size(); ++i)
+        setTabOrder(reihenfolge[i - 1], reihenfolge[i]);
+}
+
+void TDURavaduvoreForm::PageControlChange()
+{
+    const bool ergebnisse = PageControl->currentWidget() == TabSheetErgebnisse;
+    SpdBtnDrucken->setEnabled(ergebnisse && LBoxDabeiNamen->Anzahl() >= 2);
+    SpdBtnNamenDazu->setEnabled(!ergebnisse);
+    SpdBtnNamenLoeschen->setEnabled(!ergebnisse);
+    SpdBtnLoeschen->setEnabled(!ergebnisse);
+    // A disabled grid cannot take the focus; the focus then stays where it was.
+    if (!ergebnisse && SGrdWerte->isEnabled())
+        SGrdWerte->setFocus();
+}

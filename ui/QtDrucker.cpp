@@ -1,0 +1,247 @@
+#include "QtDrucker.h"
+
+#include "Fehler.h"
+
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPointF>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QTextBoundaryFinder>
+
+#include <algorithm>
+#include <exception>
+#include <utility>
+
+namespace {
+
+// The ends of the text's characters as the reader sees them, so that a break never splits a
+// character from its accents or a surrogate pair.
+QList<qsizetype> Zeichengrenzen(const QString& text)
+{
+    QList<qsizetype> grenzen;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    for (qsizetype ende = finder.toNextBoundary(); ende > 0; ende = finder.toNextBoundary())
+        grenzen.append(ende);
+    return grenzen;
+}
+
+// How many code units at the start of the text fit into the width; 0 when not even the first
+// character does.
+qsizetype PassendeLaenge(const QFontMetricsF& mass, const QString& text,
+                         const QList<qsizetype>& grenzen, qreal breite)
+{
+    qsizetype passend = 0; // number of whole characters known to fit
+    qsizetype zuviel = grenzen.size() + 1;
+    while (zuviel - passend > 1) {
+        const qsizetype mitte = (passend + zuviel) / 2;
+        if (mass.horizontalAdvance(text.left(grenzen[mitte - 1])) <= breite)
+            passend = mitte;
+        else
+            zuviel = mitte;
+    }
+    return passend == 0 ? 0 : grenzen[passend - 1];
+}
+
+} // namespace
+
+TQtDrucker::TQtDrucker() = default;
+
+TQtDrucker::TQtDrucker(QString pdfDatei) : m_inDatei(true), m_pdfDatei(std::move(pdfDatei)) {}
+
+TQtDrucker::~TQtDrucker() = default;
+
+void TQtDrucker::SchriftName(const QString& name)
+{
+    m_schriftName = name;
+}
+
+void TQtDrucker::SchriftGroesse(int punkte)
+{
+    m_schriftGroesse = punkte;
+}
+
+void TQtDrucker::SchriftFett(bool fett)
+{
+    m_fett = fett;
+}
+
+void TQtDrucker::Hochformat()
+{
+    // While a job runs its printer stays; the orientation is applied when the next job opens.
+    if (!m_maler)
+        DruckerBereitstellen();
+    m_hochformat = true;
+}
+
+QStringList TQtDrucker::Schriften() const
+{
+    return QFontDatabase::families();
+}
+
+void TQtDrucker::KanalOeffnen()
+{
+    if (m_maler)
+        throw TFehler(QStringLiteral("Der Druckkanal ist bereits geöffnet."));
+    DruckerBereitstellen();
+    if (m_hochformat)
+        m_drucker->setPageOrientation(QPageLayout::Portrait);
+
+    auto maler = std::make_unique<QPainter>();
+    if (!maler->begin(m_drucker.get()))
+        throw TFehler(QStringLiteral("Der Druckauftrag konnte nicht begonnen werden."));
+    m_maler = std::move(maler);
+    m_offen.clear();
+    m_zeile.clear();
+    m_x = 0;
+    m_y = 0;
+}
+
+void TQtDrucker::Schreiben(const QString& text)
+{
+    KanalPruefen();
+    m_offen += text;
+}
+
+void TQtDrucker::ZeileEnde()
+{
+    KanalPruefen();
+    Zeichnen();
+    ZeileAbschliessen();
+    ZustandPruefen();
+}
+
+void TQtDrucker::Leeren()
+{
+    KanalPruefen();
+    Zeichnen();
+    ZustandPruefen();
+}
+
+void TQtDrucker::KanalSchliessen()
+{
+    // Closing a channel that never opened does nothing: the report closes after every error,
+    // including one while opening.
+    if (!m_maler)
+        return;
+
+    // The job ends even when the last line fails, so that what was drawn is printed.
+    std::exception_ptr fehler;
+    try {
+        Zeichnen();
+        if (!m_zeile.isEmpty())
+            ZeileAbschliessen();
+    } catch (...) {
+        fehler = std::current_exception();
+    }
+    const bool beendet = m_maler->end();
+    m_maler.reset();
+    m_offen.clear();
+    m_zeile.clear();
+
+    if (fehler)
+        std::rethrow_exception(fehler);
+    if (!beendet)
+        throw TFehler(QStringLiteral("Der Druckauftrag konnte nicht abgeschlossen werden."));
+    ZustandPruefen();
+}
+
+void TQtDrucker::DruckerBereitstellen()
+{
+    if (m_inDatei) {
+        if (!m_drucker) {
+            m_drucker = std::make_unique<QPrinter>(QPrinter::HighResolution);
+            m_drucker->setOutputFormat(QPrinter::PdfFormat);
+            m_drucker->setOutputFileName(m_pdfDatei);
+        }
+        return;
+    }
+    // The default printer is looked up for every report: it may have been set up or changed
+    // since the last one.
+    const QPrinterInfo standard = QPrinterInfo::defaultPrinter();
+    if (standard.isNull())
+        throw TFehler(QStringLiteral("Es ist kein Drucker eingerichtet."));
+    if (!m_drucker || m_drucker->printerName() != standard.printerName())
+        m_drucker = std::make_unique<QPrinter>(standard, QPrinter::HighResolution);
+}
+
+void TQtDrucker::KanalPruefen() const
+{
+    if (!m_maler)
+        throw TFehler(QStringLiteral("Der Druckkanal ist nicht geöffnet."));
+}
+
+void TQtDrucker::ZustandPruefen() const
+{
+    const QPrinter::PrinterState zustand = m_drucker->printerState();
+    if (zustand == QPrinter::Error || zustand == QPrinter::Aborted)
+        throw TFehler(QStringLiteral("Beim Drucken ist ein Fehler aufgetreten."));
+}
+
+QFont TQtDrucker::AktuelleSchrift() const
+{
+    QFont schrift(m_schriftName);
+    schrift.setPointSize(m_schriftGroesse);
+    schrift.setBold(m_fett);
+    return schrift;
+}
+
+void TQtDrucker::Zeichnen()
+{
+    const QFont schrift = AktuelleSchrift();
+    const QFontMetricsF mass(schrift, m_drucker.get());
+    const qreal breite = m_drucker->width();
+
+    QString rest = std::exchange(m_offen, QString());
+    while (!rest.isEmpty()) {
+        const QList<qsizetype> grenzen = Zeichengrenzen(rest);
+        qsizetype laenge = PassendeLaenge(mass, rest, grenzen, breite - m_x);
+        if (laenge == 0) {
+            if (!m_zeile.isEmpty()) {
+                ZeileAbschliessen();
+                continue;
+            }
+            // A character wider than the whole page stands alone on its line.
+            laenge = grenzen.value(0, rest.size());
+        }
+        const QString stueck = rest.left(laenge);
+        m_zeile.append({stueck, schrift, m_x});
+        m_x += mass.horizontalAdvance(stueck);
+        rest.remove(0, laenge);
+        if (!rest.isEmpty())
+            ZeileAbschliessen();
+    }
+}
+
+void TQtDrucker::ZeileAbschliessen()
+{
+    qreal ueber = 0; // from the top of the line to the common baseline
+    qreal unter = 0; // from the baseline to the top of the next line
+    const auto messen = [&](const QFont& schrift) {
+        const QFontMetricsF mass(schrift, m_drucker.get());
+        ueber = std::max(ueber, mass.ascent());
+        unter = std::max(unter, mass.lineSpacing() - mass.ascent());
+    };
+    if (m_zeile.isEmpty())
+        messen(AktuelleSchrift());
+    for (const TStueck& stueck : m_zeile)
+        messen(stueck.Schrift);
+    const qreal hoehe = ueber + unter;
+
+    // A line taller than a whole page is not moved on: a new page would not hold it either.
+    if (m_y > 0 && m_y + hoehe > m_drucker->height()) {
+        if (!m_drucker->newPage())
+            throw TFehler(
+                QStringLiteral("Im Druckauftrag konnte keine neue Seite begonnen werden."));
+        m_y = 0;
+    }
+    for (const TStueck& stueck : m_zeile) {
+        m_maler->setFont(stueck.Schrift);
+        m_maler->drawText(QPointF(stueck.X, m_y + ueber), stueck.Text);
+    }
+    m_y += hoehe;
+    m_x = 0;
+    m_zeile.clear();
+}

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "Drucker.h"
+
+#include <QFont>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class QPainter;
+class QPrinter;
+
+// The printing facility on a Qt printer: the system's default printer, or a PDF file.
+//
+// Layout: drawing starts at the top left corner of the printable area; the facility adds no
+// margins, headers or page numbers of its own. Text that does not fit into the rest of the line
+// continues on the next line, broken between characters. A line is as high as the tallest text
+// on it (ascent plus the font's line spacing below the baseline), an empty line as high as the
+// current font; when a line does not fit below the previous one, a new page begins.
+//
+// Drawing fixes a piece of text's font and place on its line; the line goes onto the page once
+// it is complete, so that all its pieces share one baseline and the page break knows the line's
+// full height. Needs a QGuiApplication.
+class TQtDrucker : public TDrucker {
+public:
+    // Prints on the system's default printer.
+    TQtDrucker();
+    // Prints into a PDF file instead; no printer needs to be set up.
+    explicit TQtDrucker(QString pdfDatei);
+    ~TQtDrucker() override;
+    TQtDrucker(const TQtDrucker&) = delete;
+    TQtDrucker& operator=(const TQtDrucker&) = delete;
+
+    void SchriftName(const QString& name) override;
+    void SchriftGroesse(int punkte) override;
+    void SchriftFett(bool fett) override;
+    void Hochformat() override;
+    QStringList Schriften() const override;
+
+    void KanalOeffnen() override;
+    void Schreiben(const QString& text) override;
+    void ZeileEnde() override;
+    void Leeren() override;
+    void KanalSchliessen() override;
+
+private:
+    struct TStueck {
+        QString Text;
+        QFont Schrift;
+        qreal X;
+    };
+
+    void DruckerBereitstellen();
+    void KanalPruefen() const;
+    void ZustandPruefen() const;
+    QFont AktuelleSchrift() const;
+    void Zeichnen();
+    void ZeileAbschliessen();
+
+    bool m_inDatei = false;
+    QString m_pdfDatei;
+    QString m_schriftName = QStringLiteral("Courier New");
+    int m_schriftGroesse = 12;
+    bool m_fett = false;
+    bool m_hochformat = false;
+
+    // The painter is declared after the printer so that it ends before the printer goes.
+    std::unique_ptr<QPrinter> m_drucker;
+    std::unique_ptr<QPainter> m_maler;
+
+    QString m_offen;        // written but not yet drawn
+    QList<TStueck> m_zeile; // drawn on the current line, not yet on the page
+    qreal m_x = 0;
+    qreal m_y = 0; // top of the current line
+};

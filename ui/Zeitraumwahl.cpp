@@ -1,0 +1,36 @@
+// The period: the mode choice and the two date pickers.
+#include "DURavaduvoreForm.h"
+
+#include "DatumsWahl.h"
+
+#include <QComboBox>
+#include <QLabel>
+
+void TDURavaduvoreForm::CBoxArtChange()
+{
+    TZeitraum zeitraum = Zeitraum();
+    ModusAusAuswahl(zeitraum, CBoxArt->currentIndex() >= 0 ? CBoxArt->currentText() : QString());
+    if (zeitraum.GanzerMonat) {
+        LblMonat->setText(QStringLiteral("Monat festlegen:"));
+    } else {
+        LblMonat->setText(QStringLiteral("von:"));
+        EndeNachModusWechsel(zeitraum);
+    }
+    LblMonat->adjustSize();
+    DateTimePickerBis->setVisible(!zeitraum.GanzerMonat);
+    LblBis->setVisible(!zeitraum.GanzerMonat);
+    VonMerken(zeitraum);
+    ZeitraumUebernehmen(zeitraum);
+    setWindowTitle(ZeitraumText(zeitraum, m_umgebung.Locale));
+    Berechnen();
+}
+
+void TDURavaduvoreForm::DateTimePickerChange(const TDatumsWahl* sender)
+{
+    TZeitraum zeitraum = Zeitraum();
+    EndeNachDatumsAenderung(zeitraum, sender == DateTimePicker);
+    setWindowTitle(ZeitraumText(zeitraum, m_umgebung.Locale));
+    VonMerken(zeitraum);
+    ZeitraumUebernehmen(zeitraum);
+    Berechnen();
+}
