@@ -9,10 +9,7 @@
 // it in the application's error dialog; core and storage only raise it.
 class TFehler : public std::exception {
 public:
-    explicit TFehler(QString meldung)
-        : m_meldung(std::move(meldung)), m_utf8(m_meldung.toUtf8())
-    {
-    }
+    explicit TFehler(QString meldung) : m_meldung(std::move(meldung)), m_utf8(m_meldung.toUtf8()) {}
     const QString& Meldung() const noexcept { return m_meldung; }
     const char* what() const noexcept override { return m_utf8.constData(); }
 

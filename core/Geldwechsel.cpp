@@ -50,8 +50,8 @@ QStringList GeldwechselVorschlagen(TWGAusgaben& haushalt, const QLocale& locale)
     }
 
     while (!glaeubiger.empty() && !schuldner.empty()) {
-        const auto [gIndex, sIndex] = std::pair(glaeubiger.rbegin()->second,
-                                                schuldner.rbegin()->second);
+        const auto [gIndex, sIndex] =
+            std::pair(glaeubiger.rbegin()->second, schuldner.rbegin()->second);
         glaeubiger.erase(std::prev(glaeubiger.end()));
         schuldner.erase(std::prev(schuldner.end()));
         TMiBeWoAusgaben* g = personen[static_cast<size_t>(gIndex)];

@@ -30,9 +30,9 @@ TNamenListe::TNamenListe(const QLocale& locale) : m_vergleich(locale) {}
 
 int TNamenListe::Einfuegestelle(const QString& name) const
 {
-    const auto stelle =
-        std::lower_bound(m_namen.cbegin(), m_namen.cend(), name,
-                         [this](const QString& a, const QString& b) { return m_vergleich(a, b) < 0; });
+    const auto stelle = std::lower_bound(
+        m_namen.cbegin(), m_namen.cend(), name,
+        [this](const QString& a, const QString& b) { return m_vergleich(a, b) < 0; });
     return static_cast<int>(stelle - m_namen.cbegin());
 }
 

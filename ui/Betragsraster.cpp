@@ -1,7 +1,6 @@
 // The amount grid and the absent days of the shown person, and clearing all inputs.
 #include "DURavaduvoreForm.h"
 
-#include "Windows1252.h"
 #include "Datum.h"
 #include "DatumsWahl.h"
 #include "Dialoge.h"
@@ -10,6 +9,7 @@
 #include "Tasten.h"
 #include "Uhr.h"
 #include "WGAusgaben.h"
+#include "Windows1252.h"
 #include "Zahlenlesen.h"
 #include "Zahlentext.h"
 
@@ -17,7 +17,8 @@
 
 namespace {
 
-const QString CodeZeichenVerboten = QStringLiteral("Die Zeichen \"*\" und \"#\" sind hier verboten!");
+const QString CodeZeichenVerboten =
+    QStringLiteral("Die Zeichen \"*\" und \"#\" sind hier verboten!");
 const QString NurZahlen = QStringLiteral("Nur Zahlen und Dezimalkomma in dieser Liste erlaubt!");
 const QString NurGanzeZahlen = QStringLiteral("Nur ganze Zahlen erlaubt bei den Fehltagen!");
 

@@ -158,8 +158,7 @@ private:
     void Verbinden();
     void Zentrieren();
     // Runs a handler through the error guard.
-    template <class F>
-    void Behandeln(F&& handler);
+    template <class F> void Behandeln(F&& handler);
     // Writes mode, dates and LetztesVon of the period into the fields and the pickers.
     void ZeitraumUebernehmen(const TZeitraum& zeitraum);
     void ErstePersonZeigen();

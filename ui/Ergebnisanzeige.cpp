@@ -14,8 +14,8 @@
 
 void TDURavaduvoreForm::Berechnen()
 {
-    const TAbrechnungsErgebnis ergebnis = Abrechnen(*PersonenAusgaben, LBoxDabeiNamen->Eintraege(),
-                                                    Zeitraum(), m_umgebung.Locale);
+    const TAbrechnungsErgebnis ergebnis =
+        Abrechnen(*PersonenAusgaben, LBoxDabeiNamen->Eintraege(), Zeitraum(), m_umgebung.Locale);
     const QLocale& locale = m_umgebung.Locale;
 
     // Nothing of an earlier run stays: the table keeps its heading and one empty row.

@@ -9,8 +9,7 @@
 // Every handler of the window runs through this guard: an error it raises ends the handler,
 // is shown in the application's error dialog, and the program goes on. Returns false when an
 // error was shown.
-template <class F>
-bool Geschuetzt(TDialoge& dialoge, F&& handler)
+template <class F> bool Geschuetzt(TDialoge& dialoge, F&& handler)
 {
     try {
         std::forward<F>(handler)();

@@ -114,13 +114,19 @@ QFrame* Tafel(QWidget* eltern, const char* name, int innenrand)
     return tafel;
 }
 
-const QStringList Memo1Zeilen = {
-    QStringLiteral("Nur Zahlen und "), QStringLiteral("Dezimalkomma "), QStringLiteral("sind "),
-    QStringLiteral("erlaubt. "),       QString(),
-    QStringLiteral("Zeile am Ende "),  QStringLiteral("einfügen:"),
-    QStringLiteral("Pfeil-"),          QStringLiteral("Nach-Unten-"),
-    QStringLiteral("Taste"),           QString(),
-    QStringLiteral("Zeile löschen:"),  QStringLiteral("Entf-Taste")};
+const QStringList Memo1Zeilen = {QStringLiteral("Nur Zahlen und "),
+                                 QStringLiteral("Dezimalkomma "),
+                                 QStringLiteral("sind "),
+                                 QStringLiteral("erlaubt. "),
+                                 QString(),
+                                 QStringLiteral("Zeile am Ende "),
+                                 QStringLiteral("einfügen:"),
+                                 QStringLiteral("Pfeil-"),
+                                 QStringLiteral("Nach-Unten-"),
+                                 QStringLiteral("Taste"),
+                                 QString(),
+                                 QStringLiteral("Zeile löschen:"),
+                                 QStringLiteral("Entf-Taste")};
 
 } // namespace
 
@@ -255,7 +261,8 @@ void TDURavaduvoreForm::Aufbauen()
     for (int spalte = 0; spalte < 4; ++spalte)
         SgrdPlusMinus->setColumnWidth(spalte, 64);
     Grau(SgrdPlusMinus);
-    Label13 = Beschriftung(erg, "Label13", 288, 8, QStringLiteral("Vorschlag für den Geldwechsel:"));
+    Label13 =
+        Beschriftung(erg, "Label13", 288, 8, QStringLiteral("Vorschlag für den Geldwechsel:"));
     MemoGeld = Memo<QPlainTextEdit>(erg, "MemoGeld", 288, 24, 201, 233);
     Bevel2 = Trennlinie(erg, "Bevel2", 8, 264, 481, 17, false);
     Label9 = Beschriftung(erg, "Label9", 8, 288, QStringLiteral("Tagessatz:"));
@@ -282,9 +289,9 @@ void TDURavaduvoreForm::Aufbauen()
     SpdBtnClose = Bildknopf(leiste, "SpdBtnClose", 8, 1, 25, 25, QStringLiteral("Beenden"),
                             QStringLiteral(":/bilder/beenden.xpm"));
     Bevel4 = Trennlinie(leiste, "Bevel4", 40, 0, 9, 26, true);
-    SpdBtnLoeschen = Bildknopf(leiste, "SpdBtnLoeschen", 48, 1, 25, 25,
-                               QStringLiteral("Eingaben löschen"),
-                               QStringLiteral(":/bilder/eingaben_loeschen.xpm"));
+    SpdBtnLoeschen =
+        Bildknopf(leiste, "SpdBtnLoeschen", 48, 1, 25, 25, QStringLiteral("Eingaben löschen"),
+                  QStringLiteral(":/bilder/eingaben_loeschen.xpm"));
     Bevel1 = Trennlinie(leiste, "Bevel1", 80, 0, 9, 26, true);
     SpdBtnNamenDazu = Bildknopf(leiste, "SpdBtnNamenDazu", 88, 1, 25, 25,
                                 QStringLiteral("Jemand in die Liste aufnehmen"),
@@ -300,12 +307,12 @@ void TDURavaduvoreForm::Aufbauen()
 
     // Keyboard order: the right part of the input page before the left strip, as the controls
     // were laid out; the result page's fields in their own order.
-    const QList<QWidget*> reihenfolge = {PageControl,        EditFehltage,   EditSummeAusgaben,
-                                         Memo1,              MemoInfo,       SGrdWerte,
-                                         LBoxDabeiNamen,     DateTimePicker, ListBoxNichtNamen,
-                                         DateTimePickerBis,  CBoxArt,        EditTagessatz,
-                                         EditGesamtSumme,    EditGesamtFehltage, SgrdPlusMinus,
-                                         MemoGeld,           EditGesamtAnwesend, EditTageImZeitraum};
+    const QList<QWidget*> reihenfolge = {
+        PageControl,        EditFehltage,       EditSummeAusgaben, Memo1,
+        MemoInfo,           SGrdWerte,          LBoxDabeiNamen,    DateTimePicker,
+        ListBoxNichtNamen,  DateTimePickerBis,  CBoxArt,           EditTagessatz,
+        EditGesamtSumme,    EditGesamtFehltage, SgrdPlusMinus,     MemoGeld,
+        EditGesamtAnwesend, EditTageImZeitraum};
     for (int i = 1; i < reihenfolge.size(); ++i)
         setTabOrder(reihenfolge[i - 1], reihenfolge[i]);
 }

@@ -51,8 +51,7 @@ TDURavaduvoreForm::~TDURavaduvoreForm()
     DatenDatei.reset();
 }
 
-template <class F>
-void TDURavaduvoreForm::Behandeln(F&& handler)
+template <class F> void TDURavaduvoreForm::Behandeln(F&& handler)
 {
     if (!m_abgebaut)
         Geschuetzt(*m_umgebung.Dialoge, std::forward<F>(handler));

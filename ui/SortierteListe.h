@@ -13,6 +13,8 @@
 // - Suchen finds the entry whose whole text equals the name ignoring letter case, or -1.
 // - At most one entry is selected; ItemIndex is -1 when none is. Deleting the selected entry
 //   leaves no selection; adding or deleting another entry keeps the selection on the same name.
+// - Eintrag raises TFehler for an index outside the list; Loeschen ignores one, and
+//   SetItemIndex with one selects nothing.
 // - SetItemIndex from the program runs no handler. The user's selection by mouse or keyboard
 //   runs OnClick, also when the user clicks the entry that is already selected.
 class TSortierteListe : public QListWidget {

@@ -60,11 +60,13 @@ public:
     int ColCount() const { return columnCount(); }
     int Row() const;
     int Col() const;
-    // Makes the cell current; the move closes an open editor.
+    // Makes the cell current; the move closes an open editor. A cell outside the grid or in
+    // a heading row gives the nearest cell that can be current.
     void SetCurrent(int spalte, int zeile);
     void SetRow(int zeile) { SetCurrent(Col(), zeile); }
     void SetCol(int spalte) { SetCurrent(spalte, Row()); }
 
+    // A cell outside the grid reads as empty and takes no text.
     QString Cells(int spalte, int zeile) const;
     void SetCells(int spalte, int zeile, const QString& text);
 

@@ -72,8 +72,9 @@ private Q_SLOTS:
     void beispielAbisE()
     {
         TWGAusgaben haushalt;
-        Fuellen(haushalt, {{"A", 150.00, 0}, {"B", 0.00, 10}, {"C", 90.00, 5}, {"D", 20.00, 0},
-                           {"E", 35.50, 0}});
+        Fuellen(
+            haushalt,
+            {{"A", 150.00, 0}, {"B", 0.00, 10}, {"C", 90.00, 5}, {"D", 20.00, 0}, {"E", 35.50, 0}});
         const QStringList dabei{"A", "B", "C", "D"};
         const TAbrechnungsErgebnis e = Abrechnen(haushalt, dabei, November(), QLocale());
 
@@ -99,8 +100,7 @@ private Q_SLOTS:
                                     BetragText(z.Fehlbetrag, QLocale())};
             QCOMPARE(zeile, erwartet[i]);
         }
-        QCOMPARE(e.Geldwechsel,
-                 QStringList({"B -> A: 49,52", "D -> C: 28,10", "D -> A: 26,19"}));
+        QCOMPARE(e.Geldwechsel, QStringList({"B -> A: 49,52", "D -> C: 28,10", "D -> A: 26,19"}));
 
         // E is left out: its record keeps what it had.
         TMiBeWoAusgaben* eintragE = haushalt.FindeName(QStringLiteral("E"));
@@ -129,9 +129,11 @@ private Q_SLOTS:
         QTest::addColumn<QString>("summe");
         QTest::addColumn<QString>("tagessatz");
 
-        QTest::newRow("nobody included") << QStringList() << 0 << "0,00" << "0,00";
+        QTest::newRow("nobody included") << QStringList() << 0 << "0,00"
+                                         << "0,00";
         // Rate = 90 / (30 - 5) = 3,60.
-        QTest::newRow("one person included") << QStringList{"C"} << 25 << "90,00" << "3,60";
+        QTest::newRow("one person included") << QStringList{"C"} << 25 << "90,00"
+                                             << "3,60";
     }
 
     void zuWenigLeute()
@@ -210,8 +212,7 @@ private Q_SLOTS:
         QTest::newRow("only debtors give no line")
             << QStringList{"A", "B"} << QList<double>{-1, -2} << QStringList{};
         QTest::newRow("balances below half a cent still give a line")
-            << QStringList{"A", "B"} << QList<double>{0.004, -0.004}
-            << QStringList{"B -> A: 0,00"};
+            << QStringList{"A", "B"} << QList<double>{0.004, -0.004} << QStringList{"B -> A: 0,00"};
         QTest::newRow("large amounts keep both decimals")
             << QStringList{"A", "B"} << QList<double>{12345.678, -12345.678}
             << QStringList{"B -> A: 12345,68"};
@@ -246,8 +247,7 @@ private Q_SLOTS:
         TWGAusgaben haushalt;
         Fuellen(haushalt, {{"A", 100, 0}, {"B", 0, 0}});
         Abrechnen(haushalt, {"A", "B"}, November(), QLocale());
-        const TAbrechnungsErgebnis zweiter =
-            Abrechnen(haushalt, {"A", "B"}, November(), QLocale());
+        const TAbrechnungsErgebnis zweiter = Abrechnen(haushalt, {"A", "B"}, November(), QLocale());
         QCOMPARE(zweiter.Geldwechsel, QStringList{"B -> A: 50,00"});
         QCOMPARE(haushalt.GesamtSumme, 100.0);
     }
@@ -264,10 +264,17 @@ private Q_SLOTS:
             for (int i = 0; i < anzahl; ++i) {
                 double fehlbetrag = 0;
                 switch (zufall.bounded(5)) {
-                case 0: fehlbetrag = 0; break;
-                case 1: fehlbetrag = (zufall.bounded(7) - 3) * 10.0; break;
-                case 2: fehlbetrag = (zufall.bounded(2) ? 1 : -1) * 1e-14; break;
-                default: fehlbetrag = (zufall.generateDouble() - 0.5) * 1000;
+                case 0:
+                    fehlbetrag = 0;
+                    break;
+                case 1:
+                    fehlbetrag = (zufall.bounded(7) - 3) * 10.0;
+                    break;
+                case 2:
+                    fehlbetrag = (zufall.bounded(2) ? 1 : -1) * 1e-14;
+                    break;
+                default:
+                    fehlbetrag = (zufall.generateDouble() - 0.5) * 1000;
                 }
                 for (TWGAusgaben* h : {&schnell, &linear}) {
                     TMiBeWoAusgaben* p = h->Add();

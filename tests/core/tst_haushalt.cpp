@@ -70,9 +70,9 @@ private Q_SLOTS:
     void namenListeFolgtDerSpracheUndIgnoriertGrossschreibung()
     {
         TNamenListe liste(QLocale{});
-        for (const QString& name : {QStringLiteral("zoe"), QStringLiteral("Ömer"),
-                                    QStringLiteral("Otto"), QStringLiteral("Änne"),
-                                    QStringLiteral("anton"), QStringLiteral("Bea")})
+        for (const QString& name :
+             {QStringLiteral("zoe"), QStringLiteral("Ömer"), QStringLiteral("Otto"),
+              QStringLiteral("Änne"), QStringLiteral("anton"), QStringLiteral("Bea")})
             liste.Hinzufuegen(name);
         // German collation files umlauts with their base letter, and ignores letter case.
         QCOMPARE(liste.Namen(), QStringList({"Änne", "anton", "Bea", "Ömer", "Otto", "zoe"}));

@@ -33,7 +33,8 @@ private Q_SLOTS:
         QTest::newRow("blanks around the number") << "  12,5  " << true << 12.5;
         QTest::newRow("leading zeros") << "007" << true << 7.0;
         QTest::newRow("tiny exponent underflows to zero") << "1e-5000" << true << 0.0;
-        QTest::newRow("largest double") << "1,7976931348623157e308" << true << 1.7976931348623157e308;
+        QTest::newRow("largest double")
+            << "1,7976931348623157e308" << true << 1.7976931348623157e308;
 
         QTest::newRow("empty text") << "" << false << 0.0;
         QTest::newRow("only blanks") << "   " << false << 0.0;

@@ -22,10 +22,9 @@ private Q_SLOTS:
         QTest::newRow("stored slightly below half rounds down") << 2.675 << "2,67";
         QTest::newRow("six significant digits") << 1234.567 << "1234,57";
         QTest::newRow("five digits before the comma lose a decimal") << 12345.678 << "12345,70";
-        QTest::newRow("six digits before the comma lose both decimals") << 123456.78
-                                                                         << "123457,00";
-        QTest::newRow("rounding up to a million switches to the general form") << 999999.994
-                                                                                << "1E6";
+        QTest::newRow("six digits before the comma lose both decimals") << 123456.78 << "123457,00";
+        QTest::newRow("rounding up to a million switches to the general form")
+            << 999999.994 << "1E6";
         QTest::newRow("seven digits in the general form") << 1234567.8 << "1,23457E6";
         QTest::newRow("tiny negative shows as zero without sign") << -0.004 << "0,00";
         QTest::newRow("half a cent negative rounds away from zero") << -0.005 << "-0,01";
@@ -84,10 +83,9 @@ private Q_SLOTS:
         QTest::newRow("15 significant digits hide binary noise") << 0.1 + 0.2 << "0,3";
         QTest::newRow("smallest plain magnitude") << 0.0001 << "0,0001";
         QTest::newRow("below 0.0001 in the exponent form") << 0.00001234 << "1,234E-5";
-        QTest::newRow("15 digits before the separator") << 123456789012345.0
-                                                         << "123456789012345";
-        QTest::newRow("16 digits before the separator") << 1234567890123456.0
-                                                         << "1,23456789012346E15";
+        QTest::newRow("15 digits before the separator") << 123456789012345.0 << "123456789012345";
+        QTest::newRow("16 digits before the separator")
+            << 1234567890123456.0 << "1,23456789012346E15";
         QTest::newRow("rounding to 15 digits reaches 1E15") << 999999999999999.9 << "1E15";
         QTest::newRow("no grouping") << 1234567.5 << "1234567,5";
         QTest::newRow("negative exponent form") << -0.00005 << "-5E-5";

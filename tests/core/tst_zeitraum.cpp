@@ -112,7 +112,8 @@ private Q_SLOTS:
 
         // The points are literal, whatever the locale's date separator.
         const QLocale us(QLocale::English, QLocale::UnitedStates);
-        QCOMPARE(ZeitraumText(spanne, us), QStringLiteral("Abrechnung vom 01.03.2024 bis 15.03.2024"));
+        QCOMPARE(ZeitraumText(spanne, us),
+                 QStringLiteral("Abrechnung vom 01.03.2024 bis 15.03.2024"));
         QCOMPARE(ZeitraumText(monat, us), QStringLiteral("Abrechnung für March 2024"));
     }
 
@@ -185,8 +186,8 @@ private Q_SLOTS:
         QTest::newRow("same day with an earlier end time is corrected")
             << Wert(2024, 3, 1, 23, 39, 55) << Wert(2024, 3, 1, 21, 26, 20) << start << false
             << start << start + 1.0;
-        QTest::newRow("a valid span is left alone") << start << ende << start << true << start
-                                                    << ende;
+        QTest::newRow("a valid span is left alone")
+            << start << ende << start << true << start << ende;
     }
 
     void endeNachDatumsAenderung()

@@ -101,18 +101,32 @@ public:
         return !fenster->isVisible();
     }
 
-    template <class T = QWidget>
-    T* Control(const char* name) const
+    template <class T = QWidget> T* Control(const char* name) const
     {
         return fenster->findChild<T*>(QString::fromLatin1(name));
     }
 
-    void Klicken(const char* knopf) { QTest::mouseClick(Control<QToolButton>(knopf), Qt::LeftButton); }
+    void Klicken(const char* knopf)
+    {
+        QTest::mouseClick(Control<QToolButton>(knopf), Qt::LeftButton);
+    }
 
     // Keys go where the user's keys go: to the widget with the focus.
     static QWidget* Fokus() { return QApplication::focusWidget(); }
     static void Taste(Qt::Key taste) { QTest::keyClick(Fokus(), taste); }
-    static void Tippen(const QString& text) { QTest::keyClicks(Fokus(), text); }
+    // Types character by character into whatever has the focus at that moment; characters
+    // without a key of their own arrive as text, as from a keyboard layout that has them.
+    static void Tippen(const QString& text)
+    {
+        for (const QChar zeichen : text) {
+            if (zeichen.unicode() < 128) {
+                QTest::keyClick(Fokus(), zeichen.toLatin1());
+            } else {
+                QTest::sendKeyEvent(QTest::Press, Fokus(), Qt::Key_unknown, QString(zeichen), {});
+                QTest::sendKeyEvent(QTest::Release, Fokus(), Qt::Key_unknown, QString(zeichen), {});
+            }
+        }
+    }
 
     // Shows the page by clicking its tab, as the user does.
     void Seite(int index)

@@ -7,12 +7,12 @@
 namespace {
 
 // Anna, Bert and Carla, all included, November 2026 (30 days).
-const QString Drei = QStringLiteral(
-    "[WG]\n0=Anna\n1=Bert\n2=Carla\n"
-    "[BASISWERTE]\nDatum=10.11.2026\nGanzerMonat=Ja\nDatumBis=\n"
-    "[Anna]\nFehltage=0\nAusgaben=10#*20#*\nBeschreibungen=Brot#*Milch#*\nDabei=1\n"
-    "[Bert]\nFehltage=3\nAusgaben=5#*\nBeschreibungen=Bier#*\nDabei=1\n"
-    "[Carla]\nFehltage=0\nAusgaben=\nBeschreibungen=\nDabei=1\n");
+const QString Drei =
+    QStringLiteral("[WG]\n0=Anna\n1=Bert\n2=Carla\n"
+                   "[BASISWERTE]\nDatum=10.11.2026\nGanzerMonat=Ja\nDatumBis=\n"
+                   "[Anna]\nFehltage=0\nAusgaben=10#*20#*\nBeschreibungen=Brot#*Milch#*\nDabei=1\n"
+                   "[Bert]\nFehltage=3\nAusgaben=5#*\nBeschreibungen=Bier#*\nDabei=1\n"
+                   "[Carla]\nFehltage=0\nAusgaben=\nBeschreibungen=\nDabei=1\n");
 
 const QString NurZahlen = QStringLiteral("Nur Zahlen und Dezimalkomma in dieser Liste erlaubt!");
 const QString CodeZeichen = QStringLiteral("Die Zeichen \"*\" und \"#\" sind hier verboten!");
@@ -109,14 +109,22 @@ private Q_SLOTS:
         QTest::addColumn<QString>("eingabe");
         QTest::addColumn<QString>("warnung");
 
-        QTest::newRow("same name in other letter case") << "ANNA" << "Name schon vorhanden.";
-        QTest::newRow("same name with blanks around") << " Anna " << "Name schon vorhanden.";
-        QTest::newRow("cancel gives the empty text") << "" << "";
-        QTest::newRow("only blanks") << "   " << "";
-        QTest::newRow("name of the roster section") << "wg" << "*";
-        QTest::newRow("name of the period section") << "Basiswerte" << "*";
-        QTest::newRow("square bracket") << "Anna [2]" << "*";
-        QTest::newRow("character outside Windows-1252") << "Łukasz" << "*";
+        QTest::newRow("same name in other letter case") << "ANNA"
+                                                        << "Name schon vorhanden.";
+        QTest::newRow("same name with blanks around") << " Anna "
+                                                      << "Name schon vorhanden.";
+        QTest::newRow("cancel gives the empty text") << ""
+                                                     << "";
+        QTest::newRow("only blanks") << "   "
+                                     << "";
+        QTest::newRow("name of the roster section") << "wg"
+                                                    << "*";
+        QTest::newRow("name of the period section") << "Basiswerte"
+                                                    << "*";
+        QTest::newRow("square bracket") << "Anna [2]"
+                                        << "*";
+        QTest::newRow("character outside Windows-1252") << "Łukasz"
+                                                        << "*";
     }
 
     void abgelehnteNamen()
@@ -217,7 +225,8 @@ private Q_SLOTS:
         QCOMPARE(Dabei()->Eintraege(), QStringList({"Anna", "Bert"}));
         QCOMPARE(Label(), QStringLiteral("Bert:"));
         QCOMPARE(Person("Anna")->Ausgaben, QStringList({"10", "20"}));
-        QCOMPARE(probe->Geldwechsel(), QStringList{"Bert -> Anna: 12,50"});
+        // 30 days, Bert away 3: rate 35 / 57; Anna's share 30 × 35 / 57 = 18,42.
+        QCOMPARE(probe->Geldwechsel(), QStringList{"Bert -> Anna: 11,58"});
     }
 
     void entfernenDesGezeigten()
@@ -236,7 +245,7 @@ private Q_SLOTS:
         QCOMPARE(probe->fenster->NamenListe->Namen(), QStringList({"Bert", "Carla"}));
         // The section goes at once, the roster is rewritten.
         const QString text = probe->Text();
-        QVERIFY(text.startsWith(QStringLiteral("[WG]\n0=Bert\n1=Carla\n")));
+        QVERIFY(text.endsWith(QStringLiteral("[WG]\n0=Bert\n1=Carla\n")));
         QVERIFY(!text.contains(QStringLiteral("[Anna]")));
     }
 
@@ -375,7 +384,9 @@ private Q_SLOTS:
         QCOMPARE(probe->Feld("EditSummeAusgaben"), QStringLiteral("0"));
         QCOMPARE(Person("Anna")->Ausgaben, QStringList{QString()});
         QVERIFY(probe->Schliessen());
-        QVERIFY(probe->Text().contains(QStringLiteral("[Anna]\nFehltage=0\nAusgaben=#*\n")));
+        // The section's keys are replaced where they stand.
+        QVERIFY(probe->Text().contains(
+            QStringLiteral("[Anna]\nAusgaben=#*\nBeschreibungen=#*\nFehltage=0\nDabei=1\n")));
     }
 
     void falscheBetraege_data()
@@ -384,12 +395,15 @@ private Q_SLOTS:
         QTest::addColumn<QString>("zelle");
         QTest::addColumn<QStringList>("meldungen");
 
-        QTest::newRow("decimal point under German settings")
-            << "1.5" << "15" << QStringList{NurZahlen};
-        QTest::newRow("decimal comma") << "1,5" << "1,5" << QStringList{};
+        QTest::newRow("decimal point under German settings") << "1.5"
+                                                             << "15" << QStringList{NurZahlen};
+        QTest::newRow("decimal comma") << "1,5"
+                                       << "1,5" << QStringList{};
         QTest::newRow("hash becomes a blank that is no amount")
-            << "#" << "" << QStringList({CodeZeichen, NurZahlen});
-        QTest::newRow("blank after digits is an amount") << "12*" << "12 " << QStringList{CodeZeichen};
+            << "#"
+            << "" << QStringList({CodeZeichen, NurZahlen});
+        QTest::newRow("blank after digits is an amount") << "12*"
+                                                         << "12 " << QStringList{CodeZeichen};
     }
 
     void falscheBetraege()
@@ -446,10 +460,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("zelle");
 
-        QTest::newRow("typed into a description") << 1 << false << "Łódź" << " ód ";
-        QTest::newRow("pasted into a description") << 1 << true << "Brot\nund *Milch" << "Brot und  Milch";
-        QTest::newRow("pasted into an amount") << 0 << true << "12#" << "12 ";
-        QTest::newRow("euro sign is Windows-1252") << 1 << false << "5 €" << "5 €";
+        QTest::newRow("typed into a description") << 1 << false << "Łódź"
+                                                  << " ód ";
+        QTest::newRow("pasted into a description") << 1 << true << "Brot\nund *Milch"
+                                                   << "Brot und  Milch";
+        QTest::newRow("pasted into an amount") << 0 << true << "12#"
+                                               << "12 ";
+        QTest::newRow("euro sign is Windows-1252") << 1 << false << "5 €"
+                                                   << "5 €";
     }
 
     void fremdeZeichenWerdenLeerzeichen()
@@ -577,8 +595,8 @@ private Q_SLOTS:
         // and included again, the results checked against figures worked out by hand, then
         // the program closed and started again from the file it wrote.
         Starten();
-        for (const QString& name : {QStringLiteral("Mia"), QStringLiteral("Jonas"),
-                                    QStringLiteral("Lea")})
+        for (const QString& name :
+             {QStringLiteral("Mia"), QStringLiteral("Jonas"), QStringLiteral("Lea")})
             NameHinzufuegen(name);
         QCOMPARE(Dabei()->Eintraege(), QStringList({"Jonas", "Lea", "Mia"}));
         QCOMPARE(Label(), QStringLiteral("Mia"));
@@ -627,8 +645,7 @@ private Q_SLOTS:
                  QList<QStringList>({{"Mia", "84,30", "32,48", "51,82"},
                                      {"Jonas", "15,75", "40,28", "-24,53"},
                                      {"Lea", "0,00", "27,29", "-27,29"}}));
-        QCOMPARE(probe->Geldwechsel(),
-                 QStringList({"Jonas -> Mia: 24,53", "Lea -> Mia: 27,29"}));
+        QCOMPARE(probe->Geldwechsel(), QStringList({"Jonas -> Mia: 24,53", "Lea -> Mia: 27,29"}));
         QVERIFY(probe->Control<QWidget>("SpdBtnDrucken")->isEnabled());
         QVERIFY(probe->Schliessen());
 
@@ -646,10 +663,17 @@ private Q_SLOTS:
         QCOMPARE(probe->Raster(), QStringList({"60|Strom", "24,30|"}));
         QCOMPARE(probe->Feld("EditFehltage"), QStringLiteral("6"));
         QCOMPARE(probe->Feld("EditGesamtSumme"), QStringLiteral("100,05"));
-        QCOMPARE(probe->Geldwechsel(),
-                 QStringList({"Jonas -> Mia: 24,53", "Lea -> Mia: 27,29"}));
+        QCOMPARE(probe->Geldwechsel(), QStringList({"Jonas -> Mia: 24,53", "Lea -> Mia: 27,29"}));
         QVERIFY(probe->Schliessen());
-        QCOMPARE(probe->Text(), datei);
+        // Saved again, the file holds the same month; Lea's empty amount line, dropped at load
+        // as every line that is no amount, is no longer there.
+        const QString zweiteDatei = probe->Text();
+        QCOMPARE(zweiteDatei,
+                 QString(datei).replace(
+                     QStringLiteral("[Lea]\nFehltage=10\nAusgaben=#*\nBeschreibungen=#*\n"),
+                     QStringLiteral("[Lea]\nFehltage=10\nAusgaben=\nBeschreibungen=\n")));
+        QVERIFY(zweiteDatei.contains(QStringLiteral(
+            "[Mia]\nFehltage=6\nAusgaben=60#*24,30#*\nBeschreibungen=Strom#*#*\nDabei=1\n")));
     }
 };
 

@@ -15,11 +15,11 @@ const QString Spanne = QStringLiteral(
     "[Anna]\nFehltage=2\nAusgaben=12,50#*3#*\nBeschreibungen=Brot#*Milch#*\nDabei=1\n");
 
 // Two people in November 2026 (30 days), both included.
-const QString Monat = QStringLiteral(
-    "[WG]\n0=Anna\n1=Bert\n"
-    "[BASISWERTE]\nDatum=10.11.2026\nGanzerMonat=Ja\nDatumBis=\n"
-    "[Anna]\nFehltage=0\nAusgaben=120#*\nBeschreibungen=#*\nDabei=1\n"
-    "[Bert]\nFehltage=0\nAusgaben=30#*\nBeschreibungen=#*\nDabei=1\n");
+const QString Monat =
+    QStringLiteral("[WG]\n0=Anna\n1=Bert\n"
+                   "[BASISWERTE]\nDatum=10.11.2026\nGanzerMonat=Ja\nDatumBis=\n"
+                   "[Anna]\nFehltage=0\nAusgaben=120#*\nBeschreibungen=#*\nDabei=1\n"
+                   "[Bert]\nFehltage=0\nAusgaben=30#*\nBeschreibungen=#*\nDabei=1\n");
 
 double StartZeit()
 {
@@ -117,9 +117,9 @@ private Q_SLOTS:
         QCOMPARE(probe.Control<TStringGrid>("SGrdWerte")->columnWidth(0), 50);
         QCOMPARE(probe.Control<TStringGrid>("SGrdWerte")->columnWidth(1), 152);
         // Every picture button shows a picture.
-        for (const char* knopf : {"SpdBtnClose", "SpdBtnLoeschen", "SpdBtnNamenDazu",
-                                  "SpdBtnNamenLoeschen", "SpdBtnDrucken", "SpdBtnHelp",
-                                  "SpdBtnAktNameDazu", "SpdBtnAktNameRaus"})
+        for (const char* knopf :
+             {"SpdBtnClose", "SpdBtnLoeschen", "SpdBtnNamenDazu", "SpdBtnNamenLoeschen",
+              "SpdBtnDrucken", "SpdBtnHelp", "SpdBtnAktNameDazu", "SpdBtnAktNameRaus"})
             QVERIFY2(!probe.Control<QToolButton>(knopf)->icon().isNull(), knopf);
     }
 
@@ -183,8 +183,8 @@ private Q_SLOTS:
         // Anna 13 days: 25,717...; Carla 10 days: 19,782...
         // Rows in the household's order, which is the roster's order at load.
         QCOMPARE(probe.Ergebnistabelle().mid(1),
-                 QList<QStringList>({{"Anna", "15,50", "25,72", "-10,22"},
-                                     {"Carla", "30,00", "19,78", "10,22"}}));
+                 QList<QStringList>(
+                     {{"Anna", "15,50", "25,72", "-10,22"}, {"Carla", "30,00", "19,78", "10,22"}}));
         QCOMPARE(probe.Geldwechsel(), QStringList{"Anna -> Carla: 10,22"});
     }
 
