@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AufzeichnungsDrucker.h"
+#include "Dateihilfen.h"
 #include "DatumsWahl.h"
 #include "FesteUhr.h"
 #include "QuendalMain.h"
@@ -61,17 +62,8 @@ public:
         crlf.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
         DateiBytes(NachWindows1252(crlf));
     }
-    void DateiBytes(const QByteArray& bytes) const
-    {
-        QFile datei(DateiPfad());
-        QVERIFY(datei.open(QIODevice::WriteOnly));
-        datei.write(bytes);
-    }
-    QByteArray Bytes() const
-    {
-        QFile datei(DateiPfad());
-        return datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray();
-    }
+    void DateiBytes(const QByteArray& bytes) const { QVERIFY(DateiSchreiben(DateiPfad(), bytes)); }
+    QByteArray Bytes() const { return DateiInhalt(DateiPfad()); }
     // The data file as text with LF line ends.
     QString Text() const
     {

@@ -345,6 +345,42 @@ private Q_SLOTS:
         QCOMPARE(Person("Anna")->Summe, 12.0);
     }
 
+    void rechtsTaste_data()
+    {
+        QTest::addColumn<int>("spalte");
+        QTest::addColumn<QString>("getippt");
+        QTest::addColumn<int>("links");
+        QTest::addColumn<int>("spalteDanach");
+        QTest::addColumn<bool>("editorOffen");
+
+        QTest::newRow("closed cell in the amount column") << 0 << "" << 0 << 1 << false;
+        QTest::newRow("closed cell in the description column") << 1 << "" << 0 << 1 << false;
+        QTest::newRow("at the end of a typed amount") << 0 << "12" << 0 << 1 << false;
+        QTest::newRow("inside a typed amount the caret moves") << 0 << "12" << 2 << 0 << true;
+        QTest::newRow("inside a typed description the caret moves")
+            << 1 << "Brot" << 2 << 1 << true;
+    }
+
+    void rechtsTaste()
+    {
+        QFETCH(int, spalte);
+        QFETCH(QString, getippt);
+        QFETCH(int, links);
+        QFETCH(int, spalteDanach);
+        QFETCH(bool, editorOffen);
+        Starten(QStringLiteral("[WG]\n0=Anna\n"));
+        Zelle(spalte, 0);
+        probe->Tippen(getippt);
+        for (int i = 0; i < links; ++i)
+            probe->Taste(Qt::Key_Left);
+        probe->Taste(Qt::Key_Right);
+        QCOMPARE(Raster()->Col(), spalteDanach);
+        QCOMPARE(Raster()->EditorOffen(), editorOffen);
+        if (editorOffen)
+            QCOMPARE(Raster()->Editor()->cursorPosition(), getippt.size() - links + 1);
+        QCOMPARE(Raster()->Cells(spalte, 0), getippt);
+    }
+
     void hochEntferntLeereLetzteZeile()
     {
         Starten(QStringLiteral("[WG]\n0=Anna\n[Anna]\nAusgaben=1#*2#*\n"));

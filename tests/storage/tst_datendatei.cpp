@@ -1,4 +1,5 @@
 #include "DateiGrenze.h"
+#include "Dateihilfen.h"
 #include "DatenDatei.h"
 #include "Datum.h"
 #include "DatumsText.h"
@@ -19,20 +20,6 @@ const QLocale Deutsch(QLocale::German, QLocale::Germany);
 QString Probe(const QString& name)
 {
     return QStringLiteral(QUENDAL_TESTDATEN "/") + name;
-}
-
-QByteArray DateiInhalt(const QString& pfad)
-{
-    QFile datei(pfad);
-    if (!datei.open(QIODevice::ReadOnly))
-        return QByteArray("<fehlt>");
-    return datei.readAll();
-}
-
-bool DateiSchreiben(const QString& pfad, const QByteArray& inhalt)
-{
-    QFile datei(pfad);
-    return datei.open(QIODevice::WriteOnly) && datei.write(inhalt) == inhalt.size();
 }
 
 // What the window holds of the data file: the period, the roster, the household and the two

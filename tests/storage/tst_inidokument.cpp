@@ -1,4 +1,5 @@
 #include "DateiGrenze.h"
+#include "Dateihilfen.h"
 #include "Fehler.h"
 #include "FehlerGeraet.h"
 #include "IniDatei.h"
@@ -16,20 +17,6 @@
 Q_DECLARE_METATYPE(std::optional<QString>)
 
 namespace {
-
-QByteArray DateiInhalt(const QString& pfad)
-{
-    QFile datei(pfad);
-    if (!datei.open(QIODevice::ReadOnly))
-        return QByteArray("<fehlt>");
-    return datei.readAll();
-}
-
-bool DateiSchreiben(const QString& pfad, const QByteArray& inhalt)
-{
-    QFile datei(pfad);
-    return datei.open(QIODevice::WriteOnly) && datei.write(inhalt) == inhalt.size();
-}
 
 // Applies changes given as "schreiben|section|key|value" or "loeschen|section".
 void Anwenden(TIniDokument& dokument, const QStringList& aenderungen)
