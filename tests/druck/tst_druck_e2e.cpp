@@ -1,0 +1,273 @@
+#include "FesteUhr.h"
+#include "QtDrucker.h"
+#include "QuendalMain.h"
+#include "SkriptDialoge.h"
+#include "StringGrid.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPrinterInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+#include <memory>
+
+namespace {
+
+// The spooler's backend puts every job it receives into this directory, one file per job.
+constexpr const char* AblageVariable = "QUENDAL_DRUCKABLAGE";
+
+// How long the spooler may take to pass the job on to its backend.
+constexpr int AuftragsFrist = 30'000;
+
+// Two people in November 2026 (30 days), both included and never absent: Anna paid 120,00, Bert
+// 30,00. The data file as the program writes it: Windows-1252 (here plain ASCII) with CR LF.
+const QByteArray Haushalt = "[WG]\r\n0=Anna\r\n1=Bert\r\n"
+                            "[BASISWERTE]\r\nDatum=10.11.2026\r\nGanzerMonat=Ja\r\nDatumBis=\r\n"
+                            "[Anna]\r\nFehltage=0\r\nAusgaben=120#*\r\nBeschreibungen=#*\r\n"
+                            "Dabei=1\r\n"
+                            "[Bert]\r\nFehltage=0\r\nAusgaben=30#*\r\nBeschreibungen=#*\r\n"
+                            "Dabei=1\r\n";
+
+class TKeinOeffner : public TDokumentOeffner {
+public:
+    bool Oeffnen(const QString&) override { return false; }
+};
+
+// The real window in a directory of its own, printing through the real printing facility on the
+// system's default printer. The dialogs are scripted and the clock stands at 5 March 2027,
+// 9:15, a day that the machine's own clock is unlikely to show.
+class TDruckProbe {
+public:
+    TDruckProbe() : uhr(QDateTime(QDate(2027, 3, 5), QTime(9, 15)))
+    {
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    }
+
+    QTemporaryDir verzeichnis;
+    TSkriptDialoge dialoge;
+    TQtDrucker drucker;
+    TFesteUhr uhr;
+    TKeinOeffner oeffner;
+    std::unique_ptr<TDURavaduvoreForm> fenster;
+
+    bool Datei(const QByteArray& bytes) const
+    {
+        QFile datei(verzeichnis.filePath(QStringLiteral("quendal_data.cfg")));
+        return datei.open(QIODevice::WriteOnly) && datei.write(bytes) == bytes.size();
+    }
+
+    TDURavaduvoreForm* Starten()
+    {
+        TUmgebung umgebung;
+        umgebung.ProgrammPfad = verzeichnis.path() + QLatin1Char('/');
+        umgebung.Locale = QLocale();
+        umgebung.Dialoge = &dialoge;
+        umgebung.Drucker = &drucker;
+        umgebung.Uhr = &uhr;
+        umgebung.Oeffner = &oeffner;
+        fenster = std::make_unique<TDURavaduvoreForm>(umgebung);
+        fenster->activateWindow();
+        if (!QTest::qWaitForWindowActive(fenster.get()))
+            qWarning("Das Fenster wurde nicht aktiv.");
+        return fenster.get();
+    }
+
+    template <class T = QWidget> T* Control(const char* name) const
+    {
+        return fenster->findChild<T*>(QString::fromLatin1(name));
+    }
+
+    // Shows the page by clicking its tab, as the user does.
+    void Seite(int index)
+    {
+        QTabBar* reiter = Control<QTabWidget>("PageControl")->tabBar();
+        QTest::mouseClick(reiter, Qt::LeftButton, {}, reiter->tabRect(index).center());
+    }
+
+    QString Feld(const char* name) const { return Control<QLineEdit>(name)->text(); }
+
+    QList<QStringList> Ergebnistabelle() const
+    {
+        auto* tabelle = Control<TStringGrid>("SgrdPlusMinus");
+        QList<QStringList> zeilen;
+        for (int zeile = 0; zeile < tabelle->RowCount(); ++zeile) {
+            QStringList zellen;
+            for (int spalte = 0; spalte < tabelle->ColCount(); ++spalte)
+                zellen.append(tabelle->Cells(spalte, zeile));
+            zeilen.append(zellen);
+        }
+        return zeilen;
+    }
+};
+
+// The files the backend has finished; it writes each job under a hidden name first and renames
+// it when it is complete, so a listed job is whole.
+QStringList Auftraege(const QDir& ablage)
+{
+    return ablage.entryList(QDir::Files, QDir::Name);
+}
+
+// Waits until a job appears that was not there before; its path, or a null text.
+QString NeuerAuftrag(const QDir& ablage, const QStringList& vorher)
+{
+    const QDeadlineTimer frist(AuftragsFrist);
+    do {
+        for (const QString& name : Auftraege(ablage)) {
+            if (!vorher.contains(name))
+                return ablage.filePath(name);
+        }
+        QTest::qWait(100);
+    } while (!frist.hasExpired());
+    return {};
+}
+
+QByteArray Anfang(const QString& pfad)
+{
+    QFile datei(pfad);
+    return datei.open(QIODevice::ReadOnly) ? datei.read(8) : QByteArray();
+}
+
+// The pages of a PDF as pdftotext lays them out: each page's lines without trailing blanks and
+// without the empty lines at its end. pdftotext ends every page with a form feed.
+QList<QStringList> SeitenText(const QString& pdf)
+{
+    QProcess prozess;
+    prozess.start(QStringLiteral("pdftotext"),
+                  {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    if (!prozess.waitForFinished(-1) || prozess.exitStatus() != QProcess::NormalExit ||
+        prozess.exitCode() != 0)
+        return {};
+    QStringList seiten = QString::fromUtf8(prozess.readAllStandardOutput()).split(u'\f');
+    seiten.removeLast();
+    QList<QStringList> ergebnis;
+    for (const QString& seite : seiten) {
+        QStringList zeilen = seite.split(u'\n');
+        for (QString& zeile : zeilen) {
+            while (zeile.endsWith(u' '))
+                zeile.chop(1);
+        }
+        while (!zeilen.isEmpty() && zeilen.last().isEmpty())
+            zeilen.removeLast();
+        ergebnis.append(zeilen);
+    }
+    return ergebnis;
+}
+
+// pdftotext begins each line at the left edge of the page's text, so the report's indent of
+// two blanks does not show; it is removed from the expected lines alike.
+QStringList OhneEinzug(QStringList zeilen)
+{
+    for (QString& zeile : zeilen) {
+        while (zeile.startsWith(u' '))
+            zeile.remove(0, 1);
+    }
+    return zeilen;
+}
+
+} // namespace
+
+// The whole way of a report: the user clicks the print button on the results page, the window
+// hands the report to the real printing facility, which sends a job to the system's default
+// printer, and the print spooler passes it to its backend. The backend keeps every job as a file
+// in the directory that QUENDAL_DRUCKABLAGE names; the test reads the report's text back from
+// there. tests/druck/cups/druck_e2e.sh sets up such a spooler and runs this test.
+class TestDruckE2E : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void berichtErreichtDenSpooler()
+    {
+        const QString ablagePfad = qEnvironmentVariable(AblageVariable);
+        if (ablagePfad.isEmpty())
+            QSKIP("QUENDAL_DRUCKABLAGE is not set: it names the directory in which the print "
+                  "spooler's backend keeps the jobs; tests/druck/cups/druck_e2e.sh sets up such a "
+                  "spooler and runs this test");
+        if (QPrinterInfo::defaultPrinter().isNull())
+            QSKIP("no default printer is set up; tests/druck/cups/druck_e2e.sh sets up one that "
+                  "keeps its jobs in QUENDAL_DRUCKABLAGE");
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            QSKIP(
+                "pdftotext (poppler-utils) is not installed; the printed job cannot be read back");
+        const QDir ablage(ablagePfad);
+        QVERIFY2(ablage.exists(), qPrintable(ablagePfad + QStringLiteral(" does not exist")));
+        qInfo("Standarddrucker: %s, Ablage: %s",
+              qPrintable(QPrinterInfo::defaultPrinter().printerName()), qPrintable(ablagePfad));
+
+        TDruckProbe probe;
+        QVERIFY(probe.verzeichnis.isValid());
+        QVERIFY(probe.Datei(Haushalt));
+        probe.Starten();
+
+        // What the window shows, and so what the report must copy.
+        probe.Seite(1);
+        QCOMPARE(probe.Control<QTabWidget>("PageControl")->currentIndex(), 1);
+        QCOMPARE(probe.fenster->windowTitle(), QStringLiteral("Abrechnung für November 2026"));
+        QCOMPARE(probe.Ergebnistabelle(),
+                 QList<QStringList>({{"Name", "Ausgaben", "Sollte", "Fehlbetrag"},
+                                     {"Anna", "120,00", "75,00", "45,00"},
+                                     {"Bert", "30,00", "75,00", "-45,00"}}));
+        QCOMPARE(probe.Feld("EditTagessatz"), QStringLiteral("2,50"));
+        QCOMPARE(probe.Feld("EditGesamtSumme"), QStringLiteral("150,00"));
+        QCOMPARE(probe.Feld("EditTageImZeitraum"), QStringLiteral("30"));
+        QCOMPARE(probe.Feld("EditGesamtFehltage"), QStringLiteral("0"));
+        QCOMPARE(probe.Control<QPlainTextEdit>("MemoGeld")->toPlainText(),
+                 QStringLiteral("Bert -> Anna: 45,00"));
+
+        auto* drucken = probe.Control<QToolButton>("SpdBtnDrucken");
+        QVERIFY2(drucken->isEnabled(), "the print button is not usable on the results page");
+        const QStringList vorher = Auftraege(ablage);
+        QTest::mouseClick(drucken, Qt::LeftButton);
+        QCOMPARE(probe.dialoge.Texte(QStringLiteral("Fehler")), QStringList());
+
+        const QString auftrag = NeuerAuftrag(ablage, vorher);
+        QVERIFY2(!auftrag.isEmpty(),
+                 qPrintable(QStringLiteral("no job reached %1 within %2 seconds")
+                                .arg(ablagePfad)
+                                .arg(AuftragsFrist / 1000)));
+        // Qt hands CUPS a PDF; a raw queue passes it on unchanged.
+        const QByteArray anfang = Anfang(auftrag);
+        QVERIFY2(anfang.startsWith("%PDF-"),
+                 qPrintable(QStringLiteral("the job %1 is not a PDF; it begins with %2")
+                                .arg(auftrag, QString::fromLatin1(anfang.toHex(' ')))));
+
+        const QList<QStringList> seiten = SeitenText(auftrag);
+        QCOMPARE(seiten.size(), 1);
+        const QStringList erwartet = {
+            "Abrechnung für November 2026",
+            "---------------------------------------------------------------",
+            "",
+            "Name                           Ausgaben   Sollte     Fehlbetrag",
+            "Anna                           120,00     75,00      45,00",
+            "Bert                           30,00      75,00      -45,00",
+            "---------------------------------------------------------------",
+            "",
+            "Tagessatz        : 2,50",
+            "Gesamtsumme      : 150,00",
+            "Tage im Zeitraum : 30",
+            "Gesamtfehltage   : 0",
+            "",
+            "---------------------------------------------------------------",
+            "",
+            "So könnte man das Geld austauschen:",
+            "",
+            "Bert -> Anna: 45,00",
+            "",
+            "---------------------------------------------------------------",
+            "",
+            "Erstellt mit \"Quendal 1.1\" am 05. März 2027",
+        };
+        QCOMPARE(OhneEinzug(seiten[0]), erwartet);
+    }
+};
+
+QTEST_MAIN(TestDruckE2E)
+#include "tst_druck_e2e.moc"
