@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <vector>
 
 class QComboBox;
 class QFrame;
@@ -24,6 +25,7 @@ class TSortierteListe;
 class TStringGrid;
 class TWGAusgaben;
 struct TBericht;
+struct TErgebnisZeile;
 
 inline const QString Version = QStringLiteral("1.2.1");
 
@@ -167,6 +169,8 @@ private:
     QString UnspeicherbareZeichenErsetzen(int spalte, int zeile, const QString& text);
     TBericht BerichtInhalt() const;
     QStringList GeldwechselZeilenWieGezeigt() const;
+    // The rows of the result table below its heading; no rows leave one empty row.
+    void TabelleFuellen(const std::vector<TErgebnisZeile>& zeilen);
 
     TUmgebung m_umgebung;
     bool m_startFehlgeschlagen = false;

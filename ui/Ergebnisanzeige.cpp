@@ -12,16 +12,38 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+#include <algorithm>
+
+// Nothing of an earlier run stays: the table ends as if it had been cut back to its heading and
+// one empty row and then grown again, so the current cell moves up to row 1 when it stood
+// lower. It is not cut back, though: rows and cells that stay are overwritten, and a cell
+// whose text does not change is not touched, so that a run over a large household does not
+// recreate every cell of the table.
+void TDURavaduvoreForm::TabelleFuellen(const std::vector<TErgebnisZeile>& zeilen)
+{
+    const QLocale& locale = m_umgebung.Locale;
+    const int anzahl = static_cast<int>(zeilen.size());
+    if (SgrdPlusMinus->Row() > 1)
+        SgrdPlusMinus->SetRow(1);
+    SgrdPlusMinus->SetRowCount(1 + std::max(anzahl, 1));
+    if (anzahl == 0) {
+        for (int spalte = 0; spalte < SgrdPlusMinus->ColCount(); ++spalte)
+            SgrdPlusMinus->SetCells(spalte, 1, QString());
+    }
+    for (int i = 0; i < anzahl; ++i) {
+        const TErgebnisZeile& zeile = zeilen[static_cast<size_t>(i)];
+        SgrdPlusMinus->SetCells(0, i + 1, zeile.Name);
+        SgrdPlusMinus->SetCells(1, i + 1, BetragText(zeile.Summe, locale));
+        SgrdPlusMinus->SetCells(2, i + 1, BetragText(zeile.Sollte, locale));
+        SgrdPlusMinus->SetCells(3, i + 1, BetragText(zeile.Fehlbetrag, locale));
+    }
+}
+
 void TDURavaduvoreForm::Berechnen()
 {
     const TAbrechnungsErgebnis ergebnis =
         Abrechnen(*PersonenAusgaben, LBoxDabeiNamen->Eintraege(), Zeitraum(), m_umgebung.Locale);
     const QLocale& locale = m_umgebung.Locale;
-
-    // Nothing of an earlier run stays: the table keeps its heading and one empty row.
-    SgrdPlusMinus->SetRowCount(2);
-    for (int spalte = 0; spalte < SgrdPlusMinus->ColCount(); ++spalte)
-        SgrdPlusMinus->SetCells(spalte, 1, QString());
 
     EditTageImZeitraum->setText(GanzzahlText(ergebnis.TageImZeitraum));
     EditGesamtAnwesend->setText(GanzzahlText(ergebnis.GesamtAnwesend));
@@ -31,16 +53,7 @@ void TDURavaduvoreForm::Berechnen()
 
     SpdBtnDrucken->setEnabled(ergebnis.GenugLeute &&
                               PageControl->currentWidget() == TabSheetErgebnisse);
-    if (ergebnis.GenugLeute) {
-        const int zeilen = static_cast<int>(ergebnis.Zeilen.size());
-        SgrdPlusMinus->SetRowCount(1 + zeilen);
-        for (int i = 0; i < zeilen; ++i) {
-            const TErgebnisZeile& zeile = ergebnis.Zeilen[static_cast<size_t>(i)];
-            SgrdPlusMinus->SetCells(0, i + 1, zeile.Name);
-            SgrdPlusMinus->SetCells(1, i + 1, BetragText(zeile.Summe, locale));
-            SgrdPlusMinus->SetCells(2, i + 1, BetragText(zeile.Sollte, locale));
-            SgrdPlusMinus->SetCells(3, i + 1, BetragText(zeile.Fehlbetrag, locale));
-        }
-    }
+    static const std::vector<TErgebnisZeile> keine;
+    TabelleFuellen(ergebnis.GenugLeute ? ergebnis.Zeilen : keine);
     MemoGeld->setPlainText(ergebnis.Geldwechsel.join(QLatin1Char('\n')));
 }

@@ -36,10 +36,18 @@ TSortierteListe::TSortierteListe(const QLocale& locale, QWidget* parent)
 
 int TSortierteListe::Hinzufuegen(const QString& name)
 {
-    // After the entries that do not sort after the name, so equal names keep their order.
+    // After the entries that do not sort after the name, so equal names keep their order. The
+    // entries are sorted (they all came in here), so the place is found by halving: start-up
+    // files every included name, and a walk over the list made that quadratic.
     int stelle = 0;
-    while (stelle < count() && m_vergleich(item(stelle)->text(), name) <= 0)
-        ++stelle;
+    int bis = count();
+    while (stelle < bis) {
+        const int mitte = stelle + (bis - stelle) / 2;
+        if (m_vergleich(item(mitte)->text(), name) <= 0)
+            stelle = mitte + 1;
+        else
+            bis = mitte;
+    }
     // Qt keeps the selection on its entry while rows are inserted.
     insertItem(stelle, name);
     return stelle;

@@ -1,8 +1,6 @@
-#include "FesteUhr.h"
+#include "DruckTesthilfen.h"
+#include "Fensterprobe.h"
 #include "QtDrucker.h"
-#include "QuendalMain.h"
-#include "SkriptDialoge.h"
-#include "StringGrid.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -37,78 +35,6 @@ const QByteArray Haushalt = "[WG]\r\n0=Anna\r\n1=Bert\r\n"
                             "[Bert]\r\nFehltage=0\r\nAusgaben=30#*\r\nBeschreibungen=#*\r\n"
                             "Dabei=1\r\n";
 
-class TKeinOeffner : public TDokumentOeffner {
-public:
-    bool Oeffnen(const QString&) override { return false; }
-};
-
-// The real window in a directory of its own, printing through the real printing facility on the
-// system's default printer. The dialogs are scripted and the clock stands at 5 March 2027,
-// 9:15, a day that the machine's own clock is unlikely to show.
-class TDruckProbe {
-public:
-    TDruckProbe() : uhr(QDateTime(QDate(2027, 3, 5), QTime(9, 15)))
-    {
-        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    }
-
-    QTemporaryDir verzeichnis;
-    TSkriptDialoge dialoge;
-    TQtDrucker drucker;
-    TFesteUhr uhr;
-    TKeinOeffner oeffner;
-    std::unique_ptr<TDURavaduvoreForm> fenster;
-
-    bool Datei(const QByteArray& bytes) const
-    {
-        QFile datei(verzeichnis.filePath(QStringLiteral("quendal_data.cfg")));
-        return datei.open(QIODevice::WriteOnly) && datei.write(bytes) == bytes.size();
-    }
-
-    TDURavaduvoreForm* Starten()
-    {
-        TUmgebung umgebung;
-        umgebung.ProgrammPfad = verzeichnis.path() + QLatin1Char('/');
-        umgebung.Locale = QLocale();
-        umgebung.Dialoge = &dialoge;
-        umgebung.Drucker = &drucker;
-        umgebung.Uhr = &uhr;
-        umgebung.Oeffner = &oeffner;
-        fenster = std::make_unique<TDURavaduvoreForm>(umgebung);
-        fenster->activateWindow();
-        if (!QTest::qWaitForWindowActive(fenster.get()))
-            qWarning("Das Fenster wurde nicht aktiv.");
-        return fenster.get();
-    }
-
-    template <class T = QWidget> T* Control(const char* name) const
-    {
-        return fenster->findChild<T*>(QString::fromLatin1(name));
-    }
-
-    // Shows the page by clicking its tab, as the user does.
-    void Seite(int index)
-    {
-        QTabBar* reiter = Control<QTabWidget>("PageControl")->tabBar();
-        QTest::mouseClick(reiter, Qt::LeftButton, {}, reiter->tabRect(index).center());
-    }
-
-    QString Feld(const char* name) const { return Control<QLineEdit>(name)->text(); }
-
-    QList<QStringList> Ergebnistabelle() const
-    {
-        auto* tabelle = Control<TStringGrid>("SgrdPlusMinus");
-        QList<QStringList> zeilen;
-        for (int zeile = 0; zeile < tabelle->RowCount(); ++zeile) {
-            QStringList zellen;
-            for (int spalte = 0; spalte < tabelle->ColCount(); ++spalte)
-                zellen.append(tabelle->Cells(spalte, zeile));
-            zeilen.append(zellen);
-        }
-        return zeilen;
-    }
-};
-
 // The files the backend has finished; it writes each job under a hidden name first and renames
 // it when it is complete, so a listed job is whole.
 QStringList Auftraege(const QDir& ablage)
@@ -132,45 +58,7 @@ QString NeuerAuftrag(const QDir& ablage, const QStringList& vorher)
 
 QByteArray Anfang(const QString& pfad)
 {
-    QFile datei(pfad);
-    return datei.open(QIODevice::ReadOnly) ? datei.read(8) : QByteArray();
-}
-
-// The pages of a PDF as pdftotext lays them out: each page's lines without trailing blanks and
-// without the empty lines at its end. pdftotext ends every page with a form feed.
-QList<QStringList> SeitenText(const QString& pdf)
-{
-    QProcess prozess;
-    prozess.start(QStringLiteral("pdftotext"),
-                  {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    if (!prozess.waitForFinished(-1) || prozess.exitStatus() != QProcess::NormalExit ||
-        prozess.exitCode() != 0)
-        return {};
-    QStringList seiten = QString::fromUtf8(prozess.readAllStandardOutput()).split(u'\f');
-    seiten.removeLast();
-    QList<QStringList> ergebnis;
-    for (const QString& seite : seiten) {
-        QStringList zeilen = seite.split(u'\n');
-        for (QString& zeile : zeilen) {
-            while (zeile.endsWith(u' '))
-                zeile.chop(1);
-        }
-        while (!zeilen.isEmpty() && zeilen.last().isEmpty())
-            zeilen.removeLast();
-        ergebnis.append(zeilen);
-    }
-    return ergebnis;
-}
-
-// pdftotext begins each line at the left edge of the page's text, so the report's indent of
-// two blanks does not show; it is removed from the expected lines alike.
-QStringList OhneEinzug(QStringList zeilen)
-{
-    for (QString& zeile : zeilen) {
-        while (zeile.startsWith(u' '))
-            zeile.remove(0, 1);
-    }
-    return zeilen;
+    return DateiInhalt(pfad).left(8);
 }
 
 } // namespace
@@ -202,9 +90,14 @@ private Q_SLOTS:
         qInfo("Standarddrucker: %s, Ablage: %s",
               qPrintable(QPrinterInfo::defaultPrinter().printerName()), qPrintable(ablagePfad));
 
-        TDruckProbe probe;
+        // The clock stands at 5 March 2027, a day the machine's own clock is unlikely to show,
+        // and the window prints on the system's default printer.
+        TFensterProbe probe;
+        TQtDrucker drucker;
+        probe.fensterDrucker = &drucker;
+        probe.uhr.Stellen(QDateTime(QDate(2027, 3, 5), QTime(9, 15)));
         QVERIFY(probe.verzeichnis.isValid());
-        QVERIFY(probe.Datei(Haushalt));
+        probe.DateiBytes(Haushalt);
         probe.Starten();
 
         // What the window shows, and so what the report must copy.
@@ -241,30 +134,8 @@ private Q_SLOTS:
 
         const QList<QStringList> seiten = SeitenText(auftrag);
         QCOMPARE(seiten.size(), 1);
-        const QStringList erwartet = {
-            "Abrechnung für November 2026",
-            "---------------------------------------------------------------",
-            "",
-            "Name                           Ausgaben   Sollte     Fehlbetrag",
-            "Anna                           120,00     75,00      45,00",
-            "Bert                           30,00      75,00      -45,00",
-            "---------------------------------------------------------------",
-            "",
-            "Tagessatz        : 2,50",
-            "Gesamtsumme      : 150,00",
-            "Tage im Zeitraum : 30",
-            "Gesamtfehltage   : 0",
-            "",
-            "---------------------------------------------------------------",
-            "",
-            "So könnte man das Geld austauschen:",
-            "",
-            "Bert -> Anna: 45,00",
-            "",
-            "---------------------------------------------------------------",
-            "",
-            "Erstellt mit \"Quendal 1.1\" am 05. März 2027",
-        };
+        const QStringList erwartet = BeispielSeite(QStringLiteral("Abrechnung für November 2026"),
+                                                   QStringLiteral("05. März 2027"));
         QCOMPARE(OhneEinzug(seiten[0]), erwartet);
     }
 };

@@ -25,37 +25,6 @@ struct TSeite {
     QList<TWort> Woerter;
 };
 
-QString Ausgabe(const QString& programm, const QStringList& argumente)
-{
-    QProcess prozess;
-    prozess.start(programm, argumente);
-    if (!prozess.waitForFinished(-1) || prozess.exitCode() != 0)
-        return {};
-    return QString::fromUtf8(prozess.readAllStandardOutput());
-}
-
-// The text of every page as pdftotext lays it out, without trailing blanks. pdftotext ends each
-// page with a form feed.
-QList<QStringList> SeitenText(const QString& pdf)
-{
-    QStringList seiten =
-        Ausgabe(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")})
-            .split(u'\f');
-    seiten.removeLast();
-    QList<QStringList> ergebnis;
-    for (const QString& seite : seiten) {
-        QStringList zeilen = seite.split(u'\n');
-        for (QString& zeile : zeilen) {
-            while (zeile.endsWith(u' '))
-                zeile.chop(1);
-        }
-        while (!zeilen.isEmpty() && zeilen.last().isEmpty())
-            zeilen.removeLast();
-        ergebnis.append(zeilen);
-    }
-    return ergebnis;
-}
-
 // The non-empty lines of all pages, in order.
 QStringList Textzeilen(const QList<QStringList>& seiten)
 {
@@ -123,15 +92,6 @@ bool HatPdfWerkzeuge()
     QSKIP("pdftotext and pdffonts (poppler-utils) are not installed; the printed PDF cannot be "   \
           "read back")
 
-QStringList OhneEinzug(QStringList zeilen)
-{
-    for (QString& zeile : zeilen) {
-        while (zeile.startsWith(u' '))
-            zeile.remove(0, 1);
-    }
-    return zeilen;
-}
-
 QString OhneBlanks(QString text)
 {
     return text.remove(u' ');
@@ -174,32 +134,8 @@ private Q_SLOTS:
     void beispielbericht()
     {
         PDF_WERKZEUGE_NOETIG();
-        // pdftotext starts at the first text of the page and sets each line from the left edge
-        // of the text, so the two empty lines at the top and the indent do not show.
-        const QStringList erwartet = {
-            "Abrechnung für November 2025",
-            "---------------------------------------------------------------",
-            "",
-            "Name                           Ausgaben   Sollte     Fehlbetrag",
-            "Anna                           120,00     75,00      45,00",
-            "Bert                           30,00      75,00      -45,00",
-            "---------------------------------------------------------------",
-            "",
-            "Tagessatz        : 2,50",
-            "Gesamtsumme      : 150,00",
-            "Tage im Zeitraum : 30",
-            "Gesamtfehltage   : 0",
-            "",
-            "---------------------------------------------------------------",
-            "",
-            "So könnte man das Geld austauschen:",
-            "",
-            "Bert -> Anna: 45,00",
-            "",
-            "---------------------------------------------------------------",
-            "",
-            "Erstellt mit \"Quendal 1.1\" am 05. Dezember 2025",
-        };
+        const QStringList erwartet = BeispielSeite(QStringLiteral("Abrechnung für November 2025"),
+                                                   QStringLiteral("05. Dezember 2025"));
         const QString pdf = Pdf(QStringLiteral("beispiel"));
         TQtDrucker drucker(pdf);
         // The same facility prints the report a second time alike, after the first one ended

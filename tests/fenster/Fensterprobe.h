@@ -50,6 +50,8 @@ public:
     TAufzeichnungsDrucker drucker;
     TFesteUhr uhr;
     TMerkOeffner oeffner;
+    // The printing facility the window gets: the recording one unless a test chooses another.
+    TDrucker* fensterDrucker = &drucker;
     std::unique_ptr<TDURavaduvoreForm> fenster;
 
     QString DateiPfad() const { return verzeichnis.filePath(QStringLiteral("quendal_data.cfg")); }
@@ -76,7 +78,7 @@ public:
         umgebung.ProgrammPfad = verzeichnis.path() + QLatin1Char('/');
         umgebung.Locale = QLocale();
         umgebung.Dialoge = &dialoge;
-        umgebung.Drucker = &drucker;
+        umgebung.Drucker = fensterDrucker;
         umgebung.Uhr = &uhr;
         umgebung.Oeffner = &oeffner;
         fenster = std::make_unique<TDURavaduvoreForm>(umgebung);
