@@ -16,6 +16,8 @@
 #include <QTextEdit>
 #include <QToolButton>
 
+#include <utility>
+
 namespace {
 
 // The window's font: 8 points at 96 dpi in the classic dialog face, or the nearest sans face
@@ -29,10 +31,13 @@ QFont FensterSchrift()
     return schrift;
 }
 
-template <class T>
-T* Erzeugen(QWidget* eltern, const char* name, int links, int oben, int breite, int hoehe)
+// A control with its name, place and size; further arguments go to its constructor, before the
+// parent that owns it.
+template <class T, class... A>
+T* Erzeugen(QWidget* eltern, const char* name, int links, int oben, int breite, int hoehe,
+            A&&... argumente)
 {
-    auto* control = new T(eltern);
+    auto* control = new T(std::forward<A>(argumente)..., eltern);
     control->setObjectName(QString::fromLatin1(name));
     control->setGeometry(links, oben, breite, hoehe);
     return control;
@@ -165,21 +170,18 @@ void TDURavaduvoreForm::Aufbauen()
     CBoxArt->setEditable(false);
     CBoxArt->setMaxVisibleItems(2);
     LblMonat = Beschriftung(links, "LblMonat", 16, 48, QStringLiteral("Monat auswählen:"));
-    DateTimePicker = new TDatumsWahl(36441.9860640046, m_umgebung.Locale, links);
-    DateTimePicker->setObjectName(QStringLiteral("DateTimePicker"));
-    DateTimePicker->setGeometry(16, 64, 186, 21);
+    DateTimePicker = Erzeugen<TDatumsWahl>(links, "DateTimePicker", 16, 64, 186, 21,
+                                           36441.9860640046, m_umgebung.Locale);
     DateTimePicker->setToolTip(QStringLiteral(
         "Hier entweder Monat oder Beginn des Zeitraums angeben, für den abgerechnet werden soll."));
     LblBis = Beschriftung(links, "LblBis", 16, 88, QStringLiteral("bis"));
-    DateTimePickerBis = new TDatumsWahl(36504.8932937037, m_umgebung.Locale, links);
-    DateTimePickerBis->setObjectName(QStringLiteral("DateTimePickerBis"));
-    DateTimePickerBis->setGeometry(16, 104, 186, 21);
+    DateTimePickerBis = Erzeugen<TDatumsWahl>(links, "DateTimePickerBis", 16, 104, 186, 21,
+                                              36504.8932937037, m_umgebung.Locale);
     DateTimePickerBis->setToolTip(
         QStringLiteral("Ende des Zeitraums, in dem abgerechnet werden soll"));
     Label2 = Beschriftung(links, "Label2", 16, 144, QStringLiteral("In dieser Abrechnung dabei:"));
-    LBoxDabeiNamen = new TSortierteListe(m_umgebung.Locale, links);
-    LBoxDabeiNamen->setObjectName(QStringLiteral("LBoxDabeiNamen"));
-    LBoxDabeiNamen->setGeometry(16, 160, 185, 89);
+    LBoxDabeiNamen =
+        Erzeugen<TSortierteListe>(links, "LBoxDabeiNamen", 16, 160, 185, 89, m_umgebung.Locale);
     LBoxDabeiNamen->setToolTip(
         QStringLiteral("Wer hier steht, wird in der Abrechnung berücksichtigt"));
     SpdBtnAktNameDazu = Bildknopf(links, "SpdBtnAktNameDazu", 16, 256, 80, 25,
@@ -191,9 +193,8 @@ void TDURavaduvoreForm::Aufbauen()
                                   QStringLiteral(":/bilder/akt_name_raus.xpm"),
                                   QStringLiteral(":/bilder/akt_name_raus_grau.xpm"));
     Label6 = Beschriftung(links, "Label6", 16, 288, QStringLiteral("Nicht dabei:"));
-    ListBoxNichtNamen = new TSortierteListe(m_umgebung.Locale, links);
-    ListBoxNichtNamen->setObjectName(QStringLiteral("ListBoxNichtNamen"));
-    ListBoxNichtNamen->setGeometry(16, 304, 185, 65);
+    ListBoxNichtNamen =
+        Erzeugen<TSortierteListe>(links, "ListBoxNichtNamen", 16, 304, 185, 65, m_umgebung.Locale);
     ListBoxNichtNamen->setToolTip(
         QStringLiteral("Wer hier steht, wird in der Abrechnung nicht berücksichtig't"));
 
@@ -212,9 +213,7 @@ void TDURavaduvoreForm::Aufbauen()
     Panel1 = Erzeugen<QFrame>(rechts, "Panel1", 104, 24, 209, 233);
     Label7 = Beschriftung(Panel1, "Label7", 0, 4, QStringLiteral("Beträge:"));
     Label14 = Beschriftung(Panel1, "Label14", 54, 4, QStringLiteral("Beschreibungen:"));
-    SGrdWerte = new TStringGrid(2, 1, Panel1);
-    SGrdWerte->setObjectName(QStringLiteral("SGrdWerte"));
-    SGrdWerte->setGeometry(0, 20, 208, 213);
+    SGrdWerte = Erzeugen<TStringGrid>(Panel1, "SGrdWerte", 0, 20, 208, 213, 2, 1);
     SGrdWerte->setToolTip(QStringLiteral("Hier die Beträge eingeben"));
     SGrdWerte->SetZeilenHoehe(16);
     SGrdWerte->setColumnWidth(0, 101);
@@ -252,9 +251,7 @@ void TDURavaduvoreForm::Aufbauen()
     ergebnisLayout->addWidget(PanelErgebnisse);
     QWidget* erg = PanelErgebnisse;
     Label12 = Beschriftung(erg, "Label12", 8, 8, QStringLiteral("Gesamtergebnis:"));
-    SgrdPlusMinus = new TStringGrid(4, 2, erg);
-    SgrdPlusMinus->setObjectName(QStringLiteral("SgrdPlusMinus"));
-    SgrdPlusMinus->setGeometry(8, 24, 263, 233);
+    SgrdPlusMinus = Erzeugen<TStringGrid>(erg, "SgrdPlusMinus", 8, 24, 263, 233, 4, 2);
     SgrdPlusMinus->SetZeilenHoehe(16);
     SgrdPlusMinus->SetFixedRows(1);
     SgrdPlusMinus->SetEditierbar(false);
