@@ -92,7 +92,7 @@ private Q_SLOTS:
         QVERIFY(!(f->windowFlags() & Qt::WindowMinimizeButtonHint));
         QVERIFY(!(f->windowFlags() & Qt::WindowMaximizeButtonHint));
         QVERIFY(f->windowFlags() & Qt::WindowCloseButtonHint);
-        QCOMPARE(QGuiApplication::applicationDisplayName(), QStringLiteral("Quendal 1.2.1"));
+        QCOMPARE(QGuiApplication::applicationDisplayName(), QStringLiteral("Quendal ") + Version);
 
         auto* seiten = probe.Control<QTabWidget>("PageControl");
         QCOMPARE(seiten->tabText(0), QStringLiteral("Eingaben"));
@@ -109,7 +109,7 @@ private Q_SLOTS:
         QCOMPARE(memo1.first(), QStringLiteral("Nur Zahlen und "));
         QCOMPARE(memo1.last(), QStringLiteral("Entf-Taste"));
         QCOMPARE(probe.Control<QTextEdit>("MemoInfo")->toPlainText().split(QLatin1Char('\n'))[0],
-                 QStringLiteral("Quendal 1.2.1"));
+                 QStringLiteral("Quendal ") + Version);
         QVERIFY(probe.Control<QLineEdit>("EditSummeAusgaben")->isReadOnly());
         QVERIFY(!probe.Control<QLineEdit>("EditFehltage")->isReadOnly());
         QCOMPARE(probe.Ergebnistabelle().first(),

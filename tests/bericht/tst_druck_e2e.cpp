@@ -67,7 +67,7 @@ QByteArray Anfang(const QString& pfad)
 // hands the report to the real printing facility, which sends a job to the system's default
 // printer, and the print spooler passes it to its backend. The backend keeps every job as a file
 // in the directory that QUENDAL_DRUCKABLAGE names; the test reads the report's text back from
-// there. tests/druck/cups/druck_e2e.sh sets up such a spooler and runs this test.
+// there. tests/bericht/cups/druck_e2e.sh sets up such a spooler and runs this test.
 class TestDruckE2E : public QObject {
     Q_OBJECT
 
@@ -77,10 +77,10 @@ private Q_SLOTS:
         const QString ablagePfad = qEnvironmentVariable(AblageVariable);
         if (ablagePfad.isEmpty())
             QSKIP("QUENDAL_DRUCKABLAGE is not set: it names the directory in which the print "
-                  "spooler's backend keeps the jobs; tests/druck/cups/druck_e2e.sh sets up such a "
+                  "spooler's backend keeps the jobs; tests/bericht/cups/druck_e2e.sh sets up such a "
                   "spooler and runs this test");
         if (QPrinterInfo::defaultPrinter().isNull())
-            QSKIP("no default printer is set up; tests/druck/cups/druck_e2e.sh sets up one that "
+            QSKIP("no default printer is set up; tests/bericht/cups/druck_e2e.sh sets up one that "
                   "keeps its jobs in QUENDAL_DRUCKABLAGE");
         if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
             QSKIP(

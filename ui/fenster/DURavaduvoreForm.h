@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Umgebung.h"
+#include "Version.h"
 #include "Zeitraum.h"
 
 #include <QString>
@@ -26,8 +27,6 @@ class TStringGrid;
 class TWGAusgaben;
 struct TBericht;
 struct TErgebnisZeile;
-
-inline const QString Version = QStringLiteral("1.2.1");
 
 // The program's one window: the page "Eingaben" with the period, the participants and the shown
 // person's amounts, the page "Ergebnisse" with the settlement, and the button bar. It owns all

@@ -1,6 +1,6 @@
 #include "Programm.h"
 
-#include "DURavaduvoreForm.h"
+#include "Version.h"
 
 #include <QApplication>
 #include <QIcon>

@@ -1,4 +1,5 @@
 #include "Dialoge.h"
+#include "Version.h"
 
 #include <QApplication>
 #include <QInputDialog>
@@ -101,7 +102,7 @@ class TestDialoge : public QObject {
 private Q_SLOTS:
     void initTestCase()
     {
-        QGuiApplication::setApplicationDisplayName(QStringLiteral("Quendal 1.2.1"));
+        QGuiApplication::setApplicationDisplayName(QStringLiteral("Quendal ") + Version);
     }
 
     void meldungen_data()
@@ -110,9 +111,9 @@ private Q_SLOTS:
         QTest::addColumn<QMessageBox::Icon>("symbol");
         QTest::addColumn<QString>("titel");
 
-        QTest::newRow("the error dialog") << "Fehler" << QMessageBox::Critical << "Quendal 1.2.1";
+        QTest::newRow("the error dialog") << "Fehler" << QMessageBox::Critical << QString(QStringLiteral("Quendal ") + Version);
         QTest::newRow("the warning") << "Warnung" << QMessageBox::Warning << "Warnung";
-        QTest::newRow("the plain message") << "Nachricht" << QMessageBox::NoIcon << "Quendal 1.2.1";
+        QTest::newRow("the plain message") << "Nachricht" << QMessageBox::NoIcon << QString(QStringLiteral("Quendal ") + Version);
     }
 
     void meldungen()

@@ -65,7 +65,7 @@ done
 meldung "building tst_druck_e2e in $BAU"
 cmake --preset ci >/dev/null
 cmake --build --preset ci --target tst_druck_e2e
-PROGRAMM=$BAU/tests/druck/tst_druck_e2e
+PROGRAMM=$BAU/tests/bericht/tst_druck_e2e
 
 # The scheduler's world. Only root may enter it: whoever reaches the socket may set up queues,
 # and the backend runs as root.
@@ -102,7 +102,7 @@ for teil in daemon filter notifier monitor cgi-bin driver; do
     fi
 done
 # A backend without read and execute rights for others runs as root.
-install -m 0700 tests/druck/cups/quendal-ablage "$wurzel/bin/backend/quendal-ablage"
+install -m 0700 tests/bericht/cups/quendal-ablage "$wurzel/bin/backend/quendal-ablage"
 ablage=$wurzel/ablage
 chmod 0755 "$ablage"
 socket=$wurzel/cups.sock
