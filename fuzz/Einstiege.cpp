@@ -7,6 +7,7 @@
 #include "IniDokument.h"
 #include "NamenListe.h"
 #include "WGAusgaben.h"
+#include "Windows1252.h"
 #include "Zahlenlesen.h"
 #include "Zahlentext.h"
 #include "Zeitraum.h"
@@ -14,6 +15,7 @@
 #include <QFile>
 #include <QHash>
 #include <QRegularExpression>
+#include <QStringDecoder>
 
 #include <array>
 #include <cfloat>
@@ -80,7 +82,12 @@ QString SchreibenUndLoeschenPruefen(const TIniDokument& dokument, const QString&
     if (gelesen != erwartet)
         return QStringLiteral("Geschriebener Wert nicht zurückgelesen: [%1] %2")
             .arg(abschnitt, schluessel);
-    TIniDokument wieder = TIniDokument::AusBytes(arbeit.AlsBytes());
+    const QByteArray geschrieben = arbeit.AlsBytes();
+    // Windows-1252 bytes that happen to be valid UTF-8 read back as UTF-8: the one text the
+    // file rule cannot tell apart, and no German text looks like that.
+    if (IstUtf8Datei(geschrieben))
+        return {};
+    TIniDokument wieder = TIniDokument::AusBytes(geschrieben);
     if (wieder.Wert(abschnitt, schluessel) != erwartet) {
         return QStringLiteral("Geschriebener Wert nach Speichern und Lesen verändert: [%1] %2")
             .arg(abschnitt, schluessel);
@@ -89,7 +96,10 @@ QString SchreibenUndLoeschenPruefen(const TIniDokument& dokument, const QString&
     wieder.AbschnittLoeschen(abschnitt);
     if (wieder.Wert(abschnitt, schluessel) || !wieder.AbschnittWerte(abschnitt).isEmpty())
         return QStringLiteral("Gelöschter Abschnitt noch lesbar: [%1]").arg(abschnitt);
-    const TIniDokument ohne = TIniDokument::AusBytes(wieder.AlsBytes());
+    const QByteArray ohneBytes = wieder.AlsBytes();
+    if (IstUtf8Datei(ohneBytes))
+        return {};
+    const TIniDokument ohne = TIniDokument::AusBytes(ohneBytes);
     if (ohne.Wert(abschnitt, schluessel) || !ohne.AbschnittWerte(abschnitt).isEmpty())
         return QStringLiteral("Gelöschter Abschnitt nach Speichern wieder da: [%1]").arg(abschnitt);
     return {};
@@ -177,6 +187,12 @@ bool DateiSchreiben(const QString& pfad, QByteArrayView bytes)
     QFile datei(pfad);
     return datei.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
            datei.write(bytes.data(), bytes.size()) == bytes.size();
+}
+
+QByteArray DateiInhalt(const QString& pfad)
+{
+    QFile datei(pfad);
+    return datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray();
 }
 
 const std::array<QLocale, 8>& Locales()
@@ -365,13 +381,34 @@ QString IniEinstieg(QByteArrayView bytes)
 {
     const TIniDokument dokument =
         TIniDokument::AusBytes(QByteArray::fromRawData(bytes.data(), bytes.size()));
+    // A Windows-1252 file comes back byte for byte; a file read as UTF-8 comes back as the same
+    // lines in Windows-1252, or is refused when it holds a character that code page lacks.
+    // A byte-order mark at the start is never part of the text.
+    const QByteArrayView bom("\xEF\xBB\xBF");
+    QByteArray erwartet = ZeilenMitCrLf(bytes.startsWith(bom) ? bytes.sliced(bom.size()) : bytes);
+    const bool utf8 = IstUtf8Datei(bytes);
+    if (utf8) {
+        // The mark was cut off above; a second one is a character of the text.
+        QStringDecoder dekodierer(QStringConverter::Utf8,
+                                  QStringConverter::Flag::ConvertInitialBom);
+        const QString text = dekodierer.decode(erwartet);
+        if (ErstesFremdzeichen(text) >= 0) {
+            try {
+                dokument.AlsBytes();
+            } catch (const TFehler&) {
+                return {};
+            }
+            return QStringLiteral("Zeichen außerhalb von Windows-1252 geschrieben");
+        }
+        erwartet = NachWindows1252(text);
+    }
     QByteArray geschrieben;
     try {
         geschrieben = dokument.AlsBytes();
     } catch (const TFehler& fehler) {
         return QStringLiteral("Gelesenes Dokument nicht schreibbar: ") + fehler.Meldung();
     }
-    if (geschrieben != ZeilenMitCrLf(bytes))
+    if (geschrieben != erwartet)
         return QStringLiteral("Geschriebene Zeilen weichen von den gelesenen ab");
 
     // The roster's entries name the person sections, as the data file uses them.
@@ -409,10 +446,26 @@ QString DatenDateiEinstieg(QByteArrayView bytes, const QString& verzeichnis)
     if (!erster.Meldung.isEmpty())
         return {};
 
+    // A file read as UTF-8 may hold characters Windows-1252 lacks; the save refuses it then,
+    // with a message, and changes nothing.
+    const bool utf8 = IstUtf8Datei(bytes);
+    if (utf8 && ErstesFremdzeichen(DateiTextLesen(bytes)) >= 0) {
+        try {
+            TDatenDatei(pfad).DatenSpeichern(erster.Zeitraum, erster.Haushalt, erster.NichtDabei,
+                                             Deutsch);
+        } catch (const TFehler&) {
+            if (DateiInhalt(pfad) != bytes)
+                return QStringLiteral("Abgelehntes Speichern hat die Datei verändert");
+            return {};
+        }
+    }
     try {
         // The close: the same file, with every line the program does not know kept.
         TDatenDatei(pfad).DatenSpeichern(erster.Zeitraum, erster.Haushalt, erster.NichtDabei,
                                          Deutsch);
+        // Windows-1252 that happens to be valid UTF-8 reads back as UTF-8 (see IstUtf8Datei).
+        if (IstUtf8Datei(DateiInhalt(pfad)))
+            return {};
         TStand zweiter;
         zweiter.Laden(pfad);
         if (QString fehler = GleichGeladen(erster, zweiter, QStringLiteral("Gleiche Datei"));
@@ -423,7 +476,11 @@ QString DatenDateiEinstieg(QByteArrayView bytes, const QString& verzeichnis)
         const TDatenDatei datei(neu);
         if (erster.NamenListe.Anzahl() > 0)
             datei.NamenListeSchreiben(erster.NamenListe, erster.NamenListe.Eintrag(0));
+        if (IstUtf8Datei(DateiInhalt(neu)))
+            return {};
         datei.DatenSpeichern(erster.Zeitraum, erster.Haushalt, erster.NichtDabei, Deutsch);
+        if (IstUtf8Datei(DateiInhalt(neu)))
+            return {};
         TStand dritter;
         dritter.Laden(neu);
         return GleichGeladen(erster, dritter, QStringLiteral("Neue Datei"));

@@ -97,6 +97,9 @@ QString TDatenDatei::DatenLaden(TDatenStand& stand, const QDate& heute, const QL
     QString meldung;
     for (const QString& zeile : dokument.AbschnittWerte(WG)) {
         const QString name = zeile.mid(zeile.indexOf(QLatin1Char('=')) + 1);
+        // A blank value, left by a hand edit, names nobody; the next roster rewrite drops it.
+        if (name.trimmed().isEmpty())
+            continue;
         try {
             // A name the file cannot hold (such as "WG") would share a section with the
             // program's own data; the file has been edited by hand.

@@ -93,7 +93,7 @@ TIniDokument TIniDokument::AusText(const QString& text)
 
 TIniDokument TIniDokument::AusBytes(const QByteArray& bytes)
 {
-    return AusText(AusWindows1252(bytes));
+    return AusText(DateiTextLesen(bytes));
 }
 
 QByteArray TIniDokument::AlsBytes() const

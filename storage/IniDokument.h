@@ -26,7 +26,8 @@ class TIniDokument {
 public:
     // Reads the text of a file: lines end with CR LF, LF or a lone CR.
     static TIniDokument AusText(const QString& text);
-    // Reads the Windows-1252 bytes of a file.
+    // Reads the bytes of a file: Windows-1252, or UTF-8 where an editor saved it so
+    // (DateiTextLesen).
     static TIniDokument AusBytes(const QByteArray& bytes);
     // The whole text in Windows-1252, every line ended by CR LF. Raises TFehler naming the line
     // when it holds a character that the code page cannot encode.

@@ -2,7 +2,11 @@
 
 #include "Fehler.h"
 
+#include <QStringDecoder>
+
+#include <algorithm>
 #include <array>
+#include <optional>
 
 namespace {
 
@@ -50,6 +54,48 @@ QString AusWindows1252(QByteArrayView bytes)
         ziel[i] = b >= 0x80 && b < 0xA0 ? Zeichen80bis9F[b - 0x80] : char16_t(b);
     }
     return text;
+}
+
+namespace {
+
+constexpr QByteArrayView Utf8Bom("\xEF\xBB\xBF");
+
+// The text when the bytes are UTF-8 as the file rule takes it, else nothing.
+std::optional<QString> AlsUtf8(QByteArrayView bytes)
+{
+    const bool bom = bytes.startsWith(Utf8Bom);
+    if (bom)
+        bytes = bytes.sliced(Utf8Bom.size());
+    const bool mehrbyte =
+        std::any_of(bytes.begin(), bytes.end(), [](char b) { return (b & 0x80) != 0; });
+    if (!bom && !mehrbyte)
+        return std::nullopt;
+    // Stateless: a sequence cut off at the end is an error, not a rest kept for more bytes.
+    // The mark has been cut off above; a second one would be a character of the text.
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless |
+                                                    QStringConverter::Flag::ConvertInitialBom);
+    QString text = utf8.decode(bytes);
+    if (utf8.hasError())
+        return std::nullopt;
+    return text;
+}
+
+} // namespace
+
+QString DateiTextLesen(QByteArrayView bytes)
+{
+    if (std::optional<QString> text = AlsUtf8(bytes))
+        return *std::move(text);
+    // A byte-order mark before text that is no valid UTF-8 still marks no characters: kept, it
+    // would hide the first section.
+    if (bytes.startsWith(Utf8Bom))
+        bytes = bytes.sliced(Utf8Bom.size());
+    return AusWindows1252(bytes);
+}
+
+bool IstUtf8Datei(QByteArrayView bytes)
+{
+    return AlsUtf8(bytes).has_value();
 }
 
 qsizetype ErstesFremdzeichen(QStringView text)

@@ -181,6 +181,10 @@ private Q_SLOTS:
             << QStringList{"Anna", "Bert", "Carla", "Dora"}
             << QStringList{"Anna;0;0;;", "Bert;0;0;;", "Carla;3;0;;", "Dora;0;0;;"}
             << QStringList{"Anna", "Bert", "Dora"} << QStringList{"Carla"};
+        QTest::newRow("blank roster values name nobody")
+            << "datei_leere_namenszeilen.cfg" << heute << QString() << true << QDate(2002, 11, 1)
+            << entwurfBis << QStringList{"Anna", "Bert"} << QStringList{"Anna;0;0;;", "Bert;0;0;;"}
+            << QStringList{"Anna", "Bert"} << QStringList();
         QTest::newRow("file edited by hand")
             << "datei_handbearbeitet.cfg" << heute << QString() << false << QDate(2002, 11, 1)
             << QDate(2002, 11, 30) << QStringList{"Änne", "Jürgen"}
@@ -225,6 +229,43 @@ private Q_SLOTS:
         // A load never writes.
         QCOMPARE(DateiInhalt(pfad), vorher);
         QCOMPARE(QDir(verzeichnis.path()).entryList(QDir::Files).size(), probe.isEmpty() ? 0 : 1);
+    }
+
+    // A file an editor saved as UTF-8 reads as the same text as the program's own
+    // Windows-1252 file; the next save writes it in Windows-1252.
+    void kodierungen_data()
+    {
+        QTest::addColumn<QString>("probe");
+        QTest::addColumn<QString>("person");
+
+        const QString umlaute = QStringLiteral("Änne;1;3;3;Brötchen für 2 €");
+        QTest::newRow("UTF-8 with byte-order mark") << "datei_utf8_bom.cfg" << umlaute;
+        QTest::newRow("UTF-8 without byte-order mark") << "datei_utf8.cfg" << umlaute;
+        QTest::newRow("Windows-1252 with umlauts") << "datei_windows1252.cfg" << umlaute;
+        QTest::newRow("plain ASCII") << "datei_ascii.cfg" << QStringLiteral("Anne;1;3;3;Broetchen");
+    }
+
+    void kodierungen()
+    {
+        QFETCH(QString, probe);
+        QFETCH(QString, person);
+
+        QTemporaryDir verzeichnis;
+        const QString pfad = verzeichnis.filePath(QStringLiteral("quendal_data.cfg"));
+        QVERIFY(QFile::copy(Probe(probe), pfad));
+        TStand stand;
+        QCOMPARE(stand.Laden(TDatenDatei(pfad), QDate(2024, 3, 20)), QString());
+        QCOMPARE(Personen(stand.Haushalt).first(), person);
+
+        TDatenDatei(pfad).DatenSpeichern(stand.Zeitraum, stand.Haushalt, stand.NichtDabei, Deutsch);
+        const QByteArray gespeichert = DateiInhalt(pfad);
+        const QString windows = probe.startsWith(u"datei_ascii")
+                                    ? QStringLiteral("datei_ascii.cfg")
+                                    : QStringLiteral("datei_windows1252.cfg");
+        QCOMPARE(gespeichert, DateiInhalt(Probe(windows)));
+        TStand wieder;
+        QCOMPARE(wieder.Laden(TDatenDatei(pfad), QDate(2024, 3, 20)), QString());
+        QCOMPARE(Personen(wieder.Haushalt), Personen(stand.Haushalt));
     }
 
     void gelesenesWirdBereinigtGespeichert()

@@ -198,11 +198,15 @@ private Q_SLOTS:
             << QByteArray("[ anna ]\r\nx=1\r\n") << QStringList{"schreiben|Anna|y|2"}
             << QByteArray("[ anna ]\r\nx=1\r\ny=2\r\n");
         QTest::newRow("lines not understood kept as they are")
-            << QByteArray("vorne=1\r\n; Kommentar\r\n[A]\r\n  \t \r\nMüll ohne Zeichen\r\n"
+            << QByteArray("vorne=1\r\n; Kommentar\r\n[A]\r\n  \t \r\nM\xfcll ohne Zeichen\r\n"
                           "[kaputt\r\nx=1\r\n")
             << QStringList{"schreiben|A|x|2"}
-            << QByteArray("vorne=1\r\n; Kommentar\r\n[A]\r\n  \t \r\nMüll ohne Zeichen\r\n"
+            << QByteArray("vorne=1\r\n; Kommentar\r\n[A]\r\n  \t \r\nM\xfcll ohne Zeichen\r\n"
                           "[kaputt\r\nx=2\r\n");
+        QTest::newRow("a file saved as UTF-8 is written in Windows-1252")
+            << QByteArray("\xef\xbb\xbf; M\xc3\xbcll\r\n[J\xc3\xbcrgen]\r\nx=1\r\n")
+            << QStringList{"schreiben|Jürgen|x|2"}
+            << QByteArray("; M\xfcll\r\n[J\xfcrgen]\r\nx=2\r\n");
         QTest::newRow("line feeds come back as CR LF")
             << QByteArray("[A]\nx=1\n\n[B]\ny=2") << QStringList()
             << QByteArray("[A]\r\nx=1\r\n\r\n[B]\r\ny=2\r\n");
@@ -286,6 +290,33 @@ private Q_SLOTS:
         geraet.open(QIODevice::WriteOnly);
         QVERIFY_THROWS_EXCEPTION(TFehler, IniSchreiben(dokument, geraet));
         QVERIFY(geraet.Geschrieben().isEmpty());
+    }
+
+    // The file rule for the code page: Windows-1252 unless the bytes are plainly UTF-8.
+    void dateiTextLesen_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("text");
+
+        QTest::newRow("byte-order mark before text that is no UTF-8")
+            << QByteArray("\xEF\xBB\xBF[WG]\r\n0=\xC4nne") << QStringLiteral("[WG]\r\n0=Änne");
+        QTest::newRow("an umlaut before a plain letter is Windows-1252")
+            << QByteArray("B\xE4r") << QStringLiteral("Bär");
+        QTest::newRow("euro sign of Windows-1252") << QByteArray("\x80") << QStringLiteral("€");
+        QTest::newRow("UTF-8 of a character Windows-1252 lacks")
+            << QByteArray("\xE2\x98\xBA") << QStringLiteral("☺");
+        QTest::newRow("cut UTF-8 sequence is Windows-1252")
+            << QByteArray("\xC3") << QStringLiteral("Ã");
+        QTest::newRow("a second mark is a character")
+            << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBFx") << QStringLiteral("\uFEFFx");
+        QTest::newRow("empty file") << QByteArray() << QString();
+    }
+
+    void dateiTextLesen()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, text);
+        QCOMPARE(DateiTextLesen(bytes), text);
     }
 
     void zeilenbruchImWertWirdAbgelehnt_data()
