@@ -3,7 +3,6 @@
 #include "DURavaduvoreForm.h"
 
 #include "DatenDatei.h"
-#include "Datum.h"
 #include "DatumsWahl.h"
 #include "Dialoge.h"
 #include "DokumentOeffner.h"
@@ -16,7 +15,6 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDir>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QScreen>
