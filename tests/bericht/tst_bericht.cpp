@@ -127,10 +127,12 @@ private Q_SLOTS:
                  }));
     }
 
-    void geldwechselZeilenWieImMemo()
+    void geldwechselJedeZeileEinzeln()
     {
         TBericht bericht = BeispielBericht();
-        // A proposal line the memo shows wrapped in two pieces, then one that fits.
+        // The lines come as the window hands them over, a wrapped proposal line already as its
+        // two pieces (the window's test of the print button checks the wrapping): each is
+        // printed as it comes, indented, on a line of its own.
         bericht.Geldwechsel = {QStringLiteral("Maximiliane Alexandra -> "),
                                QStringLiteral("Bert: 1234,56"),
                                QStringLiteral("Bert -> Anna: 45,00")};

@@ -3,8 +3,6 @@
 // fresh window shows for the same household: the same rows and texts, nothing left over, and
 // the current row on the first row, scrolled into view when it had to move there.
 #include "Fensterprobe.h"
-#include "WGAusgaben.h"
-#include "Zahlenlesen.h"
 
 #include <QScrollBar>
 
@@ -17,6 +15,16 @@ constexpr int Personen = 40;
 QString Name(int i)
 {
     return QStringLiteral("Person %1").arg(i, 2, 10, QLatin1Char('0'));
+}
+
+// Scrolls the list to the name and clicks it, as the user does.
+void Waehlen(TSortierteListe* liste, const QString& name)
+{
+    const int index = liste->Suchen(name);
+    QVERIFY2(index >= 0, qPrintable(name));
+    liste->scrollToItem(liste->item(index));
+    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {},
+                      liste->visualItemRect(liste->item(index)).center());
 }
 
 QString Betrag(int i, bool andere)
@@ -78,7 +86,7 @@ private Q_SLOTS:
 
         TFensterProbe probe;
         probe.Datei(Datei(vorher, false));
-        TDURavaduvoreForm* fenster = probe.Starten();
+        probe.Starten();
         probe.Seite(1);
         auto* tabelle = probe.Control<TStringGrid>("SgrdPlusMinus");
         // The user has chosen the last or the first row and scrolled to the end of the table.
@@ -86,25 +94,34 @@ private Q_SLOTS:
         tabelle->verticalScrollBar()->setValue(tabelle->verticalScrollBar()->maximum());
         const int geschoben = tabelle->verticalScrollBar()->value();
 
-        // The participants and amounts of the fresh window, set as the handlers set them.
+        // Back on the page "Eingaben" the user gives the window the participants and amounts of
+        // the fresh one: every click and every key release refills the table.
+        probe.Seite(0);
+        auto* dabei = probe.Control<TSortierteListe>("LBoxDabeiNamen");
+        auto* nichtDabei = probe.Control<TSortierteListe>("ListBoxNichtNamen");
         for (int i = 0; i < Personen; ++i) {
-            const int dabei = fenster->LBoxDabeiNamen->Suchen(Name(i));
-            const int nicht = fenster->ListBoxNichtNamen->Suchen(Name(i));
-            if (i < nachher && dabei < 0) {
-                fenster->ListBoxNichtNamen->Loeschen(nicht);
-                fenster->LBoxDabeiNamen->Hinzufuegen(Name(i));
+            if (i < nachher && dabei->Suchen(Name(i)) < 0) {
+                Waehlen(nichtDabei, Name(i));
+                probe.Klicken("SpdBtnAktNameDazu");
             }
-            TMiBeWoAusgaben* person = fenster->PersonenAusgaben->FindeName(Name(i));
-            if (i >= nachher && dabei >= 0) {
-                // As excluding does: the shortfall goes to zero, the proposal skips the person.
-                fenster->LBoxDabeiNamen->Loeschen(dabei);
-                fenster->ListBoxNichtNamen->Hinzufuegen(Name(i));
-                person->Fehlbetrag = 0;
+            if (i >= nachher && dabei->Suchen(Name(i)) >= 0) {
+                Waehlen(dabei, Name(i));
+                probe.Klicken("SpdBtnAktNameRaus");
             }
-            if (andereBetraege)
-                person->Summe = ZurSummeAddieren(0, *BetragLesen(Betrag(i, true), QLocale()));
         }
-        fenster->Berechnen();
+        if (andereBetraege) {
+            auto* raster = probe.Control<TStringGrid>("SGrdWerte");
+            for (int i = 0; i < nachher; ++i) {
+                Waehlen(dabei, Name(i));
+                raster->setFocus();
+                raster->SetCurrent(0, 0);
+                TFensterProbe::Tippen(Betrag(i, true));
+                // Escape closes the cell and keeps the amount.
+                TFensterProbe::Taste(Qt::Key_Escape);
+            }
+        }
+        QVERIFY(probe.dialoge.Aufrufe.isEmpty());
+        probe.Seite(1);
 
         QCOMPARE(probe.Ergebnistabelle(), frisch.Ergebnistabelle());
         QCOMPARE(probe.Geldwechsel(), frisch.Geldwechsel());

@@ -3,6 +3,8 @@
 #include "MiBeWoAusgaben.h"
 
 #include <QGuiApplication>
+#include <QTextBlock>
+#include <QTextLayout>
 
 namespace {
 
@@ -20,6 +22,13 @@ const QString Monat =
                    "[BASISWERTE]\nDatum=10.11.2026\nGanzerMonat=Ja\nDatumBis=\n"
                    "[Anna]\nFehltage=0\nAusgaben=120#*\nBeschreibungen=#*\nDabei=1\n"
                    "[Bert]\nFehltage=0\nAusgaben=30#*\nBeschreibungen=#*\nDabei=1\n");
+
+// Two people with long names in November 2026 (30 days), both included and never absent.
+const QString LangeNamen = QStringLiteral(
+    "[WG]\n0=Maximilianeanastasia\n1=Bartholomaeusberger\n"
+    "[BASISWERTE]\nDatum=10.11.2026\nGanzerMonat=Ja\nDatumBis=\n"
+    "[Maximilianeanastasia]\nFehltage=0\nAusgaben=30#*\nBeschreibungen=#*\nDabei=1\n"
+    "[Bartholomaeusberger]\nFehltage=0\nAusgaben=120#*\nBeschreibungen=#*\nDabei=1\n");
 
 double StartZeit()
 {
@@ -301,6 +310,54 @@ private Q_SLOTS:
         probe.Klicken("SpdBtnAktNameRaus");
         probe.Seite(1);
         QVERIFY(!probe.Control<QWidget>("SpdBtnDrucken")->isEnabled());
+    }
+
+    void druckenGibtDieZeilenWieGezeigt()
+    {
+        // The proposal line is wider than the memo: the memo shows it wrapped at a blank, and
+        // the report prints it as the memo shows it, one piece per line.
+        TFensterProbe probe;
+        probe.Datei(LangeNamen);
+        probe.Starten();
+        probe.Seite(1);
+        QCOMPARE(probe.Geldwechsel(),
+                 QStringList{"Maximilianeanastasia -> Bartholomaeusberger: 45,00"});
+        const QTextBlock vorschlag =
+            probe.Control<QPlainTextEdit>("MemoGeld")->document()->firstBlock();
+        QCOMPARE(vorschlag.layout()->lineCount(), 2);
+
+        probe.Klicken("SpdBtnDrucken");
+        QVERIFY(probe.dialoge.Aufrufe.isEmpty());
+        QCOMPARE(probe.drucker.Auftraege.size(), 1);
+        const QString trenner = QStringLiteral("  ") + QString(63, u'-');
+        QCOMPARE(probe.drucker.Texte(),
+                 QStringList({
+                     "",
+                     "",
+                     "  Abrechnung für November 2026",
+                     trenner,
+                     "",
+                     "  Name                           Ausgaben   Sollte     Fehlbetrag",
+                     "  Bartholomaeusberger            120,00     75,00      45,00     ",
+                     "  Maximilianeanastasia           30,00      75,00      -45,00    ",
+                     trenner,
+                     "",
+                     "  Tagessatz        : 2,50",
+                     "  Gesamtsumme      : 150,00",
+                     "  Tage im Zeitraum : 30",
+                     "  Gesamtfehltage   : 0",
+                     "",
+                     trenner,
+                     "",
+                     "  So könnte man das Geld austauschen:",
+                     "",
+                     "  Maximilianeanastasia ->",
+                     "  Bartholomaeusberger: 45,00",
+                     "",
+                     trenner,
+                     "",
+                     "    Erstellt mit \"Quendal 1.1\" am 15. Dezember 2026",
+                 }));
     }
 
     void zurueckOhneRasterLaesstDenFokus()

@@ -208,15 +208,22 @@ void TDURavaduvoreForm::EingabenLoeschen()
         person->Summe = 0;
         person->Sollte = 0;
     }
-    SGrdWerte->SpalteLeeren(0);
-    SGrdWerte->SpalteLeeren(1);
-    SGrdWerte->SetRowCount(0);
     m_rasterUngespeichert = false;
-    EditFehltage->setText(QStringLiteral("0"));
-    EditSummeAusgaben->setText(QStringLiteral("0"));
+    LeereEingabenZeigen();
     const QDateTime jetzt = m_umgebung.Uhr->Jetzt();
     DateTimePicker->SetzeDatum(jetzt.date());
     DateTimePickerBis->SetzeDatum(jetzt.date());
     LetztesVon = WertVonZeitpunkt(jetzt);
     Berechnen();
+}
+
+// One empty row in the grid, no absent days and no sum. Setting the absent days runs their
+// change handler, which recomputes.
+void TDURavaduvoreForm::LeereEingabenZeigen()
+{
+    SGrdWerte->SpalteLeeren(0);
+    SGrdWerte->SpalteLeeren(1);
+    SGrdWerte->SetRowCount(0);
+    EditFehltage->setText(QStringLiteral("0"));
+    EditSummeAusgaben->setText(QStringLiteral("0"));
 }

@@ -31,10 +31,14 @@ struct TErgebnisZeile;
 // The program's one window: the page "Eingaben" with the period, the participants and the shown
 // person's amounts, the page "Ergebnisse" with the settlement, and the button bar. It owns all
 // state; creating it loads the data file and shows the window, closing it saves.
-// Its handlers are spread over files by subject: Fensteraufbau.cpp (controls and page
-// switch), Lebenslauf.cpp (start-up, close, help), Zeitraumwahl.cpp (period),
-// Ergebnisanzeige.cpp (settlement), Teilnehmer.cpp (roster and participants),
-// Betragsraster.cpp (amount grid and absent days), Berichtdruck.cpp (printing).
+// Its handlers are spread over files by subject: Fensteraufbau.cpp (controls, page switch and
+// the print button's rule), Lebenslauf.cpp (start-up, close, help, wiring of the handlers),
+// Zeitraumwahl.cpp (period), Ergebnisanzeige.cpp (settlement), Teilnehmer.cpp (showing a
+// person, roster and participants), Betragsraster.cpp (amount grid and absent days),
+// Berichtdruck.cpp (printing). The handlers read as the steps they take; the computation, the
+// data file and the roster changes they call live in core/ and storage/, and what several
+// handlers show alike is one operation here (PersonAnzeigen, NiemandZeigen, LeereEingabenZeigen,
+// DruckknopfSetzen, Beschriften).
 class TDURavaduvoreForm : public QWidget {
     Q_OBJECT
 
@@ -155,14 +159,33 @@ protected:
     void closeEvent(QCloseEvent* ereignis) override;
 
 private:
+    // The controls, page by page, then the button bar.
     void Aufbauen();
+    void EingabenAufbauen();
+    void ZeitraumUndTeilnehmerAufbauen();
+    void PersonAufbauen();
+    void ErgebnisseAufbauen();
+    void KnopfleisteAufbauen();
     void Verbinden();
     void Zentrieren();
     // Runs a handler through the error guard.
     template <class F> void Behandeln(F&& handler);
+    // The handler as a control's event callback, run through Behandeln.
+    template <class... A> auto Behandler(void (TDURavaduvoreForm::*handler)(A...));
     // Writes mode, dates and LetztesVon of the period into the fields and the pickers.
     void ZeitraumUebernehmen(const TZeitraum& zeitraum);
+    // The label shows the text and takes its width.
+    static void Beschriften(QLabel* label, const QString& text);
+    // Enables the print button exactly while the page "Ergebnisse" is shown and at least two
+    // people are included.
+    void DruckknopfSetzen();
+    // Shows the first included person at start-up, or nobody.
     void ErstePersonZeigen();
+    // Nobody is shown: the label says so and the grid takes no input. The grid, the fields and
+    // AktPerson are left as they are.
+    void NiemandZeigen();
+    // The grid with one empty row, absent days and sum 0.
+    void LeereEingabenZeigen();
     void PersonUebernehmen();
     void ZeileLoeschen();
     QString UnspeicherbareZeichenErsetzen(int spalte, int zeile, const QString& text);

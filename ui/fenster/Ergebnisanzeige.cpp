@@ -9,8 +9,6 @@
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QTabWidget>
-#include <QToolButton>
 
 #include <algorithm>
 
@@ -51,8 +49,7 @@ void TDURavaduvoreForm::Berechnen()
     EditGesamtSumme->setText(BetragText(ergebnis.GesamtSumme, locale));
     EditTagessatz->setText(BetragText(ergebnis.Tagessatz, locale));
 
-    SpdBtnDrucken->setEnabled(ergebnis.GenugLeute &&
-                              PageControl->currentWidget() == TabSheetErgebnisse);
+    DruckknopfSetzen();
     static const std::vector<TErgebnisZeile> keine;
     TabelleFuellen(ergebnis.GenugLeute ? ergebnis.Zeilen : keine);
     MemoGeld->setPlainText(ergebnis.Geldwechsel.join(QLatin1Char('\n')));

@@ -154,7 +154,25 @@ void TDURavaduvoreForm::Aufbauen()
     PageControl->addTab(TabSheetEingaben, QStringLiteral("Eingaben"));
     PageControl->addTab(TabSheetErgebnisse, QStringLiteral("Ergebnisse"));
 
-    // Page "Eingaben": the left strip is docked to the left edge, the right part fills the rest.
+    EingabenAufbauen();
+    ErgebnisseAufbauen();
+    KnopfleisteAufbauen();
+
+    // Keyboard order: the right part of the input page before the left strip, as the controls
+    // were laid out; the result page's fields in their own order.
+    const QList<QWidget*> reihenfolge = {
+        PageControl,        EditFehltage,       EditSummeAusgaben, Memo1,
+        MemoInfo,           SGrdWerte,          LBoxDabeiNamen,    DateTimePicker,
+        ListBoxNichtNamen,  DateTimePickerBis,  CBoxArt,           EditTagessatz,
+        EditGesamtSumme,    EditGesamtFehltage, SgrdPlusMinus,     MemoGeld,
+        EditGesamtAnwesend, EditTageImZeitraum};
+    for (int i = 1; i < reihenfolge.size(); ++i)
+        setTabOrder(reihenfolge[i - 1], reihenfolge[i]);
+}
+
+// Page "Eingaben": the left strip is docked to the left edge, the right part fills the rest.
+void TDURavaduvoreForm::EingabenAufbauen()
+{
     PanelMonatsListe = Tafel(TabSheetEingaben, "PanelMonatsListe", 4);
     PanelMonatsListe->setFixedWidth(217);
     PanelWerteProName = Tafel(TabSheetEingaben, "PanelWerteProName", 4);
@@ -163,7 +181,13 @@ void TDURavaduvoreForm::Aufbauen()
     eingabenLayout->setSpacing(0);
     eingabenLayout->addWidget(PanelMonatsListe);
     eingabenLayout->addWidget(PanelWerteProName, 1);
+    ZeitraumUndTeilnehmerAufbauen();
+    PersonAufbauen();
+}
 
+// The left strip of the page "Eingaben": the period and the two participant lists.
+void TDURavaduvoreForm::ZeitraumUndTeilnehmerAufbauen()
+{
     QWidget* links = PanelMonatsListe;
     Label8 = Beschriftung(links, "Label8", 16, 8, QStringLiteral("Zeitraum festlegen:"));
     CBoxArt = Erzeugen<QComboBox>(links, "CBoxArt", 16, 24, 185, 21);
@@ -197,17 +221,20 @@ void TDURavaduvoreForm::Aufbauen()
         Erzeugen<TSortierteListe>(links, "ListBoxNichtNamen", 16, 304, 185, 65, m_umgebung.Locale);
     ListBoxNichtNamen->setToolTip(
         QStringLiteral("Wer hier steht, wird in der Abrechnung nicht berücksichtig't"));
+}
 
-    // Page "Eingaben", the shown person's inputs.
+// The right part of the page "Eingaben": the shown person's amounts, sum and absent days.
+void TDURavaduvoreForm::PersonAufbauen()
+{
     QWidget* rechts = PanelWerteProName;
     Memo1 = Memo<QPlainTextEdit>(rechts, "Memo1", 8, 8, 89, 249);
     Memo1->setPlainText(Memo1Zeilen.join(QLatin1Char('\n')));
-    LblAusgabenFuer = Beschriftung(rechts, "LblAusgabenFuer", 105, 8, QStringLiteral("(niemand)"));
+    LblAusgabenFuer = Erzeugen<QLabel>(rechts, "LblAusgabenFuer", 105, 8, 0, 13);
     QFont fett = font();
     fett.setBold(true);
     fett.setUnderline(true);
     LblAusgabenFuer->setFont(fett);
-    LblAusgabenFuer->adjustSize();
+    Beschriften(LblAusgabenFuer, QStringLiteral("(niemand)"));
     LblAusgabenFuer->setToolTip(
         QStringLiteral("Die untenstehenden Beträge gelten für diesen Namen"));
     Panel1 = Erzeugen<QFrame>(rechts, "Panel1", 104, 24, 209, 233);
@@ -243,8 +270,11 @@ void TDURavaduvoreForm::Aufbauen()
     QTextBlockFormat mittig;
     mittig.setAlignment(Qt::AlignHCenter);
     alles.mergeBlockFormat(mittig);
+}
 
-    // Page "Ergebnisse".
+// Page "Ergebnisse": the result table, the proposal and the totals.
+void TDURavaduvoreForm::ErgebnisseAufbauen()
+{
     PanelErgebnisse = Tafel(TabSheetErgebnisse, "PanelErgebnisse", 0);
     auto* ergebnisLayout = new QHBoxLayout(TabSheetErgebnisse);
     ergebnisLayout->setContentsMargins(0, 0, 0, 0);
@@ -278,8 +308,11 @@ void TDURavaduvoreForm::Aufbauen()
     EditTageImZeitraum =
         NurLesenFeld(erg, "EditTageImZeitraum", 408, 332, 80,
                      QStringLiteral("Anzahl der Tage, die der Abrechnungszeitraum hat"));
+}
 
-    // The button bar.
+// The button bar below the pages.
+void TDURavaduvoreForm::KnopfleisteAufbauen()
+{
     PanelBottom = Erzeugen<QFrame>(this, "PanelBottom", 0, 407, 547, 27);
     PanelBottom->setFrameStyle(QFrame::Panel | QFrame::Raised);
     QWidget* leiste = PanelBottom;
@@ -301,27 +334,30 @@ void TDURavaduvoreForm::Aufbauen()
                               QStringLiteral(":/bilder/drucken.xpm"));
     SpdBtnHelp = Bildknopf(leiste, "SpdBtnHelp", 512, 1, 25, 25, QStringLiteral("Hilfe anzeigen"),
                            QStringLiteral(":/bilder/hilfe.xpm"));
+}
 
-    // Keyboard order: the right part of the input page before the left strip, as the controls
-    // were laid out; the result page's fields in their own order.
-    const QList<QWidget*> reihenfolge = {
-        PageControl,        EditFehltage,       EditSummeAusgaben, Memo1,
-        MemoInfo,           SGrdWerte,          LBoxDabeiNamen,    DateTimePicker,
-        ListBoxNichtNamen,  DateTimePickerBis,  CBoxArt,           EditTagessatz,
-        EditGesamtSumme,    EditGesamtFehltage, SgrdPlusMinus,     MemoGeld,
-        EditGesamtAnwesend, EditTageImZeitraum};
-    for (int i = 1; i < reihenfolge.size(); ++i)
-        setTabOrder(reihenfolge[i - 1], reihenfolge[i]);
+void TDURavaduvoreForm::Beschriften(QLabel* label, const QString& text)
+{
+    label->setText(text);
+    label->adjustSize();
 }
 
 void TDURavaduvoreForm::PageControlChange()
 {
     const bool ergebnisse = PageControl->currentWidget() == TabSheetErgebnisse;
-    SpdBtnDrucken->setEnabled(ergebnisse && LBoxDabeiNamen->Anzahl() >= 2);
+    DruckknopfSetzen();
     SpdBtnNamenDazu->setEnabled(!ergebnisse);
     SpdBtnNamenLoeschen->setEnabled(!ergebnisse);
     SpdBtnLoeschen->setEnabled(!ergebnisse);
     // A disabled grid cannot take the focus; the focus then stays where it was.
     if (!ergebnisse && SGrdWerte->isEnabled())
         SGrdWerte->setFocus();
+}
+
+// The report needs a settlement between at least two people, and it prints what the page
+// "Ergebnisse" shows: the button is usable only there.
+void TDURavaduvoreForm::DruckknopfSetzen()
+{
+    SpdBtnDrucken->setEnabled(PageControl->currentWidget() == TabSheetErgebnisse &&
+                              LBoxDabeiNamen->Anzahl() >= 2);
 }

@@ -1,8 +1,8 @@
-// Start-up, close and the two commands of the button bar that concern the whole program.
+// Start-up, close, the wiring of the handlers to the controls, and the two commands of the button
+// bar that concern the whole program.
 #include "DURavaduvoreForm.h"
 
 #include "DatenDatei.h"
-#include "Datum.h"
 #include "DatumsWahl.h"
 #include "Dialoge.h"
 #include "DokumentOeffner.h"
@@ -12,17 +12,18 @@
 #include "StringGrid.h"
 #include "Uhr.h"
 #include "WGAusgaben.h"
-#include "Zahlentext.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDir>
 #include <QGuiApplication>
-#include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
+#include <QStyle>
 #include <QTabWidget>
 #include <QToolButton>
+
+#include <functional>
+#include <utility>
 
 namespace {
 
@@ -57,43 +58,44 @@ template <class F> void TDURavaduvoreForm::Behandeln(F&& handler)
         Geschuetzt(*m_umgebung.Dialoge, std::forward<F>(handler));
 }
 
+// The handler as the callback of a control's event: it runs through the error guard and takes
+// the event's first arguments as its own; any further ones (the page index of a page switch, the
+// shift state of a key) it does not use.
+template <class... A> auto TDURavaduvoreForm::Behandler(void (TDURavaduvoreForm::*handler)(A...))
+{
+    return [this, handler](A... argumente, auto&&...) {
+        Behandeln([&] { (this->*handler)(std::forward<A>(argumente)...); });
+    };
+}
+
 void TDURavaduvoreForm::Verbinden()
 {
     connect(PageControl, &QTabWidget::currentChanged, this,
-            [this] { Behandeln([this] { PageControlChange(); }); });
-    connect(CBoxArt, &QComboBox::activated, this,
-            [this] { Behandeln([this] { CBoxArtChange(); }); });
+            Behandler(&TDURavaduvoreForm::PageControlChange));
+    connect(CBoxArt, &QComboBox::activated, this, Behandler(&TDURavaduvoreForm::CBoxArtChange));
     for (TDatumsWahl* wahl : {DateTimePicker, DateTimePickerBis}) {
-        wahl->OnChange = [this, wahl] { Behandeln([this, wahl] { DateTimePickerChange(wahl); }); };
+        wahl->OnChange = std::bind_front(Behandler(&TDURavaduvoreForm::DateTimePickerChange), wahl);
         wahl->OnCloseUp = wahl->OnChange;
     }
-    LBoxDabeiNamen->OnClick = [this] { Behandeln([this] { LBoxDabeiNamenClick(); }); };
-    const auto klick = [this](QToolButton* knopf, void (TDURavaduvoreForm::*handler)()) {
-        connect(knopf, &QToolButton::clicked, this,
-                [this, handler] { Behandeln([this, handler] { (this->*handler)(); }); });
+    LBoxDabeiNamen->OnClick = Behandler(&TDURavaduvoreForm::LBoxDabeiNamenClick);
+    const std::pair<QToolButton*, void (TDURavaduvoreForm::*)()> knoepfe[] = {
+        {SpdBtnAktNameDazu, &TDURavaduvoreForm::SpdBtnAktNameDazuClick},
+        {SpdBtnAktNameRaus, &TDURavaduvoreForm::SpdBtnAktNameRausClick},
+        {SpdBtnNamenDazu, &TDURavaduvoreForm::SpdBtnNamenDazuClick},
+        {SpdBtnNamenLoeschen, &TDURavaduvoreForm::SpdBtnNamenLoeschenClick},
+        {SpdBtnLoeschen, &TDURavaduvoreForm::SpdBtnLoeschenClick},
+        {SpdBtnClose, &TDURavaduvoreForm::SpdBtnCloseClick},
+        {SpdBtnHelp, &TDURavaduvoreForm::SpdBtnHelpClick},
+        {SpdBtnDrucken, &TDURavaduvoreForm::SpdBtnDruckenClick},
     };
-    klick(SpdBtnAktNameDazu, &TDURavaduvoreForm::SpdBtnAktNameDazuClick);
-    klick(SpdBtnAktNameRaus, &TDURavaduvoreForm::SpdBtnAktNameRausClick);
-    klick(SpdBtnNamenDazu, &TDURavaduvoreForm::SpdBtnNamenDazuClick);
-    klick(SpdBtnNamenLoeschen, &TDURavaduvoreForm::SpdBtnNamenLoeschenClick);
-    klick(SpdBtnLoeschen, &TDURavaduvoreForm::SpdBtnLoeschenClick);
-    klick(SpdBtnClose, &TDURavaduvoreForm::SpdBtnCloseClick);
-    klick(SpdBtnHelp, &TDURavaduvoreForm::SpdBtnHelpClick);
-    klick(SpdBtnDrucken, &TDURavaduvoreForm::SpdBtnDruckenClick);
-    SGrdWerte->OnKeyDown = [this](quint16& taste, Qt::KeyboardModifiers) {
-        Behandeln([this, &taste] { SGrdWerteKeyDown(taste); });
-    };
-    SGrdWerte->OnKeyUp = [this](quint16& taste, Qt::KeyboardModifiers) {
-        Behandeln([this, &taste] { SGrdWerteKeyUp(taste); });
-    };
-    SGrdWerte->OnKeyPress = [this](QChar& zeichen) {
-        Behandeln([this, &zeichen] { SGrdWerteKeyPress(zeichen); });
-    };
-    SGrdWerte->OnSetEditText = [this](int spalte, int zeile, const QString& text) {
-        Behandeln([&] { SGrdWerteSetEditText(spalte, zeile, text); });
-    };
+    for (const auto& [knopf, handler] : knoepfe)
+        connect(knopf, &QToolButton::clicked, this, Behandler(handler));
+    SGrdWerte->OnKeyDown = Behandler(&TDURavaduvoreForm::SGrdWerteKeyDown);
+    SGrdWerte->OnKeyUp = Behandler(&TDURavaduvoreForm::SGrdWerteKeyUp);
+    SGrdWerte->OnKeyPress = Behandler(&TDURavaduvoreForm::SGrdWerteKeyPress);
+    SGrdWerte->OnSetEditText = Behandler(&TDURavaduvoreForm::SGrdWerteSetEditText);
     connect(EditFehltage, &QLineEdit::textChanged, this,
-            [this] { Behandeln([this] { EditFehltageChange(); }); });
+            Behandler(&TDURavaduvoreForm::EditFehltageChange));
 }
 
 TZeitraum TDURavaduvoreForm::Zeitraum() const
@@ -166,34 +168,12 @@ void TDURavaduvoreForm::FormCreate()
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Quendal ") + Version);
 }
 
-void TDURavaduvoreForm::ErstePersonZeigen()
-{
-    if (LBoxDabeiNamen->Anzahl() == 0) {
-        SGrdWerte->setEnabled(false);
-        return;
-    }
-    LBoxDabeiNamen->SetItemIndex(0);
-    AktPerson = PersonenAusgaben->FindeName(LBoxDabeiNamen->Eintrag(0));
-    if (!AktPerson)
-        return;
-    if (!AktPerson->Ausgaben.isEmpty()) {
-        SGrdWerte->SetRowCount(AktPerson->Ausgaben.size());
-        SGrdWerte->SpalteSetzen(0, AktPerson->Ausgaben);
-        SGrdWerte->SpalteSetzen(1, AktPerson->Beschreibungen);
-    }
-    LblAusgabenFuer->setText(AktPerson->Name + QLatin1Char(':'));
-    LblAusgabenFuer->adjustSize();
-    EditFehltage->setText(GanzzahlText(AktPerson->Fehltage));
-    EditSummeAusgaben->setText(ZahlText(AktPerson->Summe, m_umgebung.Locale));
-}
-
 void TDURavaduvoreForm::Zentrieren()
 {
-    if (const QScreen* schirm = QGuiApplication::primaryScreen()) {
-        QRect rahmen(QPoint(), size());
-        rahmen.moveCenter(schirm->availableGeometry().center());
-        move(rahmen.topLeft());
-    }
+    if (const QScreen* schirm = QGuiApplication::primaryScreen())
+        move(QStyle::alignedRect(layoutDirection(), Qt::AlignCenter, size(),
+                                 schirm->availableGeometry())
+                 .topLeft());
 }
 
 void TDURavaduvoreForm::showEvent(QShowEvent* ereignis)

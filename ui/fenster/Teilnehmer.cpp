@@ -4,6 +4,7 @@
 #include "DatenDatei.h"
 #include "Dialoge.h"
 #include "Fehler.h"
+#include "NamenAenderung.h"
 #include "NamenListe.h"
 #include "SortierteListe.h"
 #include "StringGrid.h"
@@ -13,11 +14,15 @@
 #include <QLabel>
 #include <QLineEdit>
 
-namespace {
-
-const QString Niemand = QStringLiteral("(niemand)");
-
-} // namespace
+void TDURavaduvoreForm::ErstePersonZeigen()
+{
+    if (LBoxDabeiNamen->Anzahl() == 0) {
+        NiemandZeigen();
+        return;
+    }
+    LBoxDabeiNamen->SetItemIndex(0);
+    PersonAnzeigen(0);
+}
 
 void TDURavaduvoreForm::PersonAnzeigen(int index)
 {
@@ -34,8 +39,7 @@ void TDURavaduvoreForm::PersonAnzeigen(int index)
     AktPerson = PersonenAusgaben->FindeName(LBoxDabeiNamen->Eintrag(index));
     if (!AktPerson)
         return;
-    LblAusgabenFuer->setText(AktPerson->Name + QLatin1Char(':'));
-    LblAusgabenFuer->adjustSize();
+    Beschriften(LblAusgabenFuer, AktPerson->Name + QLatin1Char(':'));
     const int zeilen = static_cast<int>(AktPerson->Ausgaben.size());
     if (zeilen > 0) {
         SGrdWerte->SetRowCount(zeilen);
@@ -45,6 +49,12 @@ void TDURavaduvoreForm::PersonAnzeigen(int index)
     SGrdWerte->SetRowCount(zeilen);
     EditFehltage->setText(GanzzahlText(AktPerson->Fehltage));
     EditSummeAusgaben->setText(ZahlText(AktPerson->Summe, m_umgebung.Locale));
+}
+
+void TDURavaduvoreForm::NiemandZeigen()
+{
+    Beschriften(LblAusgabenFuer, QStringLiteral("(niemand)"));
+    SGrdWerte->setEnabled(false);
 }
 
 void TDURavaduvoreForm::LBoxDabeiNamenClick()
@@ -71,9 +81,8 @@ void TDURavaduvoreForm::SpdBtnAktNameRausClick()
         LBoxDabeiNamen->SetItemIndex(0);
         PersonAnzeigen(0);
     } else {
-        LblAusgabenFuer->setText(Niemand);
-        LblAusgabenFuer->adjustSize();
-        SGrdWerte->setEnabled(false);
+        // The grid keeps the excluded person's lines, and that person stays the current one.
+        NiemandZeigen();
     }
     Berechnen();
 }
@@ -100,34 +109,20 @@ void TDURavaduvoreForm::SpdBtnNamenDazuClick()
         QStringLiteral("Neuen Namen eingeben"), QStringLiteral("Name"), QString()));
     if (name.isEmpty())
         return;
-    const QString grund = NamensFehler(name);
-    if (!grund.isEmpty()) {
-        m_umgebung.Dialoge->Warnung(grund);
-        return;
-    }
+    TMiBeWoAusgaben* person = nullptr;
     try {
-        NamenListe->Hinzufuegen(name);
-    } catch (const TDuplikatFehler&) {
-        m_umgebung.Dialoge->Warnung(QStringLiteral("Name schon vorhanden."));
-        return;
-    }
-    // Adding is all or nothing: when the roster cannot be written, the name leaves it again.
-    try {
-        DatenDatei->NamenListeSchreiben(*NamenListe, name);
+        person = NameAufnehmen(*NamenListe, *PersonenAusgaben, *DatenDatei, name);
     } catch (const TFehler& fehler) {
-        NamenListe->Loeschen(NamenListe->Suchen(name));
+        // Nothing has changed: the name is refused, or the roster could not be written.
         m_umgebung.Dialoge->Warnung(fehler.Meldung());
         return;
     }
-    TMiBeWoAusgaben* person = PersonenAusgaben->Add();
-    person->Name = name;
     LBoxDabeiNamen->Hinzufuegen(name);
     if (NamenListe->Anzahl() == 1) {
         AktPerson = person;
         SGrdWerte->setEnabled(true);
         LBoxDabeiNamen->SetItemIndex(0);
-        LblAusgabenFuer->setText(name);
-        LblAusgabenFuer->adjustSize();
+        Beschriften(LblAusgabenFuer, name);
     }
     Berechnen();
 }
@@ -141,22 +136,13 @@ void TDURavaduvoreForm::SpdBtnNamenLoeschenClick()
     if (!m_umgebung.Dialoge->Frage(name + QStringLiteral(" wirklich aus der Liste löschen?"),
                                    TFrageKnoepfe::OkAbbrechen))
         return;
-    TMiBeWoAusgaben* person = PersonenAusgaben->FindeName(name);
-    if (!person)
+    const bool warAktuell = AktPerson && PersonenAusgaben->FindeName(name) == AktPerson;
+    // A failed write changes nothing and its error ends the handler here.
+    if (!NameStreichen(*NamenListe, *PersonenAusgaben, *DatenDatei, name))
         return;
-    const bool warAktuell = person == AktPerson;
-    const int stelle = NamenListe->Suchen(name);
-    if (stelle < 0)
-        return;
-    // Removing is all or nothing: when the roster cannot be written, the name goes back and
-    // the error is shown with nothing else changed.
-    NamenListe->Loeschen(stelle);
-    try {
-        DatenDatei->NamenListeSchreiben(*NamenListe, name);
-    } catch (...) {
-        NamenListe->Hinzufuegen(name);
-        throw;
-    }
+    // The record is gone: the grid is stored into nobody.
+    if (warAktuell)
+        AktPerson = nullptr;
 
     if (NamenListe->Anzahl() == 0)
         SGrdWerte->setEnabled(false);
@@ -166,20 +152,10 @@ void TDURavaduvoreForm::SpdBtnNamenLoeschenClick()
     if (LBoxDabeiNamen->Anzahl() > 0) {
         LBoxDabeiNamen->SetItemIndex(0);
     } else {
-        LblAusgabenFuer->setText(Niemand);
-        LblAusgabenFuer->adjustSize();
-        SGrdWerte->setEnabled(false);
-        SGrdWerte->SpalteLeeren(0);
-        SGrdWerte->SpalteLeeren(1);
-        SGrdWerte->SetRowCount(0);
-        EditFehltage->setText(QStringLiteral("0"));
-        EditSummeAusgaben->setText(QStringLiteral("0"));
+        NiemandZeigen();
+        LeereEingabenZeigen();
     }
-    if (warAktuell) {
+    if (warAktuell)
         PersonAnzeigen(0);
-        if (LBoxDabeiNamen->Anzahl() == 0)
-            AktPerson = nullptr;
-    }
-    PersonenAusgaben->Entfernen(person);
     Berechnen();
 }

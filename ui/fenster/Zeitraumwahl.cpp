@@ -10,13 +10,10 @@ void TDURavaduvoreForm::CBoxArtChange()
 {
     TZeitraum zeitraum = Zeitraum();
     ModusAusAuswahl(zeitraum, CBoxArt->currentIndex() >= 0 ? CBoxArt->currentText() : QString());
-    if (zeitraum.GanzerMonat) {
-        LblMonat->setText(QStringLiteral("Monat festlegen:"));
-    } else {
-        LblMonat->setText(QStringLiteral("von:"));
+    Beschriften(LblMonat,
+                zeitraum.GanzerMonat ? QStringLiteral("Monat festlegen:") : QStringLiteral("von:"));
+    if (!zeitraum.GanzerMonat)
         EndeNachModusWechsel(zeitraum);
-    }
-    LblMonat->adjustSize();
     DateTimePickerBis->setVisible(!zeitraum.GanzerMonat);
     LblBis->setVisible(!zeitraum.GanzerMonat);
     VonMerken(zeitraum);

@@ -1,0 +1,198 @@
+#include "DateiGrenze.h"
+#include "Dateihilfen.h"
+#include "DatenDatei.h"
+#include "Fehler.h"
+#include "NamenAenderung.h"
+#include "NamenListe.h"
+#include "WGAusgaben.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const QLocale Deutsch(QLocale::German, QLocale::Germany);
+
+// Anna, Bert and Carla on the roster, each with a section of their own, and a section left over
+// under the name Dora from an earlier roster.
+const QByteArray Datei = "[WG]\r\n0=Anna\r\n1=Bert\r\n2=Carla\r\n"
+                         "[BASISWERTE]\r\nDatum=01.11.2026\r\nGanzerMonat=Ja\r\nDatumBis=\r\n"
+                         "[Anna]\r\nFehltage=1\r\n[Bert]\r\nFehltage=2\r\n[Carla]\r\nFehltage=3\r\n"
+                         "[dora]\r\nFehltage=9\r\n";
+
+// The roster and the household as the window holds them after loading Datei.
+struct TWG {
+    TNamenListe NamenListe{Deutsch};
+    TWGAusgaben Haushalt;
+
+    TWG()
+    {
+        for (const char* name : {"Anna", "Bert", "Carla"}) {
+            NamenListe.Hinzufuegen(QString::fromLatin1(name));
+            Haushalt.Add()->Name = QString::fromLatin1(name);
+        }
+    }
+
+    QStringList Personen() const
+    {
+        QStringList namen;
+        for (int i = 0; i < Haushalt.Count(); ++i)
+            namen.append(Haushalt.Items(i)->Name);
+        return namen;
+    }
+};
+
+} // namespace
+
+// Adding a name to the flat and taking one off: the roster, the roster section of the data file
+// and the household change together, and a write that fails leaves all three as they were.
+class TestNamenAenderung : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir verzeichnis;
+
+    QString Pfad() const { return verzeichnis.filePath(QStringLiteral("quendal_data.cfg")); }
+
+private Q_SLOTS:
+    void init() { QVERIFY(DateiSchreiben(Pfad(), Datei)); }
+
+    void aufnehmen()
+    {
+        TWG wg;
+        TMiBeWoAusgaben* person =
+            NameAufnehmen(wg.NamenListe, wg.Haushalt, TDatenDatei(Pfad()), QStringLiteral("Dora"));
+        QCOMPARE(wg.NamenListe.Namen(), QStringList({"Anna", "Bert", "Carla", "Dora"}));
+        // The new record is the last of the household, empty.
+        QCOMPARE(wg.Personen(), QStringList({"Anna", "Bert", "Carla", "Dora"}));
+        QCOMPARE(person, wg.Haushalt.Items(3));
+        QVERIFY(person->Ausgaben.isEmpty());
+        QCOMPARE(person->Fehltage, 0);
+        // The roster section is written at once; the section left under the name is gone.
+        QCOMPARE(DateiInhalt(Pfad()),
+                 QByteArray("[BASISWERTE]\r\nDatum=01.11.2026\r\nGanzerMonat=Ja\r\nDatumBis=\r\n"
+                            "[Anna]\r\nFehltage=1\r\n[Bert]\r\nFehltage=2\r\n[Carla]\r\n"
+                            "Fehltage=3\r\n[WG]\r\n0=Anna\r\n1=Bert\r\n2=Carla\r\n3=Dora\r\n"));
+    }
+
+    void streichen()
+    {
+        TWG wg;
+        const TMiBeWoAusgaben* carla = wg.Haushalt.Items(2);
+        QVERIFY(
+            NameStreichen(wg.NamenListe, wg.Haushalt, TDatenDatei(Pfad()), QStringLiteral("Bert")));
+        QCOMPARE(wg.NamenListe.Namen(), QStringList({"Anna", "Carla"}));
+        QCOMPARE(wg.Personen(), QStringList({"Anna", "Carla"}));
+        QCOMPARE(wg.Haushalt.Items(1), carla);
+        // The person's section goes with the name.
+        QCOMPARE(DateiInhalt(Pfad()),
+                 QByteArray("[BASISWERTE]\r\nDatum=01.11.2026\r\nGanzerMonat=Ja\r\nDatumBis=\r\n"
+                            "[Anna]\r\nFehltage=1\r\n[Carla]\r\nFehltage=3\r\n[dora]\r\n"
+                            "Fehltage=9\r\n[WG]\r\n0=Anna\r\n1=Carla\r\n"));
+    }
+
+    void abgelehnteNamenAendernNichts_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("meldung");
+        QTest::newRow("same name in other letter case") << "BERT"
+                                                        << "Name schon vorhanden.";
+        QTest::newRow("name of the roster section") << "wg"
+                                                    << "Der Name „wg“ ist für die Datendatei "
+                                                       "reserviert.";
+        QTest::newRow("blank at the end") << "Dora "
+                                          << "Der Name darf nicht mit einem Leerzeichen "
+                                             "beginnen oder enden.";
+    }
+
+    void abgelehnteNamenAendernNichts()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, meldung);
+        TWG wg;
+        try {
+            NameAufnehmen(wg.NamenListe, wg.Haushalt, TDatenDatei(Pfad()), name);
+            QFAIL("the name was taken");
+        } catch (const TFehler& fehler) {
+            QCOMPARE(fehler.Meldung(), meldung);
+        }
+        QCOMPARE(wg.NamenListe.Namen(), QStringList({"Anna", "Bert", "Carla"}));
+        QCOMPARE(wg.Personen(), QStringList({"Anna", "Bert", "Carla"}));
+        QCOMPARE(DateiInhalt(Pfad()), Datei);
+    }
+
+    void unbekannteNamenWerdenNichtGestrichen()
+    {
+        TWG wg;
+        // A record without a roster entry, and a roster entry without a record.
+        wg.Haushalt.Add()->Name = QStringLiteral("Dora");
+        wg.NamenListe.Hinzufuegen(QStringLiteral("Emil"));
+        const TDatenDatei datei(Pfad());
+        for (const char* name : {"Dora", "Emil", "Fritz", "anna"}) {
+            QVERIFY2(!NameStreichen(wg.NamenListe, wg.Haushalt, datei, QString::fromLatin1(name)),
+                     name);
+        }
+        QCOMPARE(wg.NamenListe.Namen(), QStringList({"Anna", "Bert", "Carla", "Emil"}));
+        QCOMPARE(wg.Personen(), QStringList({"Anna", "Bert", "Carla", "Dora"}));
+        QCOMPARE(DateiInhalt(Pfad()), Datei);
+    }
+
+    void schreibFehlerAendertNichts_data()
+    {
+        QTest::addColumn<bool>("aufnehmen");
+        QTest::addColumn<bool>("verzeichnisIstDatei");
+        QTest::addColumn<QString>("name");
+
+        QTest::newRow("adding with the disk full") << true << false << "Dora";
+        QTest::newRow("adding into a directory that is a file") << true << true << "Dora";
+        QTest::newRow("removing with the disk full") << false << false << "Bert";
+        QTest::newRow("removing into a directory that is a file") << false << true << "Bert";
+        QTest::newRow("removing the first name of the roster") << false << false << "Anna";
+    }
+
+    void schreibFehlerAendertNichts()
+    {
+        QFETCH(bool, aufnehmen);
+        QFETCH(bool, verzeichnisIstDatei);
+        QFETCH(QString, name);
+
+        // Below a path whose directory is a file nothing can be created; a limit on the file
+        // size makes every rewrite fail, also for root, under which the tests run.
+        const QString pfad =
+            verzeichnisIstDatei ? Pfad() + QStringLiteral("/quendal_data.cfg") : Pfad();
+        const TDatenDatei datei(pfad);
+        TWG wg;
+        const QList<const TMiBeWoAusgaben*> vorher = {wg.Haushalt.Items(0), wg.Haushalt.Items(1),
+                                                      wg.Haushalt.Items(2)};
+        try {
+            TDateiGrenze grenze(verzeichnisIstDatei ? RLIM_INFINITY : 64);
+            QVERIFY(grenze.Aktiv());
+            if (aufnehmen)
+                NameAufnehmen(wg.NamenListe, wg.Haushalt, datei, name);
+            else
+                NameStreichen(wg.NamenListe, wg.Haushalt, datei, name);
+            QFAIL("the write did not fail");
+        } catch (const TFehler& fehler) {
+            QCOMPARE(fehler.Meldung(), QStringLiteral("Unable to write to ") + pfad);
+        }
+        QCOMPARE(wg.NamenListe.Namen(), QStringList({"Anna", "Bert", "Carla"}));
+        QCOMPARE(wg.Personen(), QStringList({"Anna", "Bert", "Carla"}));
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(wg.Haushalt.Items(i), vorher[i]);
+        QCOMPARE(DateiInhalt(Pfad()), Datei);
+        QCOMPARE(QDir(verzeichnis.path()).entryList(QDir::Files),
+                 QStringList{QStringLiteral("quendal_data.cfg")});
+
+        // Once the file can be written, the same change goes through.
+        if (!verzeichnisIstDatei) {
+            if (aufnehmen)
+                QVERIFY(NameAufnehmen(wg.NamenListe, wg.Haushalt, datei, name));
+            else
+                QVERIFY(NameStreichen(wg.NamenListe, wg.Haushalt, datei, name));
+            QCOMPARE(wg.NamenListe.Suchen(name) >= 0, aufnehmen);
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestNamenAenderung)
+#include "tst_namenaenderung.moc"
