@@ -231,7 +231,12 @@ warten_auf_zeile()
 fenster=$(fenster_suchen '^Abrechnung')
 [ -n "$fenster" ] || scheitern "no window \"Abrechnung ...\" appeared within 30 s"
 eval "$(xdotool getwindowgeometry --shell "$fenster")"
-meldung "window \"$(xdotool getwindowname "$fenster")\", ${WIDTH}x${HEIGHT} at $X,$Y"
+titel=$(xdotool getwindowname "$fenster")
+meldung "window \"$titel\", ${WIDTH}x${HEIGHT} at $X,$Y"
+# The caption is the period's title alone, "Abrechnung für Dezember 2026".
+if ! [[ "$titel" =~ ^Abrechnung\ für\ [[:alpha:]]+\ [0-9]{4}$ ]]; then
+    scheitern "the window's caption is \"$titel\" instead of the period's title"
+fi
 if [ "$WIDTH" != 547 ] || [ "$HEIGHT" != 434 ]; then
     scheitern "the window is ${WIDTH}x${HEIGHT} instead of 547x434"
 fi

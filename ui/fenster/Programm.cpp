@@ -10,9 +10,9 @@
 void AnwendungEinrichten()
 {
     // The application name gives the user's data folder of an installed program,
-    // ~/.local/share/quendal; the dialogs show the display name.
+    // ~/.local/share/quendal. The display name, which the dialogs show and X11 adds to window
+    // captions, is set by the window at the end of its start-up.
     QApplication::setApplicationName(QStringLiteral("quendal"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Quendal"));
     QApplication::setApplicationVersion(Version);
     QGuiApplication::setDesktopFileName(AnwendungsKennung);
     QApplication::setStyle(QStringLiteral("Fusion"));
