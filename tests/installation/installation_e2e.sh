@@ -207,7 +207,8 @@ fenster_suchen()
     local titel=$1 id=""
     for _ in $(seq 150); do
         kill -0 "$programm_pid" 2>/dev/null || break
-        id=$(xdotool search --onlyvisible --name "$titel" 2>/dev/null | head -n 1 || true)
+        id=$(timeout 5 xdotool search --onlyvisible --name "$titel" 2>/dev/null | head -n 1 ||
+            true)
         [ -n "$id" ] && break
         sleep 0.2
     done
@@ -216,7 +217,7 @@ fenster_suchen()
 # Clicks the window at a point of its own (no window manager: no frame around it).
 klicken()
 {
-    xdotool mousemove --window "$1" "$2" "$3" click 1
+    timeout 10 xdotool mousemove --window "$1" "$2" "$3" click 1
 }
 # Waits until the data file holds a line.
 warten_auf_zeile()
@@ -250,9 +251,9 @@ meldung "adding the name Anna"
 klicken "$fenster" 100 420
 dialog=$(fenster_suchen '^Neuen Namen eingeben$')
 [ -n "$dialog" ] || scheitern "the add-name dialog did not appear"
-xdotool windowfocus --sync "$dialog" 2>/dev/null || xdotool windowfocus "$dialog"
-xdotool type --delay 40 Anna
-xdotool key Return
+timeout 5 xdotool windowfocus --sync "$dialog" 2>/dev/null || xdotool windowfocus "$dialog"
+timeout 10 xdotool type --delay 40 Anna
+timeout 10 xdotool key Return
 warten_auf_zeile "0=Anna" || scheitern "Anna did not arrive in $datei"
 meldung "$datei holds the roster: $(tr -d '\r' <"$datei" | tr '\n' ' ')"
 
