@@ -11,6 +11,8 @@ PAKETE=(
     poppler-utils
     xdg-utils
     clang libclang-rt-14-dev
+    librsvg2-bin dpkg-dev
+    xvfb xdotool desktop-file-utils appstream
 )
 
 fehlend=()

@@ -4,7 +4,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 cmake --preset default >/dev/null
-cmake --build --preset default
+# Only the program and its help page: the tests and benchmarks are not needed to start it.
+cmake --build --preset default --target quendal
 # Quendal follows the user's locale for dates and amounts; on a machine without one (a fresh
 # root shell) it starts with German settings, for which its texts are written.
 case "${LC_ALL:-${LANG:-}}" in

@@ -57,6 +57,9 @@ void IniSchreiben(const TIniDokument& dokument, const QString& pfad)
 {
     // Encoded first: a text the code page cannot hold stops the save before the file is opened.
     const QByteArray bytes = dokument.AlsBytes();
+    // The user's data folder of an installed program does not exist before its first write. A
+    // folder that cannot be made shows as the failed open below.
+    QDir().mkpath(QFileInfo(pfad).absolutePath());
     QSaveFile datei(pfad);
     if (!datei.open(QIODevice::WriteOnly))
         throw TFehler(SchreibFehlerText(pfad));

@@ -24,8 +24,8 @@ std::optional<TIniDokument> IniLesen(const QString& pfad);
 // TFehler before writing anything when the document holds a character that Windows-1252 cannot
 // encode.
 bool IniSchreiben(const TIniDokument& dokument, QIODevice& geraet);
-// Replaces the file by the document. Raises TFehler "Unable to write to <full path>" when it
-// cannot, and then leaves the file as it was.
+// Replaces the file by the document, making its folder first when that is missing. Raises
+// TFehler "Unable to write to <full path>" when it cannot, and then leaves the file as it was.
 void IniSchreiben(const TIniDokument& dokument, const QString& pfad);
 
 // One transaction: reads the file (a missing file as an empty one), applies `aenderung` to its

@@ -52,6 +52,11 @@ public:
     TMerkOeffner oeffner;
     // The printing facility the window gets: the recording one unless a test chooses another.
     TDrucker* fensterDrucker = &drucker;
+    // The program's folder (empty: `verzeichnis`), the bin folder of an installation (empty:
+    // none) and the user's data folder: as they are, the data file lies in `verzeichnis`.
+    QString programmVerzeichnis;
+    QString installationsVerzeichnis;
+    QString benutzerDatenVerzeichnis;
     std::unique_ptr<TDURavaduvoreForm> fenster;
 
     QString DateiPfad() const { return verzeichnis.filePath(QStringLiteral("quendal_data.cfg")); }
@@ -75,7 +80,11 @@ public:
     TDURavaduvoreForm* Starten()
     {
         TUmgebung umgebung;
-        umgebung.ProgrammPfad = verzeichnis.path() + QLatin1Char('/');
+        umgebung.ProgrammPfad =
+            (programmVerzeichnis.isEmpty() ? verzeichnis.path() : programmVerzeichnis) +
+            QLatin1Char('/');
+        umgebung.InstallationsPfad = installationsVerzeichnis;
+        umgebung.BenutzerDatenPfad = benutzerDatenVerzeichnis;
         umgebung.Locale = QLocale();
         umgebung.Dialoge = &dialoge;
         umgebung.Drucker = fensterDrucker;

@@ -3,6 +3,7 @@
 #include "DURavaduvoreForm.h"
 
 #include "DatenDatei.h"
+#include "Datenort.h"
 #include "DatumsWahl.h"
 #include "Dialoge.h"
 #include "DokumentOeffner.h"
@@ -15,11 +16,14 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QScreen>
 #include <QStyle>
 #include <QTabWidget>
+#include <QTextEdit>
 #include <QToolButton>
 
 #include <functional>
@@ -124,7 +128,12 @@ void TDURavaduvoreForm::FormCreate()
     if (!ProgrammPfad.endsWith(QLatin1Char('/')))
         ProgrammPfad += QLatin1Char('/');
     PersonenAusgaben = std::make_unique<TWGAusgaben>();
-    DatenDatei = std::make_unique<TDatenDatei>(ProgrammPfad + DatenDateiName);
+    DatenDatei = std::make_unique<TDatenDatei>(
+        DatenVerzeichnis(ProgrammPfad, m_umgebung.InstallationsPfad, m_umgebung.BenutzerDatenPfad) +
+        DatenDateiName);
+    // Where the data file lies depends on how the program was started: the panel tells.
+    MemoInfo->setToolTip(
+        QDir::toNativeSeparators(QFileInfo(DatenDatei->Pfad()).absoluteFilePath()));
     NamenListe = std::make_unique<TNamenListe>(m_umgebung.Locale);
 
     TZeitraum zeitraum = Zeitraum();
@@ -224,8 +233,25 @@ void TDURavaduvoreForm::SpdBtnCloseClick()
     close();
 }
 
+namespace {
+
+// The help page beside the program (a build or a copied folder), else where an installation
+// puts it: <prefix>/bin/quendal opens <prefix>/share/quendal/help/quendal.htm. When neither is
+// there, the page beside the program is asked for, and its opening fails without a word.
+QString HilfeSeite(const QString& programmPfad)
+{
+    const QString daneben = programmPfad + QStringLiteral("help/quendal.htm");
+    const QString installiert =
+        QDir::cleanPath(programmPfad + QStringLiteral("../share/quendal/help/quendal.htm"));
+    if (!QFileInfo(daneben).isFile() && QFileInfo(installiert).isFile())
+        return installiert;
+    return daneben;
+}
+
+} // namespace
+
 void TDURavaduvoreForm::SpdBtnHelpClick()
 {
     // The path is used as it is: nothing in it is expanded, and a failure shows nothing.
-    m_umgebung.Oeffner->Oeffnen(ProgrammPfad + QStringLiteral("help/quendal.htm"));
+    m_umgebung.Oeffner->Oeffnen(HilfeSeite(ProgrammPfad));
 }

@@ -1,18 +1,25 @@
 #include "Programm.h"
 
+#include "Installation.h"
 #include "Version.h"
 
 #include <QApplication>
 #include <QIcon>
+#include <QStandardPaths>
 
 void AnwendungEinrichten()
 {
-    QApplication::setApplicationName(QStringLiteral("Quendal"));
+    // The application name gives the user's data folder of an installed program,
+    // ~/.local/share/quendal. The display name, which the dialogs show and X11 adds to window
+    // captions, is set by the window at the end of its start-up.
+    QApplication::setApplicationName(QStringLiteral("quendal"));
     QApplication::setApplicationVersion(Version);
+    QGuiApplication::setDesktopFileName(AnwendungsKennung);
     QApplication::setStyle(QStringLiteral("Fusion"));
-    QIcon icon(QStringLiteral(":/bilder/quendal_32.xpm"));
-    icon.addFile(QStringLiteral(":/bilder/quendal_16.xpm"));
-    QApplication::setWindowIcon(icon);
+    // The icon the installation puts into the icon theme, else the program's own pictures.
+    QIcon eigenes(QStringLiteral(":/bilder/quendal_32.xpm"));
+    eigenes.addFile(QStringLiteral(":/bilder/quendal_16.xpm"));
+    QApplication::setWindowIcon(QIcon::fromTheme(AnwendungsKennung, eigenes));
 }
 
 TProgrammUmgebung::TProgrammUmgebung(const QString& programmVerzeichnis)
@@ -24,6 +31,8 @@ TUmgebung TProgrammUmgebung::Umgebung()
 {
     TUmgebung umgebung;
     umgebung.ProgrammPfad = m_programmPfad;
+    umgebung.InstallationsPfad = InstallationsVerzeichnis;
+    umgebung.BenutzerDatenPfad = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     umgebung.Locale = QLocale();
     umgebung.Dialoge = &Dialoge;
     umgebung.Drucker = &Drucker;
