@@ -552,6 +552,42 @@ private Q_SLOTS:
         QCOMPARE(m_grid->selectionMode(), QAbstractItemView::SingleSelection);
     }
 
+    // The headings look like a row of buttons between the grid's own lines.
+    void kopfZeileSiehtAusWieKnoepfe()
+    {
+        TStringGrid tabelle(2, 3, m_fenster.get());
+        tabelle.SetFixedRows(1);
+        tabelle.SetEditierbar(false);
+        tabelle.SetZeilenHoehe(16);
+        tabelle.setColumnWidth(0, 40);
+        tabelle.setColumnWidth(1, 40);
+        tabelle.resize(120, 100);
+        tabelle.SetCells(0, 0, QStringLiteral("N"));
+        tabelle.SetCells(0, 1, QStringLiteral("Anna"));
+        tabelle.show();
+        QCoreApplication::processEvents();
+
+        auto* kopf = tabelle.findChild<QHeaderView*>(QStringLiteral("kopfZeilen"));
+        QVERIFY(kopf);
+        const QImage bild = kopf->grab().toImage();
+        const QImage zeilen = tabelle.viewport()->grab().toImage();
+        const QPalette farben = tabelle.palette();
+        // A heading fills 39 x 15 pixels: light edges at the top and left, dark ones at the
+        // bottom and right, the button face inside.
+        QCOMPARE(bild.pixel(0, 0), farben.color(QPalette::Active, QPalette::Light).rgb());
+        QCOMPARE(bild.pixel(0, 13), farben.color(QPalette::Active, QPalette::Light).rgb());
+        QCOMPARE(bild.pixel(38, 14), farben.color(QPalette::Active, QPalette::Dark).rgb());
+        QCOMPARE(bild.pixel(38, 1), farben.color(QPalette::Active, QPalette::Dark).rgb());
+        QCOMPARE(bild.pixel(30, 7), farben.color(QPalette::Active, QPalette::Button).rgb());
+        // The grid's lines follow at x = 39 and y = 15, as between the cells below.
+        QCOMPARE(bild.pixel(39, 7), zeilen.pixel(39, 7));
+        QCOMPARE(bild.pixel(20, 15), zeilen.pixel(20, 15));
+        QVERIFY(bild.pixel(39, 7) != farben.color(QPalette::Active, QPalette::Base).rgb());
+        // Beside the last column the grid's background shows.
+        QCOMPARE(bild.pixel(bild.width() - 2, 7),
+                 farben.color(QPalette::Active, QPalette::Base).rgb());
+    }
+
     // The result table: a heading row that cannot be chosen, whole rows selected, read-only.
     void ergebnisTabelle()
     {
@@ -592,12 +628,14 @@ private Q_SLOTS:
         tabelle.SetCurrent(0, 39);
         QCoreApplication::processEvents();
         QVERIFY(tabelle.verticalScrollBar()->value() > 0);
-        const auto* kopf = tabelle.findChild<QTableView*>(QStringLiteral("kopfZeilen"));
+        const auto* kopf = tabelle.findChild<QHeaderView*>(QStringLiteral("kopfZeilen"));
         QVERIFY(kopf && kopf->isVisible());
-        QCOMPARE(kopf->indexAt(QPoint(2, 2)).data().toString(), QStringLiteral("Name"));
+        QCOMPARE(tabelle.model()->index(0, kopf->logicalIndexAt(2)).data().toString(),
+                 QStringLiteral("Name"));
+        QCOMPARE(kopf->height(), 16);
         QCOMPARE(kopf->geometry().bottom() + 1, tabelle.viewport()->geometry().top());
         QCOMPARE(kopf->geometry().width(), tabelle.viewport()->width());
-        QCOMPARE(kopf->columnWidth(3), tabelle.columnWidth(3));
+        QCOMPARE(kopf->sectionSize(3), tabelle.columnWidth(3));
         const QPoint aufKopf = kopf->geometry().topLeft() + QPoint(70, 5);
         QTest::mouseClick(&tabelle, Qt::LeftButton, {}, aufKopf);
         QTest::mouseDClick(&tabelle, Qt::LeftButton, {}, aufKopf);

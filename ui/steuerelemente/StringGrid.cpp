@@ -1,16 +1,14 @@
 #include "StringGrid.h"
 
+#include "KopfZeilen.h"
 #include "Tasten.h"
 
-#include <qdrawutil.h>
 #include <QFocusEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QScrollBar>
-#include <QStyledItemDelegate>
 
 #include <algorithm>
 
@@ -36,32 +34,6 @@ private:
 };
 
 namespace {
-
-// Paints heading rows like button faces; other cells as usual.
-class TZellenMaler : public QStyledItemDelegate {
-public:
-    explicit TZellenMaler(TStringGrid* grid) : QStyledItemDelegate(grid), m_grid(grid) {}
-
-    void paint(QPainter* maler, const QStyleOptionViewItem& option,
-               const QModelIndex& index) const override
-    {
-        if (index.row() >= m_grid->FixedRows()) {
-            QStyledItemDelegate::paint(maler, option, index);
-            return;
-        }
-        maler->save();
-        const QPalette& farben = option.palette;
-        maler->fillRect(option.rect, farben.button());
-        qDrawShadePanel(maler, option.rect, farben, false, 1);
-        maler->setPen(farben.color(QPalette::ButtonText));
-        maler->drawText(option.rect.adjusted(2, 0, -2, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                        index.data(Qt::DisplayRole).toString());
-        maler->restore();
-    }
-
-private:
-    TStringGrid* m_grid;
-};
 
 bool IstZeilenSchritt(quint16 taste)
 {
@@ -105,10 +77,11 @@ QChar GetipptesZeichen(const QKeyEvent& ereignis)
 TStringGrid::TStringGrid(int spalten, int zeilen, QWidget* parent)
     : QTableWidget(std::max(zeilen, 1), std::max(spalten, 1), parent)
 {
-    horizontalHeader()->hide();
+    m_kopf = new TKopfZeilen(this);
+    m_kopf->setMinimumSectionSize(1);
+    m_kopf->setDefaultSectionSize(64);
+    setHorizontalHeader(m_kopf);
     verticalHeader()->hide();
-    horizontalHeader()->setMinimumSectionSize(1);
-    horizontalHeader()->setDefaultSectionSize(64);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setMinimumSectionSize(1);
     verticalHeader()->setDefaultSectionSize(24);
@@ -127,15 +100,10 @@ TStringGrid::TStringGrid(int spalten, int zeilen, QWidget* parent)
     setTabKeyNavigation(false);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
-    setItemDelegate(new TZellenMaler(this));
-
     m_editor = new TZellenEditor(this);
     connect(m_editor, &QLineEdit::textEdited, this,
             [this](const QString& text) { EditorTextGeaendert(text); });
-    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this] {
-        EditorPlatzieren();
-        KopfPlatzieren();
-    });
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this] { EditorPlatzieren(); });
     connect(verticalHeader(), &QHeaderView::sectionResized, this, [this] { EditorPlatzieren(); });
 
     setCurrentCell(0, 0);
@@ -273,53 +241,8 @@ void TStringGrid::SetFixedRows(int anzahl)
     }
     if (Row() < m_festeZeilen)
         SetCurrent(Col(), m_festeZeilen);
-
-    if (m_festeZeilen > 0 && !m_kopf) {
-        m_kopf = new QTableView(this);
-        m_kopf->setObjectName(QStringLiteral("kopfZeilen"));
-        m_kopf->setModel(model());
-        m_kopf->setItemDelegate(new TZellenMaler(this));
-        m_kopf->horizontalHeader()->hide();
-        m_kopf->verticalHeader()->hide();
-        m_kopf->horizontalHeader()->setMinimumSectionSize(1);
-        m_kopf->verticalHeader()->setMinimumSectionSize(1);
-        m_kopf->setFrameShape(QFrame::NoFrame);
-        m_kopf->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        m_kopf->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        m_kopf->setHorizontalScrollMode(horizontalScrollMode());
-        m_kopf->setSelectionMode(QAbstractItemView::NoSelection);
-        m_kopf->setEditTriggers(QAbstractItemView::NoEditTriggers);
-        m_kopf->setFocusPolicy(Qt::NoFocus);
-        m_kopf->setAttribute(Qt::WA_TransparentForMouseEvents);
-        m_kopf->setShowGrid(true);
-        m_kopf->setGridStyle(gridStyle());
-        m_kopf->setWordWrap(false);
-        m_kopf->setTextElideMode(Qt::ElideNone);
-        connect(horizontalScrollBar(), &QScrollBar::valueChanged, m_kopf,
-                [this](int wert) { m_kopf->horizontalScrollBar()->setValue(wert); });
-    }
-    KopfPlatzieren();
-    viewport()->update();
-}
-
-void TStringGrid::KopfPlatzieren()
-{
-    if (!m_kopf)
-        return;
-    const int hoehe = m_festeZeilen * m_zeilenHoehe;
-    if (viewportMargins() != QMargins(0, hoehe, 0, 0))
-        setViewportMargins(0, hoehe, 0, 0);
-    m_kopf->setVisible(m_festeZeilen > 0);
-    if (m_festeZeilen == 0)
-        return;
-    m_kopf->verticalHeader()->setDefaultSectionSize(m_zeilenHoehe);
-    for (int zeile = 0; zeile < m_festeZeilen; ++zeile)
-        m_kopf->setRowHeight(zeile, m_zeilenHoehe);
-    for (int spalte = 0; spalte < columnCount(); ++spalte)
-        m_kopf->setColumnWidth(spalte, columnWidth(spalte));
-    const QRect sicht = viewport()->geometry();
-    m_kopf->setGeometry(sicht.x(), sicht.y() - hoehe, sicht.width(), hoehe);
-    m_kopf->horizontalScrollBar()->setValue(horizontalScrollBar()->value());
+    m_kopf->Zeigen(m_festeZeilen, m_zeilenHoehe);
+    updateGeometries();
 }
 
 void TStringGrid::SetEditierbar(bool editierbar)
@@ -342,7 +265,8 @@ void TStringGrid::SetZeilenHoehe(int pixel)
     verticalHeader()->setDefaultSectionSize(m_zeilenHoehe);
     for (int zeile = m_festeZeilen; zeile < rowCount(); ++zeile)
         setRowHeight(zeile, m_zeilenHoehe);
-    KopfPlatzieren();
+    m_kopf->Zeigen(m_festeZeilen, m_zeilenHoehe);
+    updateGeometries();
 }
 
 bool TStringGrid::EditorOffen() const
@@ -569,14 +493,6 @@ void TStringGrid::resizeEvent(QResizeEvent* ereignis)
 {
     QTableWidget::resizeEvent(ereignis);
     EditorPlatzieren();
-    KopfPlatzieren();
-}
-
-void TStringGrid::updateGeometries()
-{
-    QTableWidget::updateGeometries();
-    // The vertical scroll bar coming or going changes the width of the viewport.
-    KopfPlatzieren();
 }
 
 bool TStringGrid::focusNextPrevChild(bool vor)

@@ -6,6 +6,7 @@
 #include <functional>
 
 class QLineEdit;
+class TKopfZeilen;
 class TZellenEditor;
 
 // A grid of text cells with an in-place cell editor, giving a QTableWidget the behaviour the
@@ -97,7 +98,6 @@ protected:
     void currentChanged(const QModelIndex& aktuell, const QModelIndex& vorher) override;
     void scrollContentsBy(int dx, int dy) override;
     void resizeEvent(QResizeEvent* ereignis) override;
-    void updateGeometries() override;
     bool focusNextPrevChild(bool vor) override;
     void focusInEvent(QFocusEvent* ereignis) override;
     void mousePressEvent(QMouseEvent* ereignis) override;
@@ -119,12 +119,10 @@ private:
     void ZelleSchreiben(int spalte, int zeile, const QString& text);
     bool ZelleGibtEs(int spalte, int zeile) const;
     bool IstKopfZeile(const QModelIndex& index) const;
-    void KopfPlatzieren();
 
     TZellenEditor* m_editor = nullptr;
-    // Shows the heading rows above the viewport, over the same model; they stay hidden in the
-    // grid's own rows.
-    QTableView* m_kopf = nullptr;
+    // Shows the heading rows as the column header; they stay hidden among the grid's own rows.
+    TKopfZeilen* m_kopf = nullptr;
     int m_zeilenHoehe = 24;
     int m_editorSpalte = -1;
     int m_editorZeile = -1;
