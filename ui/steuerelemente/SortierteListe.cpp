@@ -6,6 +6,9 @@
 #include <QMouseEvent>
 #include <QStyledItemDelegate>
 
+#include <algorithm>
+#include <ranges>
+
 namespace {
 
 constexpr int EintragsHoehe = 13;
@@ -37,17 +40,13 @@ TSortierteListe::TSortierteListe(const QLocale& locale, QWidget* parent)
 int TSortierteListe::Hinzufuegen(const QString& name)
 {
     // After the entries that do not sort after the name, so equal names keep their order. The
-    // entries are sorted (they all came in here), so the place is found by halving: start-up
-    // files every included name, and a walk over the list made that quadratic.
-    int stelle = 0;
-    int bis = count();
-    while (stelle < bis) {
-        const int mitte = stelle + (bis - stelle) / 2;
-        if (m_vergleich(item(mitte)->text(), name) <= 0)
-            stelle = mitte + 1;
-        else
-            bis = mitte;
-    }
+    // entries are sorted (they all came in here), so upper_bound finds the place by halving:
+    // start-up files every included name, and a walk over the list made that quadratic.
+    const auto zeilen = std::views::iota(0, count());
+    const auto davor = [this](const QString& a, const QString& b) { return m_vergleich(a, b) < 0; };
+    const auto text = [this](int zeile) { return item(zeile)->text(); };
+    const auto danach = std::ranges::upper_bound(zeilen, name, davor, text);
+    const int stelle = danach == zeilen.end() ? count() : *danach;
     // Qt keeps the selection on its entry while rows are inserted.
     insertItem(stelle, name);
     return stelle;
