@@ -1,6 +1,8 @@
 #include "StringGrid.h"
 #include "Tasten.h"
 
+#include "Eingabemethode.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QHeaderView>
@@ -215,6 +217,84 @@ private Q_SLOTS:
         }
         QCOMPARE(Zelle(*m_grid), QStringLiteral("0/0"));
         QCOMPARE(Meldungen(), meldungen);
+    }
+
+    // Text committed by an input method (´ then e on many keyboards gives é) counts as typed
+    // characters and never makes the current cell jump to a row that starts with it.
+    void eingabemethode_data()
+    {
+        QTest::addColumn<QString>("skript");
+        QTest::addColumn<QString>("vorlaeufig");
+        QTest::addColumn<QString>("festgelegt");
+        QTest::addColumn<QString>("zelle");
+        QTest::addColumn<bool>("offen");
+        QTest::addColumn<QStringList>("protokoll");
+
+        QTest::newRow("a composed letter on a closed cell replaces its text")
+            << ""
+            << ""
+            << "é"
+            << "é" << true << QStringList{"press é", "set 0/0 é @0/0"};
+        QTest::newRow("committed letters are typed one by one")
+            << ""
+            << ""
+            << "éè"
+            << "éè" << true
+            << QStringList{"press é", "set 0/0 é @0/0", "press è", "set 0/0 éè @0/0"};
+        QTest::newRow("a committed character the handler replaces is typed as the replacement")
+            << ""
+            << ""
+            << "#"
+            << " " << true << QStringList{"press #", "set 0/0   @0/0"};
+        QTest::newRow("a committed character the handler swallows leaves the cell closed")
+            << ""
+            << ""
+            << "~"
+            << "alt" << false << QStringList{"press ~"};
+        QTest::newRow("a composition in progress changes nothing")
+            << ""
+            << "´"
+            << ""
+            << "alt" << false << QStringList{};
+        QTest::newRow("a composed letter in the open editor goes in at the caret")
+            << "{F2}{End}"
+            << ""
+            << "é"
+            << "alté" << true << QStringList{"press é", "set 0/0 alté @0/0"};
+        QTest::newRow("a committed character in the open editor passes the handler")
+            << "{F2}{Home}"
+            << ""
+            << "#~"
+            << " alt" << true << QStringList{"press #", "press ~", "set 0/0  alt @0/0"};
+    }
+
+    void eingabemethode()
+    {
+        QFETCH(QString, skript);
+        QFETCH(QString, vorlaeufig);
+        QFETCH(QString, festgelegt);
+        QFETCH(QString, zelle);
+        QFETCH(bool, offen);
+        QFETCH(QStringList, protokoll);
+
+        m_grid->SetCells(0, 0, QStringLiteral("alt"));
+        // Rows the item view's keyboard search would jump to.
+        m_grid->SetCells(0, 1, QStringLiteral("#1"));
+        m_grid->SetCells(0, 2, QStringLiteral("élan"));
+        // The current cell comes to a cell that holds text, as in the window.
+        m_grid->SetCurrent(0, 1);
+        m_grid->SetCurrent(0, 0);
+        Tippen(skript);
+        m_protokoll.clear();
+
+        Eingabemethode(festgelegt, vorlaeufig);
+
+        QCOMPARE(m_protokoll, protokoll);
+        QCOMPARE(m_grid->Cells(0, 0), zelle);
+        QCOMPARE(Stand(), offen ? QStringLiteral("0/0 offen") : QStringLiteral("0/0"));
+        QCOMPARE(QApplication::focusWidget(),
+                 offen ? static_cast<QWidget*>(m_grid->Editor()) : m_grid);
+        QCOMPARE(m_grid->Cells(0, 2), QStringLiteral("élan"));
     }
 
     // The handlers see each key in the order of the window's rules: key-down before the grid's

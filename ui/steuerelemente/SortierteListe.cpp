@@ -2,6 +2,7 @@
 
 #include "Fehler.h"
 
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QStyledItemDelegate>
@@ -35,6 +36,7 @@ TSortierteListe::TSortierteListe(const QLocale& locale, QWidget* parent)
     setSortingEnabled(false);
     setUniformItemSizes(true);
     setItemDelegate(new TFesteHoehe(this));
+    setAttribute(Qt::WA_InputMethodEnabled);
 }
 
 int TSortierteListe::Hinzufuegen(const QString& name)
@@ -123,16 +125,36 @@ void TSortierteListe::mousePressEvent(QMouseEvent* ereignis)
 void TSortierteListe::mouseMoveEvent(QMouseEvent* ereignis)
 {
     // Dragging with the button held moves the selection too; that is the user's choice as well.
-    const int vorher = ItemIndex();
-    QListWidget::mouseMoveEvent(ereignis);
-    if (ItemIndex() != vorher && ItemIndex() >= 0 && OnClick)
-        OnClick();
+    WahlDesBenutzers([&] { QListWidget::mouseMoveEvent(ereignis); });
 }
 
 void TSortierteListe::keyPressEvent(QKeyEvent* ereignis)
 {
+    // Arrow keys and typed letters (the keyboard search jumps to the next name that starts
+    // with them) move the selection.
+    WahlDesBenutzers([&] { QListWidget::keyPressEvent(ereignis); });
+}
+
+void TSortierteListe::inputMethodEvent(QInputMethodEvent* ereignis)
+{
+    // Text committed by an input method (a composed É from a dead key) goes to the keyboard
+    // search as typed letters do.
+    WahlDesBenutzers([&] { QListWidget::inputMethodEvent(ereignis); });
+}
+
+void TSortierteListe::currentChanged(const QModelIndex& aktuell, const QModelIndex& vorher)
+{
+    QListWidget::currentChanged(aktuell, vorher);
+    // The item view takes input-method text only on editable entries, and names are not
+    // edited here. Input methods, Qt's handling of dead keys included, send their text only to
+    // a widget that takes it; without it ´ then e would search for e.
+    setAttribute(Qt::WA_InputMethodEnabled);
+}
+
+void TSortierteListe::WahlDesBenutzers(const std::function<void()>& schritt)
+{
     const int vorher = ItemIndex();
-    QListWidget::keyPressEvent(ereignis);
+    schritt();
     if (ItemIndex() != vorher && ItemIndex() >= 0 && OnClick)
         OnClick();
 }

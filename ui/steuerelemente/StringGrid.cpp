@@ -5,6 +5,7 @@
 
 #include <QFocusEvent>
 #include <QHeaderView>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -24,10 +25,15 @@ public:
     }
 
     void Bearbeiten(QKeyEvent* ereignis) { QLineEdit::keyPressEvent(ereignis); }
+    void Bearbeiten(QInputMethodEvent* ereignis) { QLineEdit::inputMethodEvent(ereignis); }
 
 protected:
     void keyPressEvent(QKeyEvent* ereignis) override { m_grid->TasteGedrueckt(ereignis); }
     void keyReleaseEvent(QKeyEvent* ereignis) override { m_grid->TasteLosgelassen(ereignis); }
+    void inputMethodEvent(QInputMethodEvent* ereignis) override
+    {
+        m_grid->EingabemethodeImEditor(ereignis);
+    }
 
 private:
     TStringGrid* m_grid;
@@ -248,6 +254,7 @@ void TStringGrid::SetFixedRows(int anzahl)
 void TStringGrid::SetEditierbar(bool editierbar)
 {
     m_editierbar = editierbar;
+    setAttribute(Qt::WA_InputMethodEnabled, editierbar);
     if (!editierbar)
         EditorSchliessen();
     setSelectionBehavior(editierbar ? QAbstractItemView::SelectItems
@@ -352,7 +359,7 @@ void TStringGrid::TasteGedrueckt(QKeyEvent* ereignis)
         if (!verworfen && IstZeilenSchritt(taste)) {
             Bewegen(taste, umschalt);
         } else if (!zeichen.isNull()) {
-            ZeichenGetippt(zeichen, *ereignis);
+            ZeichenGetippt(zeichen, ereignis);
         } else if (!verworfen) {
             if (taste == Taste::Escape) {
                 EditorSchliessen();
@@ -373,7 +380,7 @@ void TStringGrid::TasteGedrueckt(QKeyEvent* ereignis)
             EditorOeffnen();
     }
     if (!zeichen.isNull())
-        ZeichenGetippt(zeichen, *ereignis);
+        ZeichenGetippt(zeichen, ereignis);
 }
 
 void TStringGrid::TasteLosgelassen(QKeyEvent* ereignis)
@@ -386,7 +393,7 @@ void TStringGrid::TasteLosgelassen(QKeyEvent* ereignis)
         OnKeyUp(taste, ereignis->modifiers());
 }
 
-void TStringGrid::ZeichenGetippt(QChar zeichen, const QKeyEvent& ereignis)
+void TStringGrid::ZeichenGetippt(QChar zeichen, const QKeyEvent* taste)
 {
     QChar ergebnis = zeichen;
     if (OnKeyPress)
@@ -410,14 +417,50 @@ void TStringGrid::ZeichenGetippt(QChar zeichen, const QKeyEvent& ereignis)
     if (ergebnis == u'\b') {
         QKeyEvent rueck(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier, QStringLiteral("\b"));
         m_editor->Bearbeiten(&rueck);
-    } else if (ergebnis == zeichen) {
-        QKeyEvent taste(QEvent::KeyPress, ereignis.key(), ereignis.modifiers(), ereignis.text());
-        m_editor->Bearbeiten(&taste);
+    } else if (taste && ergebnis == zeichen) {
+        QKeyEvent kopie(QEvent::KeyPress, taste->key(), taste->modifiers(), taste->text());
+        m_editor->Bearbeiten(&kopie);
     } else {
-        QKeyEvent ersatz(QEvent::KeyPress, Qt::Key_unknown,
-                         ereignis.modifiers() & Qt::ShiftModifier, QString(ergebnis));
+        const Qt::KeyboardModifiers umschalt =
+            taste ? taste->modifiers() & Qt::ShiftModifier : Qt::NoModifier;
+        QKeyEvent ersatz(QEvent::KeyPress, Qt::Key_unknown, umschalt, QString(ergebnis));
         m_editor->Bearbeiten(&ersatz);
     }
+}
+
+void TStringGrid::inputMethodEvent(QInputMethodEvent* ereignis)
+{
+    // The item view would search the rows for the committed text and move the current cell
+    // there. Here it counts as typed characters; a composition still going on shows nowhere
+    // while the cell is closed, and its result arrives as committed text.
+    ereignis->accept();
+    if (EditorOffen()) {
+        EingabemethodeImEditor(ereignis);
+        return;
+    }
+    const QString text = ereignis->commitString();
+    for (const QChar zeichen : text)
+        ZeichenGetippt(zeichen, nullptr);
+}
+
+void TStringGrid::EingabemethodeImEditor(QInputMethodEvent* ereignis)
+{
+    // Committed text passes OnKeyPress character by character, as typed text does; the
+    // composition and its place in the text stay the input method's.
+    QString text;
+    for (QChar zeichen : ereignis->commitString()) {
+        if (OnKeyPress)
+            OnKeyPress(zeichen);
+        if (!zeichen.isNull())
+            text.append(zeichen);
+    }
+    if (text == ereignis->commitString()) {
+        m_editor->Bearbeiten(ereignis);
+        return;
+    }
+    QInputMethodEvent gefiltert(ereignis->preeditString(), ereignis->attributes());
+    gefiltert.setCommitString(text, ereignis->replacementStart(), ereignis->replacementLength());
+    m_editor->Bearbeiten(&gefiltert);
 }
 
 int TStringGrid::SeitenHoehe() const
@@ -476,9 +519,18 @@ void TStringGrid::keyReleaseEvent(QKeyEvent* ereignis)
     TasteLosgelassen(ereignis);
 }
 
+void TStringGrid::keyboardSearch(const QString&)
+{
+    // Typing edits the current cell; it never moves the current cell to a matching row.
+}
+
 void TStringGrid::currentChanged(const QModelIndex& aktuell, const QModelIndex& vorher)
 {
     QTableWidget::currentChanged(aktuell, vorher);
+    // The item view takes input-method text only on cells its model calls editable, which our
+    // cells are not (they are edited through our own editor). Input methods, Qt's handling of
+    // dead keys included, send their text only to a widget that takes it.
+    setAttribute(Qt::WA_InputMethodEnabled, m_editierbar);
     if (EditorOffen() && (aktuell.row() != m_editorZeile || aktuell.column() != m_editorSpalte))
         EditorSchliessen();
 }

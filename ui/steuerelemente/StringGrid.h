@@ -26,6 +26,11 @@ class TZellenEditor;
 //   character). Tab leaves the grid.
 // - Every key release on the grid or in its editor runs OnKeyUp. Every typed character first
 //   runs OnKeyPress, which may replace it; the character it leaves is then processed.
+// - Text committed by an input method (a composed character such as é from a dead key) counts
+//   as typed characters, each through OnKeyPress: on a closed cell it opens the editor as typing
+//   does, in the open editor it goes in at the caret. It runs neither OnKeyDown nor OnKeyUp
+//   itself (the release of the key that ended the composition runs OnKeyUp), and it never moves
+//   the current cell: the grid has no keyboard search.
 // - The Enter character, after OnKeyDown of Enter, opens the editor when it is closed and
 //   closes it when it is open. Moving the current cell closes an open editor; so Enter that
 //   moves to another row ends with the editor open in the new current cell.
@@ -95,6 +100,8 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* ereignis) override;
     void keyReleaseEvent(QKeyEvent* ereignis) override;
+    void inputMethodEvent(QInputMethodEvent* ereignis) override;
+    void keyboardSearch(const QString& suche) override;
     void currentChanged(const QModelIndex& aktuell, const QModelIndex& vorher) override;
     void scrollContentsBy(int dx, int dy) override;
     void resizeEvent(QResizeEvent* ereignis) override;
@@ -111,7 +118,10 @@ private:
     void TasteGedrueckt(QKeyEvent* ereignis);
     void TasteLosgelassen(QKeyEvent* ereignis);
     // The typed character after OnKeyDown and the grid's own move: OnKeyPress, then its effect.
-    void ZeichenGetippt(QChar zeichen, const QKeyEvent& ereignis);
+    // `taste` is the key that typed it, none for text committed by an input method.
+    void ZeichenGetippt(QChar zeichen, const QKeyEvent* taste);
+    // Text of an input method for the open editor.
+    void EingabemethodeImEditor(QInputMethodEvent* ereignis);
     void Bewegen(quint16 taste, Qt::KeyboardModifiers umschalt);
     int SeitenHoehe() const;
     void EditorTextGeaendert(const QString& text);
