@@ -6,6 +6,7 @@
 #include <QCalendarWidget>
 #include <QEvent>
 #include <QScopedValueRollback>
+#include <QWheelEvent>
 
 TDatumsWahl::TDatumsWahl(double wert, const QLocale& locale, QWidget* parent)
     : QDateEdit(parent), m_wert(wert)
@@ -14,6 +15,8 @@ TDatumsWahl::TDatumsWahl(double wert, const QLocale& locale, QWidget* parent)
     setDisplayFormat(DatumsFormat(locale));
     setDateRange(QDate(100, 1, 1), QDate(9999, 12, 31));
     setCalendarPopup(true);
+    // Tab and click, but not the wheel, give the focus.
+    setFocusPolicy(Qt::StrongFocus);
     calendarWidget()->setLocale(locale);
     calendarWidget()->window()->installEventFilter(this);
     connect(this, &QDateEdit::dateChanged, this, [this](QDate tag) { DatumGeaendert(tag); });
@@ -36,6 +39,16 @@ bool TDatumsWahl::eventFilter(QObject* objekt, QEvent* ereignis)
     if (ereignis->type() == QEvent::Hide && objekt == calendarWidget()->window() && OnCloseUp)
         OnCloseUp();
     return QDateEdit::eventFilter(objekt, ereignis);
+}
+
+void TDatumsWahl::wheelEvent(QWheelEvent* ereignis)
+{
+    // An ignored wheel event goes on to the parent.
+    if (!hasFocus()) {
+        ereignis->ignore();
+        return;
+    }
+    QDateEdit::wheelEvent(ereignis);
 }
 
 void TDatumsWahl::DatumGeaendert(const QDate& tag)
