@@ -32,12 +32,8 @@ void TWGAusgaben::Delete(int index)
 
 void TWGAusgaben::Entfernen(const TMiBeWoAusgaben* eintrag)
 {
-    for (auto it = m_eintraege.begin(); it != m_eintraege.end(); ++it) {
-        if (it->get() == eintrag) {
-            m_eintraege.erase(it);
-            return;
-        }
-    }
+    std::erase_if(m_eintraege,
+                  [eintrag](const auto& vorhanden) { return vorhanden.get() == eintrag; });
 }
 
 TMiBeWoAusgaben* TWGAusgaben::FindeName(const QString& name) const

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets with clang (libFuzzer, address and undefined-behaviour sanitizers) in
 # build/fuzz and runs each for a bounded time, starting from its seed inputs in
-# fuzz/korpus/<target> and the inputs found by earlier runs in build/fuzz/korpus/<target>.
+# fuzz/korpus/<target>, for the two file targets also the data-file fixtures of the tests in
+# tests/data, and the inputs found by earlier runs in build/fuzz/korpus/<target>.
 # Reports executions and corpus size per target. Fails when any target crashes, raises a
 # sanitizer report, breaks one of its checks, leaks, hangs on an input (-timeout) or exceeds
 # its memory limit; the input is then in build/fuzz/funde/<target>/ and the report in
@@ -34,14 +35,18 @@ for ziel in "${ZIELE[@]}"; do
     bericht="$BAU/$ziel.log"
     mkdir -p "$korpus" "$funde"
     woerter=()
+    saat=("fuzz/korpus/$ziel")
     if [ "$ziel" != textregeln ]; then
         woerter=(-dict=fuzz/datendatei.dict)
+        # The fixtures stay where the tests keep them; tests/haertung/tst_fuzzfaelle replays
+        # them the same way. libFuzzer writes what it finds into the first folder only.
+        saat+=(tests/data)
     fi
     echo "fuzz_$ziel: ${SEKUNDEN} s"
     status=0
     "$BAU/fuzz_$ziel" -max_total_time="$SEKUNDEN" -timeout=10 -rss_limit_mb=2048 \
         -max_len=4096 -print_final_stats=1 "${woerter[@]}" -artifact_prefix="$funde/" \
-        "$korpus" "fuzz/korpus/$ziel" >"$bericht" 2>&1 || status=$?
+        "$korpus" "${saat[@]}" >"$bericht" 2>&1 || status=$?
     laeufe=$(sed -n 's/^stat::number_of_executed_units: *//p' "$bericht" | tail -n 1 || true)
     groesse=$( (grep -E '^#[0-9]+.* corp: ' "$bericht" || true) | tail -n 1 |
         sed -E 's/.* corp: ([0-9]+)\/([^ ]+).*/\1 Eingaben, \2/')

@@ -1,39 +1,17 @@
 #include "DatumsText.h"
 
+#include "DatumsFormat.h"
+
 #include <QCalendar>
 
 namespace {
 
 // The format with every year field set to `jahrStellen` letters; with `locker` also day and
-// month fields of two letters shortened to one, which Qt reads with or without a leading zero.
-// Quoted literal text stays as it is.
+// month read with or without a leading zero.
 QString FormatUmbauen(const QString& format, int jahrStellen, bool locker)
 {
-    QString ergebnis;
-    const qsizetype n = format.size();
-    qsizetype i = 0;
-    while (i < n) {
-        const QChar c = format[i];
-        if (c == QLatin1Char('\'')) {
-            const qsizetype ende = format.indexOf(QLatin1Char('\''), i + 1);
-            const qsizetype bis = ende < 0 ? n : ende + 1;
-            ergebnis += QStringView(format).mid(i, bis - i);
-            i = bis;
-            continue;
-        }
-        qsizetype lauf = i;
-        while (lauf < n && format[lauf] == c)
-            ++lauf;
-        const qsizetype laenge = lauf - i;
-        if (c == QLatin1Char('y'))
-            ergebnis += QString(jahrStellen, QLatin1Char('y'));
-        else if (locker && laenge == 2 && (c == QLatin1Char('d') || c == QLatin1Char('M')))
-            ergebnis += c;
-        else
-            ergebnis += QStringView(format).mid(i, laenge);
-        i = lauf;
-    }
-    return ergebnis;
+    const QString mitJahr = MitJahrStellen(format, jahrStellen);
+    return locker ? OhneFuehrendeNullen(mitJahr) : mitJahr;
 }
 
 std::optional<QDate> ZweistelligLesen(const QString& text, const QLocale& locale,
@@ -58,11 +36,6 @@ std::optional<QDate> ZweistelligLesen(const QString& text, const QLocale& locale
 }
 
 } // namespace
-
-QString DatumsFormat(const QLocale& locale)
-{
-    return FormatUmbauen(locale.dateFormat(QLocale::ShortFormat), 4, false);
-}
 
 QString DatumsText(const QDate& tag, const QLocale& locale)
 {

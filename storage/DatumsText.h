@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DatumsFormat.h"
+
 #include <QDate>
 #include <QLocale>
 #include <QString>
@@ -7,11 +9,8 @@
 #include <optional>
 
 // Dates of the data file: the locale's short date format, always written with a four-digit
-// year. Qt's short formats often have a two-digit year (German "dd.MM.yy"), which would lose
-// the century; files written that way still read.
-
-// The locale's short date format with its year widened to four digits ("dd.MM.yyyy").
-QString DatumsFormat(const QLocale& locale);
+// year (DatumsFormat). Qt's short formats often have a two-digit year (German "dd.MM.yy"), which
+// would lose the century; files written that way still read.
 
 // The day as the data file stores it: "15.11.2002" under German settings.
 QString DatumsText(const QDate& tag, const QLocale& locale);

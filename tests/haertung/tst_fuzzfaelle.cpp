@@ -1,16 +1,50 @@
 // Every input kept for the fuzz targets, run through the same entry points as by the fuzzers:
-// the seed inputs (fuzz/korpus/<target>) and the inputs that once broke the program
-// (regression/<target>). Under the sanitizer build a crash among them shows here too.
+// the seed inputs (fuzz/korpus/<target>, and for the two file targets the data-file fixtures of
+// the tests in tests/data, as fuzz/run.sh passes them) and the inputs that once broke the
+// program (regression/<target>). Under the sanitizer build a crash among them shows here too.
 #include "Einstiege.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <algorithm>
 
 namespace {
 
 const char* const Ziele[] = {"inidokument", "datendatei", "textregeln"};
+
+bool LiestDateien(const char* ziel)
+{
+    return qstrcmp(ziel, "textregeln") != 0;
+}
+
+// The files of a folder and its subfolders, as libFuzzer reads a corpus folder, in name order.
+QStringList Dateien(const QString& ordner)
+{
+    QStringList pfade;
+    QDirIterator lauf(ordner, QDir::Files, QDirIterator::Subdirectories);
+    while (lauf.hasNext())
+        pfade.append(lauf.next());
+    std::sort(pfade.begin(), pfade.end());
+    return pfade;
+}
+
+// One row per file of the folder for the target, named by the folder's last two parts and the
+// path below it ("korpus/datendatei/…", "tests/data/…").
+void ZeilenFuer(const QString& ordner, const char* ziel)
+{
+    const QDir wurzel(ordner);
+    const QString name = QFileInfo(ordner).dir().dirName() + QLatin1Char('/') + wurzel.dirName();
+    for (const QString& pfad : Dateien(ordner)) {
+        const QString zeile = name + QLatin1Char('/') + wurzel.relativeFilePath(pfad) +
+                              QStringLiteral(" for ") + QLatin1String(ziel);
+        QTest::newRow(qPrintable(zeile)) << QString::fromLatin1(ziel) << pfad;
+    }
+}
 
 } // namespace
 
@@ -22,27 +56,23 @@ private Q_SLOTS:
     {
         // A wrong path would leave the table below empty and the test without a case.
         for (const char* ziel : Ziele) {
-            const QDir ordner(QStringLiteral(QUENDAL_FUZZ_KORPUS "/") + QLatin1String(ziel));
-            QVERIFY2(!ordner.entryList(QDir::Files).isEmpty(), qPrintable(ordner.path()));
+            const QString ordner = QStringLiteral(QUENDAL_FUZZ_KORPUS "/") + QLatin1String(ziel);
+            QVERIFY2(!Dateien(ordner).isEmpty(), qPrintable(ordner));
         }
+        QVERIFY(!Dateien(QStringLiteral(QUENDAL_TESTDATEN)).isEmpty());
     }
 
     void eingabeHaeltAllePruefungen_data()
     {
         QTest::addColumn<QString>("ziel");
         QTest::addColumn<QString>("pfad");
-        for (const QString& wurzel :
-             {QStringLiteral(QUENDAL_FUZZ_KORPUS), QStringLiteral(QUENDAL_FUZZ_REGRESSION)}) {
-            for (const char* ziel : Ziele) {
-                const QDir ordner(wurzel + QLatin1Char('/') + QLatin1String(ziel));
-                for (const QString& name : ordner.entryList(QDir::Files, QDir::Name)) {
-                    const QString zeile = QDir(wurzel).dirName() + QLatin1Char('/') +
-                                          QLatin1String(ziel) + QLatin1Char('/') + name;
-                    QTest::newRow(qPrintable(zeile))
-                        << QString::fromLatin1(ziel) << ordner.filePath(name);
-                }
-            }
+        for (const char* ziel : Ziele) {
+            ZeilenFuer(QStringLiteral(QUENDAL_FUZZ_KORPUS "/") + QLatin1String(ziel), ziel);
+            if (LiestDateien(ziel))
+                ZeilenFuer(QStringLiteral(QUENDAL_TESTDATEN), ziel);
         }
+        for (const char* ziel : Ziele)
+            ZeilenFuer(QStringLiteral(QUENDAL_FUZZ_REGRESSION "/") + QLatin1String(ziel), ziel);
     }
 
     void eingabeHaeltAllePruefungen()

@@ -2,6 +2,8 @@
 
 #include "Fehler.h"
 
+#include "Eingabemethode.h"
+
 #include <QApplication>
 #include <QTest>
 
@@ -226,6 +228,58 @@ private Q_SLOTS:
 
         QTest::keyClick(m_liste.get(), Qt::Key_Space, Qt::ControlModifier);
         QCOMPARE(Gewaehlt(), QStringLiteral("Anna"));
+    }
+
+    // Typed letters and text committed by an input method move the selection to the next name
+    // that starts with them, and that selection by keyboard runs the handler.
+    void tastatursuche_data()
+    {
+        QTest::addColumn<QString>("getippt");
+        QTest::addColumn<QString>("vorlaeufig");
+        QTest::addColumn<QString>("festgelegt");
+        QTest::addColumn<QString>("gewaehlt");
+        QTest::addColumn<int>("klicks");
+
+        QTest::newRow("a typed letter") << "b"
+                                        << ""
+                                        << ""
+                                        << "Bert" << 1;
+        QTest::newRow("a composed letter from an input method") << ""
+                                                                << ""
+                                                                << "é"
+                                                                << "Émile" << 1;
+        QTest::newRow("a committed capital finds the name in any letter case") << ""
+                                                                               << ""
+                                                                               << "É"
+                                                                               << "Émile" << 1;
+        QTest::newRow("a commit that starts no name") << ""
+                                                      << ""
+                                                      << "x"
+                                                      << "Anna" << 0;
+        QTest::newRow("a composition in progress") << ""
+                                                   << "´"
+                                                   << ""
+                                                   << "Anna" << 0;
+    }
+
+    void tastatursuche()
+    {
+        QFETCH(QString, getippt);
+        QFETCH(QString, vorlaeufig);
+        QFETCH(QString, festgelegt);
+        QFETCH(QString, gewaehlt);
+        QFETCH(int, klicks);
+
+        Fuellen({"Anna", "Bert", "Egon", "Émile"});
+        m_liste->SetItemIndex(0);
+
+        if (!getippt.isEmpty())
+            QTest::keyClicks(m_liste.get(), getippt);
+        else
+            Eingabemethode(festgelegt, vorlaeufig);
+
+        QCOMPARE(Gewaehlt(), gewaehlt);
+        QCOMPARE(m_klicks, klicks);
     }
 };
 

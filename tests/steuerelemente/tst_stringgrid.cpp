@@ -1,6 +1,8 @@
 #include "StringGrid.h"
 #include "Tasten.h"
 
+#include "Eingabemethode.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QHeaderView>
@@ -215,6 +217,84 @@ private Q_SLOTS:
         }
         QCOMPARE(Zelle(*m_grid), QStringLiteral("0/0"));
         QCOMPARE(Meldungen(), meldungen);
+    }
+
+    // Text committed by an input method (´ then e on many keyboards gives é) counts as typed
+    // characters and never makes the current cell jump to a row that starts with it.
+    void eingabemethode_data()
+    {
+        QTest::addColumn<QString>("skript");
+        QTest::addColumn<QString>("vorlaeufig");
+        QTest::addColumn<QString>("festgelegt");
+        QTest::addColumn<QString>("zelle");
+        QTest::addColumn<bool>("offen");
+        QTest::addColumn<QStringList>("protokoll");
+
+        QTest::newRow("a composed letter on a closed cell replaces its text")
+            << ""
+            << ""
+            << "é"
+            << "é" << true << QStringList{"press é", "set 0/0 é @0/0"};
+        QTest::newRow("committed letters are typed one by one")
+            << ""
+            << ""
+            << "éè"
+            << "éè" << true
+            << QStringList{"press é", "set 0/0 é @0/0", "press è", "set 0/0 éè @0/0"};
+        QTest::newRow("a committed character the handler replaces is typed as the replacement")
+            << ""
+            << ""
+            << "#"
+            << " " << true << QStringList{"press #", "set 0/0   @0/0"};
+        QTest::newRow("a committed character the handler swallows leaves the cell closed")
+            << ""
+            << ""
+            << "~"
+            << "alt" << false << QStringList{"press ~"};
+        QTest::newRow("a composition in progress changes nothing")
+            << ""
+            << "´"
+            << ""
+            << "alt" << false << QStringList{};
+        QTest::newRow("a composed letter in the open editor goes in at the caret")
+            << "{F2}{End}"
+            << ""
+            << "é"
+            << "alté" << true << QStringList{"press é", "set 0/0 alté @0/0"};
+        QTest::newRow("a committed character in the open editor passes the handler")
+            << "{F2}{Home}"
+            << ""
+            << "#~"
+            << " alt" << true << QStringList{"press #", "press ~", "set 0/0  alt @0/0"};
+    }
+
+    void eingabemethode()
+    {
+        QFETCH(QString, skript);
+        QFETCH(QString, vorlaeufig);
+        QFETCH(QString, festgelegt);
+        QFETCH(QString, zelle);
+        QFETCH(bool, offen);
+        QFETCH(QStringList, protokoll);
+
+        m_grid->SetCells(0, 0, QStringLiteral("alt"));
+        // Rows the item view's keyboard search would jump to.
+        m_grid->SetCells(0, 1, QStringLiteral("#1"));
+        m_grid->SetCells(0, 2, QStringLiteral("élan"));
+        // The current cell comes to a cell that holds text, as in the window.
+        m_grid->SetCurrent(0, 1);
+        m_grid->SetCurrent(0, 0);
+        Tippen(skript);
+        m_protokoll.clear();
+
+        Eingabemethode(festgelegt, vorlaeufig);
+
+        QCOMPARE(m_protokoll, protokoll);
+        QCOMPARE(m_grid->Cells(0, 0), zelle);
+        QCOMPARE(Stand(), offen ? QStringLiteral("0/0 offen") : QStringLiteral("0/0"));
+        QCOMPARE(QApplication::focusWidget(),
+                 offen ? static_cast<QWidget*>(m_grid->Editor()) : m_grid);
+        QCOMPARE(m_grid->Cells(0, 2), QStringLiteral("élan"));
     }
 
     // The handlers see each key in the order of the window's rules: key-down before the grid's
@@ -552,6 +632,42 @@ private Q_SLOTS:
         QCOMPARE(m_grid->selectionMode(), QAbstractItemView::SingleSelection);
     }
 
+    // The headings look like a row of buttons between the grid's own lines.
+    void kopfZeileSiehtAusWieKnoepfe()
+    {
+        TStringGrid tabelle(2, 3, m_fenster.get());
+        tabelle.SetFixedRows(1);
+        tabelle.SetEditierbar(false);
+        tabelle.SetZeilenHoehe(16);
+        tabelle.setColumnWidth(0, 40);
+        tabelle.setColumnWidth(1, 40);
+        tabelle.resize(120, 100);
+        tabelle.SetCells(0, 0, QStringLiteral("N"));
+        tabelle.SetCells(0, 1, QStringLiteral("Anna"));
+        tabelle.show();
+        QCoreApplication::processEvents();
+
+        auto* kopf = tabelle.findChild<QHeaderView*>(QStringLiteral("kopfZeilen"));
+        QVERIFY(kopf);
+        const QImage bild = kopf->grab().toImage();
+        const QImage zeilen = tabelle.viewport()->grab().toImage();
+        const QPalette farben = tabelle.palette();
+        // A heading fills 39 x 15 pixels: light edges at the top and left, dark ones at the
+        // bottom and right, the button face inside.
+        QCOMPARE(bild.pixel(0, 0), farben.color(QPalette::Active, QPalette::Light).rgb());
+        QCOMPARE(bild.pixel(0, 13), farben.color(QPalette::Active, QPalette::Light).rgb());
+        QCOMPARE(bild.pixel(38, 14), farben.color(QPalette::Active, QPalette::Dark).rgb());
+        QCOMPARE(bild.pixel(38, 1), farben.color(QPalette::Active, QPalette::Dark).rgb());
+        QCOMPARE(bild.pixel(30, 7), farben.color(QPalette::Active, QPalette::Button).rgb());
+        // The grid's lines follow at x = 39 and y = 15, as between the cells below.
+        QCOMPARE(bild.pixel(39, 7), zeilen.pixel(39, 7));
+        QCOMPARE(bild.pixel(20, 15), zeilen.pixel(20, 15));
+        QVERIFY(bild.pixel(39, 7) != farben.color(QPalette::Active, QPalette::Base).rgb());
+        // Beside the last column the grid's background shows.
+        QCOMPARE(bild.pixel(bild.width() - 2, 7),
+                 farben.color(QPalette::Active, QPalette::Base).rgb());
+    }
+
     // The result table: a heading row that cannot be chosen, whole rows selected, read-only.
     void ergebnisTabelle()
     {
@@ -592,12 +708,14 @@ private Q_SLOTS:
         tabelle.SetCurrent(0, 39);
         QCoreApplication::processEvents();
         QVERIFY(tabelle.verticalScrollBar()->value() > 0);
-        const auto* kopf = tabelle.findChild<QTableView*>(QStringLiteral("kopfZeilen"));
+        const auto* kopf = tabelle.findChild<QHeaderView*>(QStringLiteral("kopfZeilen"));
         QVERIFY(kopf && kopf->isVisible());
-        QCOMPARE(kopf->indexAt(QPoint(2, 2)).data().toString(), QStringLiteral("Name"));
+        QCOMPARE(tabelle.model()->index(0, kopf->logicalIndexAt(2)).data().toString(),
+                 QStringLiteral("Name"));
+        QCOMPARE(kopf->height(), 16);
         QCOMPARE(kopf->geometry().bottom() + 1, tabelle.viewport()->geometry().top());
         QCOMPARE(kopf->geometry().width(), tabelle.viewport()->width());
-        QCOMPARE(kopf->columnWidth(3), tabelle.columnWidth(3));
+        QCOMPARE(kopf->sectionSize(3), tabelle.columnWidth(3));
         const QPoint aufKopf = kopf->geometry().topLeft() + QPoint(70, 5);
         QTest::mouseClick(&tabelle, Qt::LeftButton, {}, aufKopf);
         QTest::mouseDClick(&tabelle, Qt::LeftButton, {}, aufKopf);

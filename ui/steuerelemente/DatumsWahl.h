@@ -12,6 +12,8 @@
 // day held; SetzeWert sets the full value.
 // OnChange runs after every change of the date by the user, OnCloseUp whenever the drop-down
 // calendar closes. Values set by the program run neither.
+// The mouse wheel steps the date only while the picker has the focus, which the wheel does not
+// give it; over a picker without the focus the wheel goes on to the parent, as over a label.
 class TDatumsWahl : public QDateEdit {
     Q_OBJECT
 
@@ -27,6 +29,7 @@ public:
 
 protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+    void wheelEvent(QWheelEvent* ereignis) override;
 
 private:
     void DatumGeaendert(const QDate& tag);

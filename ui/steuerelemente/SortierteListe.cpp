@@ -2,9 +2,13 @@
 
 #include "Fehler.h"
 
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QStyledItemDelegate>
+
+#include <algorithm>
+#include <ranges>
 
 namespace {
 
@@ -32,22 +36,19 @@ TSortierteListe::TSortierteListe(const QLocale& locale, QWidget* parent)
     setSortingEnabled(false);
     setUniformItemSizes(true);
     setItemDelegate(new TFesteHoehe(this));
+    setAttribute(Qt::WA_InputMethodEnabled);
 }
 
 int TSortierteListe::Hinzufuegen(const QString& name)
 {
     // After the entries that do not sort after the name, so equal names keep their order. The
-    // entries are sorted (they all came in here), so the place is found by halving: start-up
-    // files every included name, and a walk over the list made that quadratic.
-    int stelle = 0;
-    int bis = count();
-    while (stelle < bis) {
-        const int mitte = stelle + (bis - stelle) / 2;
-        if (m_vergleich(item(mitte)->text(), name) <= 0)
-            stelle = mitte + 1;
-        else
-            bis = mitte;
-    }
+    // entries are sorted (they all came in here), so upper_bound finds the place by halving:
+    // start-up files every included name, and a walk over the list made that quadratic.
+    const auto zeilen = std::views::iota(0, count());
+    const auto davor = [this](const QString& a, const QString& b) { return m_vergleich(a, b) < 0; };
+    const auto text = [this](int zeile) { return item(zeile)->text(); };
+    const auto danach = std::ranges::upper_bound(zeilen, name, davor, text);
+    const int stelle = danach == zeilen.end() ? count() : *danach;
     // Qt keeps the selection on its entry while rows are inserted.
     insertItem(stelle, name);
     return stelle;
@@ -124,16 +125,36 @@ void TSortierteListe::mousePressEvent(QMouseEvent* ereignis)
 void TSortierteListe::mouseMoveEvent(QMouseEvent* ereignis)
 {
     // Dragging with the button held moves the selection too; that is the user's choice as well.
-    const int vorher = ItemIndex();
-    QListWidget::mouseMoveEvent(ereignis);
-    if (ItemIndex() != vorher && ItemIndex() >= 0 && OnClick)
-        OnClick();
+    WahlDesBenutzers([&] { QListWidget::mouseMoveEvent(ereignis); });
 }
 
 void TSortierteListe::keyPressEvent(QKeyEvent* ereignis)
 {
+    // Arrow keys and typed letters (the keyboard search jumps to the next name that starts
+    // with them) move the selection.
+    WahlDesBenutzers([&] { QListWidget::keyPressEvent(ereignis); });
+}
+
+void TSortierteListe::inputMethodEvent(QInputMethodEvent* ereignis)
+{
+    // Text committed by an input method (a composed É from a dead key) goes to the keyboard
+    // search as typed letters do.
+    WahlDesBenutzers([&] { QListWidget::inputMethodEvent(ereignis); });
+}
+
+void TSortierteListe::currentChanged(const QModelIndex& aktuell, const QModelIndex& vorher)
+{
+    QListWidget::currentChanged(aktuell, vorher);
+    // The item view takes input-method text only on editable entries, and names are not
+    // edited here. Input methods, Qt's handling of dead keys included, send their text only to
+    // a widget that takes it; without it ´ then e would search for e.
+    setAttribute(Qt::WA_InputMethodEnabled);
+}
+
+void TSortierteListe::WahlDesBenutzers(const std::function<void()>& schritt)
+{
     const int vorher = ItemIndex();
-    QListWidget::keyPressEvent(ereignis);
+    schritt();
     if (ItemIndex() != vorher && ItemIndex() >= 0 && OnClick)
         OnClick();
 }

@@ -16,7 +16,9 @@
 // - Eintrag raises TFehler for an index outside the list; Loeschen ignores one, and
 //   SetItemIndex with one selects nothing.
 // - SetItemIndex from the program runs no handler. The user's selection by mouse or keyboard
-//   runs OnClick, also when the user clicks the entry that is already selected.
+//   runs OnClick, also when the user clicks the entry that is already selected. Typed letters,
+//   and text committed by an input method, select the next name that starts with them (Qt's
+//   keyboard search); that is a selection by keyboard too.
 class TSortierteListe : public QListWidget {
     Q_OBJECT
 
@@ -39,9 +41,14 @@ protected:
     void mousePressEvent(QMouseEvent* ereignis) override;
     void mouseMoveEvent(QMouseEvent* ereignis) override;
     void keyPressEvent(QKeyEvent* ereignis) override;
+    void inputMethodEvent(QInputMethodEvent* ereignis) override;
+    void currentChanged(const QModelIndex& aktuell, const QModelIndex& vorher) override;
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
                                                          const QEvent* ereignis) const override;
 
 private:
+    // Runs a step of Qt's own handling of the user's input; a selection it moved runs OnClick.
+    void WahlDesBenutzers(const std::function<void()>& schritt);
+
     TNamenVergleich m_vergleich;
 };

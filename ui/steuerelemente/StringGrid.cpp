@@ -1,16 +1,15 @@
 #include "StringGrid.h"
 
+#include "KopfZeilen.h"
 #include "Tasten.h"
 
-#include <qdrawutil.h>
 #include <QFocusEvent>
 #include <QHeaderView>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QScrollBar>
-#include <QStyledItemDelegate>
 
 #include <algorithm>
 
@@ -26,42 +25,21 @@ public:
     }
 
     void Bearbeiten(QKeyEvent* ereignis) { QLineEdit::keyPressEvent(ereignis); }
+    void Bearbeiten(QInputMethodEvent* ereignis) { QLineEdit::inputMethodEvent(ereignis); }
 
 protected:
     void keyPressEvent(QKeyEvent* ereignis) override { m_grid->TasteGedrueckt(ereignis); }
     void keyReleaseEvent(QKeyEvent* ereignis) override { m_grid->TasteLosgelassen(ereignis); }
+    void inputMethodEvent(QInputMethodEvent* ereignis) override
+    {
+        m_grid->EingabemethodeImEditor(ereignis);
+    }
 
 private:
     TStringGrid* m_grid;
 };
 
 namespace {
-
-// Paints heading rows like button faces; other cells as usual.
-class TZellenMaler : public QStyledItemDelegate {
-public:
-    explicit TZellenMaler(TStringGrid* grid) : QStyledItemDelegate(grid), m_grid(grid) {}
-
-    void paint(QPainter* maler, const QStyleOptionViewItem& option,
-               const QModelIndex& index) const override
-    {
-        if (index.row() >= m_grid->FixedRows()) {
-            QStyledItemDelegate::paint(maler, option, index);
-            return;
-        }
-        maler->save();
-        const QPalette& farben = option.palette;
-        maler->fillRect(option.rect, farben.button());
-        qDrawShadePanel(maler, option.rect, farben, false, 1);
-        maler->setPen(farben.color(QPalette::ButtonText));
-        maler->drawText(option.rect.adjusted(2, 0, -2, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                        index.data(Qt::DisplayRole).toString());
-        maler->restore();
-    }
-
-private:
-    TStringGrid* m_grid;
-};
 
 bool IstZeilenSchritt(quint16 taste)
 {
@@ -105,10 +83,11 @@ QChar GetipptesZeichen(const QKeyEvent& ereignis)
 TStringGrid::TStringGrid(int spalten, int zeilen, QWidget* parent)
     : QTableWidget(std::max(zeilen, 1), std::max(spalten, 1), parent)
 {
-    horizontalHeader()->hide();
+    m_kopf = new TKopfZeilen(this);
+    m_kopf->setMinimumSectionSize(1);
+    m_kopf->setDefaultSectionSize(64);
+    setHorizontalHeader(m_kopf);
     verticalHeader()->hide();
-    horizontalHeader()->setMinimumSectionSize(1);
-    horizontalHeader()->setDefaultSectionSize(64);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setMinimumSectionSize(1);
     verticalHeader()->setDefaultSectionSize(24);
@@ -127,15 +106,10 @@ TStringGrid::TStringGrid(int spalten, int zeilen, QWidget* parent)
     setTabKeyNavigation(false);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
-    setItemDelegate(new TZellenMaler(this));
-
     m_editor = new TZellenEditor(this);
     connect(m_editor, &QLineEdit::textEdited, this,
             [this](const QString& text) { EditorTextGeaendert(text); });
-    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this] {
-        EditorPlatzieren();
-        KopfPlatzieren();
-    });
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this] { EditorPlatzieren(); });
     connect(verticalHeader(), &QHeaderView::sectionResized, this, [this] { EditorPlatzieren(); });
 
     setCurrentCell(0, 0);
@@ -273,58 +247,14 @@ void TStringGrid::SetFixedRows(int anzahl)
     }
     if (Row() < m_festeZeilen)
         SetCurrent(Col(), m_festeZeilen);
-
-    if (m_festeZeilen > 0 && !m_kopf) {
-        m_kopf = new QTableView(this);
-        m_kopf->setObjectName(QStringLiteral("kopfZeilen"));
-        m_kopf->setModel(model());
-        m_kopf->setItemDelegate(new TZellenMaler(this));
-        m_kopf->horizontalHeader()->hide();
-        m_kopf->verticalHeader()->hide();
-        m_kopf->horizontalHeader()->setMinimumSectionSize(1);
-        m_kopf->verticalHeader()->setMinimumSectionSize(1);
-        m_kopf->setFrameShape(QFrame::NoFrame);
-        m_kopf->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        m_kopf->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        m_kopf->setHorizontalScrollMode(horizontalScrollMode());
-        m_kopf->setSelectionMode(QAbstractItemView::NoSelection);
-        m_kopf->setEditTriggers(QAbstractItemView::NoEditTriggers);
-        m_kopf->setFocusPolicy(Qt::NoFocus);
-        m_kopf->setAttribute(Qt::WA_TransparentForMouseEvents);
-        m_kopf->setShowGrid(true);
-        m_kopf->setGridStyle(gridStyle());
-        m_kopf->setWordWrap(false);
-        m_kopf->setTextElideMode(Qt::ElideNone);
-        connect(horizontalScrollBar(), &QScrollBar::valueChanged, m_kopf,
-                [this](int wert) { m_kopf->horizontalScrollBar()->setValue(wert); });
-    }
-    KopfPlatzieren();
-    viewport()->update();
-}
-
-void TStringGrid::KopfPlatzieren()
-{
-    if (!m_kopf)
-        return;
-    const int hoehe = m_festeZeilen * m_zeilenHoehe;
-    if (viewportMargins() != QMargins(0, hoehe, 0, 0))
-        setViewportMargins(0, hoehe, 0, 0);
-    m_kopf->setVisible(m_festeZeilen > 0);
-    if (m_festeZeilen == 0)
-        return;
-    m_kopf->verticalHeader()->setDefaultSectionSize(m_zeilenHoehe);
-    for (int zeile = 0; zeile < m_festeZeilen; ++zeile)
-        m_kopf->setRowHeight(zeile, m_zeilenHoehe);
-    for (int spalte = 0; spalte < columnCount(); ++spalte)
-        m_kopf->setColumnWidth(spalte, columnWidth(spalte));
-    const QRect sicht = viewport()->geometry();
-    m_kopf->setGeometry(sicht.x(), sicht.y() - hoehe, sicht.width(), hoehe);
-    m_kopf->horizontalScrollBar()->setValue(horizontalScrollBar()->value());
+    m_kopf->Zeigen(m_festeZeilen, m_zeilenHoehe);
+    updateGeometries();
 }
 
 void TStringGrid::SetEditierbar(bool editierbar)
 {
     m_editierbar = editierbar;
+    setAttribute(Qt::WA_InputMethodEnabled, editierbar);
     if (!editierbar)
         EditorSchliessen();
     setSelectionBehavior(editierbar ? QAbstractItemView::SelectItems
@@ -342,7 +272,8 @@ void TStringGrid::SetZeilenHoehe(int pixel)
     verticalHeader()->setDefaultSectionSize(m_zeilenHoehe);
     for (int zeile = m_festeZeilen; zeile < rowCount(); ++zeile)
         setRowHeight(zeile, m_zeilenHoehe);
-    KopfPlatzieren();
+    m_kopf->Zeigen(m_festeZeilen, m_zeilenHoehe);
+    updateGeometries();
 }
 
 bool TStringGrid::EditorOffen() const
@@ -428,7 +359,7 @@ void TStringGrid::TasteGedrueckt(QKeyEvent* ereignis)
         if (!verworfen && IstZeilenSchritt(taste)) {
             Bewegen(taste, umschalt);
         } else if (!zeichen.isNull()) {
-            ZeichenGetippt(zeichen, *ereignis);
+            ZeichenGetippt(zeichen, ereignis);
         } else if (!verworfen) {
             if (taste == Taste::Escape) {
                 EditorSchliessen();
@@ -449,7 +380,7 @@ void TStringGrid::TasteGedrueckt(QKeyEvent* ereignis)
             EditorOeffnen();
     }
     if (!zeichen.isNull())
-        ZeichenGetippt(zeichen, *ereignis);
+        ZeichenGetippt(zeichen, ereignis);
 }
 
 void TStringGrid::TasteLosgelassen(QKeyEvent* ereignis)
@@ -462,7 +393,7 @@ void TStringGrid::TasteLosgelassen(QKeyEvent* ereignis)
         OnKeyUp(taste, ereignis->modifiers());
 }
 
-void TStringGrid::ZeichenGetippt(QChar zeichen, const QKeyEvent& ereignis)
+void TStringGrid::ZeichenGetippt(QChar zeichen, const QKeyEvent* taste)
 {
     QChar ergebnis = zeichen;
     if (OnKeyPress)
@@ -486,14 +417,50 @@ void TStringGrid::ZeichenGetippt(QChar zeichen, const QKeyEvent& ereignis)
     if (ergebnis == u'\b') {
         QKeyEvent rueck(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier, QStringLiteral("\b"));
         m_editor->Bearbeiten(&rueck);
-    } else if (ergebnis == zeichen) {
-        QKeyEvent taste(QEvent::KeyPress, ereignis.key(), ereignis.modifiers(), ereignis.text());
-        m_editor->Bearbeiten(&taste);
+    } else if (taste && ergebnis == zeichen) {
+        QKeyEvent kopie(QEvent::KeyPress, taste->key(), taste->modifiers(), taste->text());
+        m_editor->Bearbeiten(&kopie);
     } else {
-        QKeyEvent ersatz(QEvent::KeyPress, Qt::Key_unknown,
-                         ereignis.modifiers() & Qt::ShiftModifier, QString(ergebnis));
+        const Qt::KeyboardModifiers umschalt =
+            taste ? taste->modifiers() & Qt::ShiftModifier : Qt::NoModifier;
+        QKeyEvent ersatz(QEvent::KeyPress, Qt::Key_unknown, umschalt, QString(ergebnis));
         m_editor->Bearbeiten(&ersatz);
     }
+}
+
+void TStringGrid::inputMethodEvent(QInputMethodEvent* ereignis)
+{
+    // The item view would search the rows for the committed text and move the current cell
+    // there. Here it counts as typed characters; a composition still going on shows nowhere
+    // while the cell is closed, and its result arrives as committed text.
+    ereignis->accept();
+    if (EditorOffen()) {
+        EingabemethodeImEditor(ereignis);
+        return;
+    }
+    const QString text = ereignis->commitString();
+    for (const QChar zeichen : text)
+        ZeichenGetippt(zeichen, nullptr);
+}
+
+void TStringGrid::EingabemethodeImEditor(QInputMethodEvent* ereignis)
+{
+    // Committed text passes OnKeyPress character by character, as typed text does; the
+    // composition and its place in the text stay the input method's.
+    QString text;
+    for (QChar zeichen : ereignis->commitString()) {
+        if (OnKeyPress)
+            OnKeyPress(zeichen);
+        if (!zeichen.isNull())
+            text.append(zeichen);
+    }
+    if (text == ereignis->commitString()) {
+        m_editor->Bearbeiten(ereignis);
+        return;
+    }
+    QInputMethodEvent gefiltert(ereignis->preeditString(), ereignis->attributes());
+    gefiltert.setCommitString(text, ereignis->replacementStart(), ereignis->replacementLength());
+    m_editor->Bearbeiten(&gefiltert);
 }
 
 int TStringGrid::SeitenHoehe() const
@@ -552,9 +519,18 @@ void TStringGrid::keyReleaseEvent(QKeyEvent* ereignis)
     TasteLosgelassen(ereignis);
 }
 
+void TStringGrid::keyboardSearch(const QString&)
+{
+    // Typing edits the current cell; it never moves the current cell to a matching row.
+}
+
 void TStringGrid::currentChanged(const QModelIndex& aktuell, const QModelIndex& vorher)
 {
     QTableWidget::currentChanged(aktuell, vorher);
+    // The item view takes input-method text only on cells its model calls editable, which our
+    // cells are not (they are edited through our own editor). Input methods, Qt's handling of
+    // dead keys included, send their text only to a widget that takes it.
+    setAttribute(Qt::WA_InputMethodEnabled, m_editierbar);
     if (EditorOffen() && (aktuell.row() != m_editorZeile || aktuell.column() != m_editorSpalte))
         EditorSchliessen();
 }
@@ -569,14 +545,6 @@ void TStringGrid::resizeEvent(QResizeEvent* ereignis)
 {
     QTableWidget::resizeEvent(ereignis);
     EditorPlatzieren();
-    KopfPlatzieren();
-}
-
-void TStringGrid::updateGeometries()
-{
-    QTableWidget::updateGeometries();
-    // The vertical scroll bar coming or going changes the width of the viewport.
-    KopfPlatzieren();
 }
 
 bool TStringGrid::focusNextPrevChild(bool vor)

@@ -6,6 +6,7 @@
 #include <functional>
 
 class QLineEdit;
+class TKopfZeilen;
 class TZellenEditor;
 
 // A grid of text cells with an in-place cell editor, giving a QTableWidget the behaviour the
@@ -25,6 +26,11 @@ class TZellenEditor;
 //   character). Tab leaves the grid.
 // - Every key release on the grid or in its editor runs OnKeyUp. Every typed character first
 //   runs OnKeyPress, which may replace it; the character it leaves is then processed.
+// - Text committed by an input method (a composed character such as é from a dead key) counts
+//   as typed characters, each through OnKeyPress: on a closed cell it opens the editor as typing
+//   does, in the open editor it goes in at the caret. It runs neither OnKeyDown nor OnKeyUp
+//   itself (the release of the key that ended the composition runs OnKeyUp), and it never moves
+//   the current cell: the grid has no keyboard search.
 // - The Enter character, after OnKeyDown of Enter, opens the editor when it is closed and
 //   closes it when it is open. Moving the current cell closes an open editor; so Enter that
 //   moves to another row ends with the editor open in the new current cell.
@@ -94,10 +100,11 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* ereignis) override;
     void keyReleaseEvent(QKeyEvent* ereignis) override;
+    void inputMethodEvent(QInputMethodEvent* ereignis) override;
+    void keyboardSearch(const QString& suche) override;
     void currentChanged(const QModelIndex& aktuell, const QModelIndex& vorher) override;
     void scrollContentsBy(int dx, int dy) override;
     void resizeEvent(QResizeEvent* ereignis) override;
-    void updateGeometries() override;
     bool focusNextPrevChild(bool vor) override;
     void focusInEvent(QFocusEvent* ereignis) override;
     void mousePressEvent(QMouseEvent* ereignis) override;
@@ -111,7 +118,10 @@ private:
     void TasteGedrueckt(QKeyEvent* ereignis);
     void TasteLosgelassen(QKeyEvent* ereignis);
     // The typed character after OnKeyDown and the grid's own move: OnKeyPress, then its effect.
-    void ZeichenGetippt(QChar zeichen, const QKeyEvent& ereignis);
+    // `taste` is the key that typed it, none for text committed by an input method.
+    void ZeichenGetippt(QChar zeichen, const QKeyEvent* taste);
+    // Text of an input method for the open editor.
+    void EingabemethodeImEditor(QInputMethodEvent* ereignis);
     void Bewegen(quint16 taste, Qt::KeyboardModifiers umschalt);
     int SeitenHoehe() const;
     void EditorTextGeaendert(const QString& text);
@@ -119,12 +129,10 @@ private:
     void ZelleSchreiben(int spalte, int zeile, const QString& text);
     bool ZelleGibtEs(int spalte, int zeile) const;
     bool IstKopfZeile(const QModelIndex& index) const;
-    void KopfPlatzieren();
 
     TZellenEditor* m_editor = nullptr;
-    // Shows the heading rows above the viewport, over the same model; they stay hidden in the
-    // grid's own rows.
-    QTableView* m_kopf = nullptr;
+    // Shows the heading rows as the column header; they stay hidden among the grid's own rows.
+    TKopfZeilen* m_kopf = nullptr;
     int m_zeilenHoehe = 24;
     int m_editorSpalte = -1;
     int m_editorZeile = -1;
