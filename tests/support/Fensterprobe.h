@@ -72,7 +72,8 @@ public:
         return AusWindows1252(Bytes()).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     }
 
-    TDURavaduvoreForm* Starten()
+    // What the window gets: this directory, the German locale and the probe's seams.
+    TUmgebung Umgebung()
     {
         TUmgebung umgebung;
         umgebung.ProgrammPfad = verzeichnis.path() + QLatin1Char('/');
@@ -81,7 +82,12 @@ public:
         umgebung.Drucker = fensterDrucker;
         umgebung.Uhr = &uhr;
         umgebung.Oeffner = &oeffner;
-        fenster = std::make_unique<TDURavaduvoreForm>(umgebung);
+        return umgebung;
+    }
+
+    TDURavaduvoreForm* Starten()
+    {
+        fenster = std::make_unique<TDURavaduvoreForm>(Umgebung());
         fenster->activateWindow();
         if (!QTest::qWaitForWindowActive(fenster.get()))
             qWarning("Das Fenster wurde nicht aktiv.");
