@@ -55,6 +55,8 @@ void BerichtAlsPdfSchreiben(const TDrucker& drucker, const TBericht& bericht, co
     // and removes it when the report does not get through.
     const QString zwischenPfad = zwischen.fileName();
     zwischen.close();
+    // The report is a document like any other: readable by all, not only by its owner as a
+    // temporary file is.
     zwischen.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                             QFileDevice::ReadGroup | QFileDevice::ReadOther);
 

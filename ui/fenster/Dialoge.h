@@ -26,10 +26,9 @@ public:
                             const QString& vorgabe) = 0;
     // The save-file dialog, opened at `vorschlag` (a full path); asks before replacing a file.
     // The chosen path, or the empty text for Cancel. Dialogs without one answer as Cancel.
-    virtual QString DateiSpeichern(const QString& titel, const QString& vorschlag,
-                                   const QString& filter)
+    virtual QString DateiSpeichern(const QString& /*titel*/, const QString& /*vorschlag*/,
+                                   const QString& /*filter*/)
     {
-        (void)titel, (void)vorschlag, (void)filter;
         return {};
     }
 };
