@@ -89,7 +89,8 @@ fenster_erstes=$(fenster "$erstes" "$TITEL") || fehler "the window did not appea
 xdotool windowfocus --sync "$fenster_erstes"
 sleep 1
 xdotool type --delay 80 "12,5"
-sleep 1
+# The keys reach the program through the X server; they are handled long before this.
+sleep 2
 bild eingabe
 kill -TERM "$erstes"
 endet_mit "$erstes" 0
@@ -117,7 +118,7 @@ kill -0 "$erstes" || fehler "the first program ended"
 
 meldung "3. SIGKILL, then a new start"
 kill -KILL "$erstes"
-wait "$erstes" || true
+{ wait "$erstes"; } 2>/dev/null || true
 [ -e "$DATEN.lock" ] || fehler "the killed program left no lock file (nothing to take over)"
 starten drittes
 drittes=$pid
