@@ -10,6 +10,7 @@ PAKETE=(
     fonts-liberation fonts-dejavu-core
     poppler-utils
     xdg-utils
+    xvfb xauth xdotool
     clang libclang-rt-14-dev
     librsvg2-bin dpkg-dev
     xvfb xdotool desktop-file-utils appstream

@@ -61,8 +61,8 @@ private Q_SLOTS:
     void datendatei()
     {
         // The file of the right place is read; a file at the other place, where there is one,
-        // is neither read nor changed. Starting writes nothing, the first name added makes the
-        // file (and the user's folder), and closing saves into it.
+        // is neither read nor changed. The first name added makes the file, and closing saves
+        // into it.
         QFETCH(bool, installiert);
         QFETCH(bool, mitDatei);
         TRechner rechner;
@@ -83,8 +83,16 @@ private Q_SLOTS:
         QCOMPARE(probe.Control<TSortierteListe>("LBoxDabeiNamen")->Eintraege(),
                  mitDatei ? QStringList{QStringLiteral("Anna")} : QStringList());
         QCOMPARE(probe.Control<QTextEdit>("MemoInfo")->toolTip(), QDir::toNativeSeparators(datei));
-        QCOMPARE(rechner.Inhalt(rechner.Programm()), vorherDaneben);
-        QCOMPARE(QFileInfo::exists(rechner.Benutzer()), mitDatei);
+        // Starting writes only the lock beside the data file (making its folder where needed),
+        // never the data file itself.
+        QStringList daneben = vorherDaneben;
+        if (!installiert) {
+            daneben.append(QStringLiteral("quendal_data.cfg.lock"));
+            daneben.sort();
+        }
+        QCOMPARE(rechner.Inhalt(rechner.Programm()), daneben);
+        QCOMPARE(QFileInfo::exists(datei), mitDatei);
+        QVERIFY(QFileInfo::exists(datei + QStringLiteral(".lock")));
 
         probe.dialoge.Eingaben = {QStringLiteral("Bert")};
         probe.Klicken("SpdBtnNamenDazu");

@@ -3,8 +3,8 @@
 # virtual X server, as a user who is not root and whose home is fresh and empty:
 # - the package holds the program, its help page, desktop entry, icons and AppStream metadata
 #   and nothing else, and the installed desktop entry and metadata validate;
-# - /usr/bin/quendal shows its window "Abrechnung ..." of 547 x 434 pixels and writes nothing
-#   at start;
+# - /usr/bin/quendal shows its window "Abrechnung ..." of 547 x 434 pixels and at start writes
+#   only its lock beside the data file in ~/.local/share/quendal, not the data file;
 # - a name added through the add-name dialog (button SpdBtnNamenDazu, typed, Return) is at once
 #   in ~/.local/share/quendal/quendal_data.cfg;
 # - the help button hands /usr/share/quendal/help/quendal.htm to xdg-open (a stand-in that
@@ -243,8 +243,9 @@ if [ "$WIDTH" != 547 ] || [ "$HEIGHT" != 434 ]; then
 fi
 sleep 0.5
 bild fenster
-[ ! -e "$heim/.local/share/quendal" ] ||
-    scheitern "the program wrote into $heim/.local/share/quendal at start"
+inhalt=$(ls -A "$heim/.local/share/quendal" 2>/dev/null || true)
+[ "$inhalt" = quendal_data.cfg.lock ] ||
+    scheitern "at start $heim/.local/share/quendal holds \"$inhalt\" instead of the lock alone"
 
 # The add-name button is the third of the bar (y 407 to 434), at x 88 to 113.
 meldung "adding the name Anna"

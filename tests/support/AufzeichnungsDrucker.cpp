@@ -1,6 +1,7 @@
 #include "AufzeichnungsDrucker.h"
 
 #include "Fehler.h"
+#include "QtDrucker.h"
 
 QString TAufzeichnungsDrucker::TSchrift::Beschreibung() const
 {
@@ -150,4 +151,12 @@ void TAufzeichnungsDrucker::Zeichnen()
         return;
     Auftraege.last().last().Stuecke.append({m_offen, m_schrift});
     m_offen.clear();
+}
+
+std::unique_ptr<TDrucker> TAufzeichnungsDrucker::PdfDrucker(const QString& pfad) const
+{
+    PdfPfade.append(pfad);
+    if (PdfFabrik)
+        return PdfFabrik(pfad);
+    return std::make_unique<TQtDrucker>(pfad);
 }

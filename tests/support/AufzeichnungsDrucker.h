@@ -6,6 +6,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+#include <memory>
+
 // A printing facility that records what is printed, for tests: every piece of text with the
 // font it was drawn in, line by line and job by job, and the names of all calls in order. It
 // behaves like a printer channel: text written is drawn at the next line end, flush or close in
@@ -39,6 +42,13 @@ public:
 
     // What Schriften() answers.
     QStringList SchriftListe;
+    // What Eingerichtet() answers: false stands for a machine without a printer.
+    bool DruckerDa = true;
+    // Makes the facility PdfDrucker() gives; unset, it is the real one on a Qt printer, so that
+    // tests read the PDF file that the program would write.
+    std::function<std::unique_ptr<TDrucker>(const QString& pfad)> PdfFabrik;
+    // The paths PdfDrucker() was asked for.
+    mutable QStringList PdfPfade;
     // The names of the operations called, in order ("SchriftName", "Hochformat", ...), the
     // failing ones included.
     QStringList Aufrufe;
@@ -68,6 +78,8 @@ public:
     void ZeileEnde() override;
     void Leeren() override;
     void KanalSchliessen() override;
+    bool Eingerichtet() const override { return DruckerDa; }
+    std::unique_ptr<TDrucker> PdfDrucker(const QString& pfad) const override;
 
 private:
     struct TFehlschlag {

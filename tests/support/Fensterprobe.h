@@ -77,7 +77,8 @@ public:
         return AusWindows1252(Bytes()).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     }
 
-    TDURavaduvoreForm* Starten()
+    // What the window gets: this directory, the German locale and the probe's seams.
+    TUmgebung Umgebung()
     {
         TUmgebung umgebung;
         umgebung.ProgrammPfad =
@@ -90,7 +91,12 @@ public:
         umgebung.Drucker = fensterDrucker;
         umgebung.Uhr = &uhr;
         umgebung.Oeffner = &oeffner;
-        fenster = std::make_unique<TDURavaduvoreForm>(umgebung);
+        return umgebung;
+    }
+
+    TDURavaduvoreForm* Starten()
+    {
+        fenster = std::make_unique<TDURavaduvoreForm>(Umgebung());
         fenster->activateWindow();
         if (!QTest::qWaitForWindowActive(fenster.get()))
             qWarning("Das Fenster wurde nicht aktiv.");

@@ -28,6 +28,14 @@ QString TSkriptDialoge::Eingabe(const QString& titel, const QString& aufforderun
     return Eingaben.isEmpty() ? vorgabe : Eingaben.takeFirst().left(255);
 }
 
+QString TSkriptDialoge::DateiSpeichern(const QString& titel, const QString& vorschlag,
+                                       const QString& filter)
+{
+    Aufrufe.append(
+        {QStringLiteral("Datei"), vorschlag, titel + QLatin1Char('|') + filter, {}, false});
+    return Dateien.isEmpty() ? QString() : Dateien.takeFirst();
+}
+
 QStringList TSkriptDialoge::Texte(const QString& art) const
 {
     QStringList texte;

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 // The printing facility the report needs, behind an interface so that tests can read the
 // printed lines. Text written goes onto the current line of an open channel and is drawn no
 // later than at the next line end or flush, in the font current at that moment; the channel
@@ -30,4 +32,11 @@ public:
     virtual void Leeren() = 0;
     // Draws what is pending and ends the job, which sends the pages to the printer.
     virtual void KanalSchliessen() = 0;
+
+    // Whether there is a printer to print on. Without one the window offers a PDF file instead;
+    // a facility that cannot tell answers yes and lets Hochformat fail.
+    virtual bool Eingerichtet() const { return true; }
+    // A facility of the same kind that prints into the PDF file at `pfad` instead of on the
+    // printer: same fonts, same layout. None when this facility cannot print into a file.
+    virtual std::unique_ptr<TDrucker> PdfDrucker(const QString& /*pfad*/) const { return nullptr; }
 };

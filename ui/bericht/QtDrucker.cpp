@@ -148,6 +148,16 @@ void TQtDrucker::KanalSchliessen()
     ZustandPruefen();
 }
 
+bool TQtDrucker::Eingerichtet() const
+{
+    return m_inDatei || !QPrinterInfo::defaultPrinter().isNull();
+}
+
+std::unique_ptr<TDrucker> TQtDrucker::PdfDrucker(const QString& pfad) const
+{
+    return std::make_unique<TQtDrucker>(pfad);
+}
+
 void TQtDrucker::DruckerBereitstellen()
 {
     if (m_inDatei) {

@@ -45,6 +45,10 @@ public:
     void Leeren() override;
     void KanalSchliessen() override;
 
+    // A default printer is set up; a facility that prints into a file always has its printer.
+    bool Eingerichtet() const override;
+    std::unique_ptr<TDrucker> PdfDrucker(const QString& pfad) const override;
+
 private:
     struct TStueck {
         QString Text;

@@ -2,13 +2,27 @@
 #include "DURavaduvoreForm.h"
 
 #include "Bericht.h"
+#include "Dialoge.h"
+#include "Drucker.h"
+#include "PdfBericht.h"
 #include "StringGrid.h"
 #include "Uhr.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QStandardPaths>
 #include <QTextBlock>
 #include <QTextLayout>
+
+namespace {
+
+const QString KeinDruckerFrage =
+    QStringLiteral("Es ist kein Drucker eingerichtet. Soll der Bericht stattdessen als PDF-Datei "
+                   "gespeichert werden?");
+
+} // namespace
 
 void TDURavaduvoreForm::SpdBtnDruckenClick()
 {
@@ -17,8 +31,35 @@ void TDURavaduvoreForm::SpdBtnDruckenClick()
 
 void TDURavaduvoreForm::BerichtDrucken()
 {
+    if (!m_umgebung.Drucker->Eingerichtet()) {
+        BerichtAlsPdfAnbieten();
+        return;
+    }
     BerichtSchreiben(*m_umgebung.Drucker, BerichtInhalt(), m_umgebung.Uhr->Jetzt().date(),
                      m_umgebung.Locale);
+}
+
+// Most home machines have no printer; the report can still be had as a file. No, Cancel and a
+// failed write change nothing.
+void TDURavaduvoreForm::BerichtAlsPdfAnbieten()
+{
+    if (!m_umgebung.Dialoge->Frage(KeinDruckerFrage, TFrageKnoepfe::JaNein))
+        return;
+    const QString ziel =
+        m_umgebung.Dialoge->DateiSpeichern(QStringLiteral("Bericht als PDF-Datei speichern"),
+                                           PdfVorschlag(), QStringLiteral("PDF-Dateien (*.pdf)"));
+    if (ziel.isEmpty())
+        return;
+    BerichtAlsPdfSchreiben(*m_umgebung.Drucker, BerichtInhalt(), m_umgebung.Uhr->Jetzt().date(),
+                           m_umgebung.Locale, ziel);
+}
+
+QString TDURavaduvoreForm::PdfVorschlag() const
+{
+    QString ordner = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (ordner.isEmpty() || !QFileInfo(ordner).isDir())
+        ordner = QDir::homePath();
+    return QDir(ordner).filePath(PdfDateiName(Zeitraum(), m_umgebung.Locale));
 }
 
 // The report copies what the window shows; it computes nothing.

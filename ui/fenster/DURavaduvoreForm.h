@@ -18,6 +18,7 @@ class QPlainTextEdit;
 class QTabWidget;
 class QTextEdit;
 class QToolButton;
+class TDateiSperre;
 class TDatenDatei;
 class TDatumsWahl;
 class TMiBeWoAusgaben;
@@ -49,6 +50,15 @@ public:
     // The roster section was broken at start-up: the message has been shown and the program
     // must end without saving.
     bool StartFehlgeschlagen() const { return m_startFehlgeschlagen; }
+
+    // The desktop session ends (logout, shutdown, a terminate signal): saves exactly as the
+    // close does, without showing anything. Returns the error's message when the save failed
+    // (the previous file then stays whole), else the empty text. After a failed start-up
+    // nothing is saved.
+    QString SitzungSpeichern();
+    // The save at the session's end failed and the user may be asked: shows the error and the
+    // close's question. True when the program may end without the changes.
+    bool OhneSpeichernBeenden(const QString& fehler);
 
     // The state, read by tests as it is.
     QString ProgrammPfad;
@@ -153,6 +163,8 @@ public:
     // Printing.
     void SpdBtnDruckenClick();
     void BerichtDrucken();
+    // Without a printer: offers to save the report as a PDF file instead.
+    void BerichtAlsPdfAnbieten();
 
 protected:
     void showEvent(QShowEvent* ereignis) override;
@@ -168,6 +180,8 @@ private:
     void KnopfleisteAufbauen();
     void Verbinden();
     void Zentrieren();
+    // A start-up that cannot go on: the message is shown and the program ends without saving.
+    void StartAbbrechen(const QString& meldung);
     // Runs a handler through the error guard.
     template <class F> void Behandeln(F&& handler);
     // The handler as a control's event callback, run through Behandeln.
@@ -190,11 +204,15 @@ private:
     void ZeileLoeschen();
     QString UnspeicherbareZeichenErsetzen(int spalte, int zeile, const QString& text);
     TBericht BerichtInhalt() const;
+    // The name the PDF file of the report is offered under, in the user's documents folder.
+    QString PdfVorschlag() const;
     QStringList GeldwechselZeilenWieGezeigt() const;
     // The rows of the result table below its heading; no rows leave one empty row.
     void TabelleFuellen(const std::vector<TErgebnisZeile>& zeilen);
 
     TUmgebung m_umgebung;
+    // Held from before the data file is read until the window goes.
+    std::unique_ptr<TDateiSperre> m_sperre;
     bool m_startFehlgeschlagen = false;
     bool m_abgebaut = false;
     // The user changed a cell since the grid was last taken over into the record.

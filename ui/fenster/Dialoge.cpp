@@ -1,6 +1,8 @@
 #include "Dialoge.h"
 
 #include <QApplication>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -62,4 +64,26 @@ QString TQtDialoge::Eingabe(const QString& titel, const QString& aufforderung,
     if (dialog.exec() != QDialog::Accepted)
         return vorgabe;
     return dialog.textValue();
+}
+
+QString TQtDialoge::DateiSpeichern(const QString& titel, const QString& vorschlag,
+                                   const QString& filter)
+{
+    QFileDialog dialog(m_eltern, titel);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilter(filter);
+    // A name typed without an ending gets the suggested name's.
+    const QFileInfo vorgeschlagen(vorschlag);
+    dialog.setDefaultSuffix(vorgeschlagen.suffix());
+    dialog.setDirectory(vorgeschlagen.absolutePath());
+    dialog.selectFile(vorgeschlagen.fileName());
+    dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("Suchen in:"));
+    dialog.setLabelText(QFileDialog::FileName, QStringLiteral("Dateiname:"));
+    dialog.setLabelText(QFileDialog::FileType, QStringLiteral("Dateityp:"));
+    dialog.setLabelText(QFileDialog::Accept, QStringLiteral("Speichern"));
+    dialog.setLabelText(QFileDialog::Reject, QStringLiteral("Abbrechen"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
 }

@@ -24,6 +24,13 @@ public:
     // initial text.
     virtual QString Eingabe(const QString& titel, const QString& aufforderung,
                             const QString& vorgabe) = 0;
+    // The save-file dialog, opened at `vorschlag` (a full path); asks before replacing a file.
+    // The chosen path, or the empty text for Cancel. Dialogs without one answer as Cancel.
+    virtual QString DateiSpeichern(const QString& /*titel*/, const QString& /*vorschlag*/,
+                                   const QString& /*filter*/)
+    {
+        return {};
+    }
 };
 
 // The dialogs of the program, on QMessageBox and QInputDialog.
@@ -38,6 +45,8 @@ public:
     void Nachricht(const QString& text) override;
     QString Eingabe(const QString& titel, const QString& aufforderung,
                     const QString& vorgabe) override;
+    QString DateiSpeichern(const QString& titel, const QString& vorschlag,
+                           const QString& filter) override;
 
 private:
     QWidget* m_eltern;

@@ -2,11 +2,13 @@
 // bar that concern the whole program.
 #include "DURavaduvoreForm.h"
 
+#include "DateiSperre.h"
 #include "DatenDatei.h"
 #include "Datenort.h"
 #include "DatumsWahl.h"
 #include "Dialoge.h"
 #include "DokumentOeffner.h"
+#include "Fehler.h"
 #include "Fehlerschutz.h"
 #include "NamenListe.h"
 #include "SortierteListe.h"
@@ -54,6 +56,8 @@ TDURavaduvoreForm::~TDURavaduvoreForm()
     // Released in this order when the window goes; nothing is saved here.
     NamenListe.reset();
     DatenDatei.reset();
+    // The lock goes last: nothing is written after it.
+    m_sperre.reset();
 }
 
 template <class F> void TDURavaduvoreForm::Behandeln(F&& handler)
@@ -136,6 +140,14 @@ void TDURavaduvoreForm::FormCreate()
         QDir::toNativeSeparators(QFileInfo(DatenDatei->Pfad()).absoluteFilePath()));
     NamenListe = std::make_unique<TNamenListe>(m_umgebung.Locale);
 
+    // The lock comes before the data file is read: a second window on the same file ends here,
+    // having read and written nothing.
+    m_sperre = std::make_unique<TDateiSperre>(DatenDatei->Pfad());
+    if (const QString belegt = m_sperre->Nehmen(); !belegt.isEmpty()) {
+        StartAbbrechen(belegt);
+        return;
+    }
+
     TZeitraum zeitraum = Zeitraum();
     QStringList dabei;
     QStringList nichtDabei;
@@ -147,10 +159,8 @@ void TDURavaduvoreForm::FormCreate()
         LBoxDabeiNamen->Hinzufuegen(name);
     for (const QString& name : std::as_const(nichtDabei))
         ListBoxNichtNamen->Hinzufuegen(name);
-    if (!startFehler.isEmpty()) {
-        m_umgebung.Dialoge->Fehler(startFehler);
-        m_startFehlgeschlagen = true;
-    }
+    if (!startFehler.isEmpty())
+        StartAbbrechen(startFehler);
 
     ErstePersonZeigen();
 
@@ -175,6 +185,15 @@ void TDURavaduvoreForm::FormCreate()
     SGrdWerte->setColumnWidth(0, 50);
     SGrdWerte->setColumnWidth(1, 152);
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Quendal ") + Version);
+}
+
+void TDURavaduvoreForm::StartAbbrechen(const QString& meldung)
+{
+    // Also on the standard error output: a program started from a menu or by the session may
+    // have its dialog hidden, and its end must still say why.
+    qWarning("%s", qUtf8Printable(meldung));
+    m_umgebung.Dialoge->Fehler(meldung);
+    m_startFehlgeschlagen = true;
 }
 
 void TDURavaduvoreForm::Zentrieren()
@@ -226,6 +245,26 @@ void TDURavaduvoreForm::closeEvent(QCloseEvent* ereignis)
         ereignis->accept();
     else
         ereignis->ignore();
+}
+
+QString TDURavaduvoreForm::SitzungSpeichern()
+{
+    if (m_startFehlgeschlagen)
+        return {};
+    try {
+        FormClose();
+    } catch (const TFehler& fehler) {
+        return fehler.Meldung();
+    } catch (const std::exception& fehler) {
+        return QString::fromUtf8(fehler.what());
+    }
+    return {};
+}
+
+bool TDURavaduvoreForm::OhneSpeichernBeenden(const QString& fehler)
+{
+    m_umgebung.Dialoge->Fehler(fehler);
+    return m_umgebung.Dialoge->Frage(TrotzdemBeendenFrage, TFrageKnoepfe::JaNein, true);
 }
 
 void TDURavaduvoreForm::SpdBtnCloseClick()

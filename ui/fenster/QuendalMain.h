@@ -5,5 +5,6 @@
 #include "DokumentOeffner.h"
 #include "Drucker.h"
 #include "DURavaduvoreForm.h"
+#include "Sitzungsende.h"
 #include "Uhr.h"
 #include "Umgebung.h"

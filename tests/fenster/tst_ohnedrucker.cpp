@@ -1,0 +1,231 @@
+// The print button on a machine without a printer: the report as a PDF file instead, written
+// through the real printing facility's file output and read back with pdftotext.
+#include "DruckTesthilfen.h"
+#include "Fensterprobe.h"
+
+#include <QDir>
+#include <QStandardPaths>
+
+namespace {
+
+// Two people in November 2026, both included: Anna paid 120,00, Bert 30,00.
+const QString Monat =
+    QStringLiteral("[WG]\n0=Anna\n1=Bert\n"
+                   "[BASISWERTE]\nDatum=10.11.2026\nGanzerMonat=Ja\nDatumBis=\n"
+                   "[Anna]\nFehltage=0\nAusgaben=120#*\nBeschreibungen=#*\nDabei=1\n"
+                   "[Bert]\nFehltage=0\nAusgaben=30#*\nBeschreibungen=#*\nDabei=1\n");
+
+// Anna and Carla in a span of 15 days, Bert not included.
+const QString Spanne = QStringLiteral(
+    "[WG]\n0=Bert\n1=Carla\n2=Anna\n"
+    "[BASISWERTE]\nDatum=01.11.2026\nGanzerMonat=Nein\nDatumBis=15.11.2026\n"
+    "[Bert]\nFehltage=0\nAusgaben=99#*\nBeschreibungen=Bier#*\nDabei=0\n"
+    "[Carla]\nFehltage=5\nAusgaben=30#*\nBeschreibungen=Obst#*\nDabei=1\n"
+    "[Anna]\nFehltage=2\nAusgaben=12,50#*3#*\nBeschreibungen=Brot#*Milch#*\nDabei=1\n");
+
+const QString KeinDruckerFrage =
+    QStringLiteral("Es ist kein Drucker eingerichtet. Soll der Bericht stattdessen als PDF-Datei "
+                   "gespeichert werden?");
+
+bool PdfWerkzeugDa()
+{
+    return !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty();
+}
+
+// The printed lines as pdftotext -layout gives them back: it begins at the page's first text,
+// at the left edge of the text, and drops the blanks at the ends of lines.
+QStringList WiePdfText(QStringList zeilen)
+{
+    while (!zeilen.isEmpty() && zeilen.first().isEmpty())
+        zeilen.removeFirst();
+    for (QString& zeile : zeilen) {
+        while (zeile.endsWith(u' '))
+            zeile.chop(1);
+    }
+    return OhneEinzug(zeilen);
+}
+
+QStringList Dateien(const QString& ordner)
+{
+    return QDir(ordner).entryList(QDir::Files | QDir::Hidden | QDir::Dirs | QDir::NoDotAndDotDot,
+                                  QDir::Name);
+}
+
+} // namespace
+
+class TestOhneDrucker : public QObject {
+    Q_OBJECT
+
+    // A home of the tests' own whose documents folder is "Dokumente", named in the user's
+    // folder settings as a desktop names it.
+    QTemporaryDir m_heim;
+
+    QString Dokumente() const { return m_heim.filePath(QStringLiteral("Dokumente")); }
+
+    // The window with a household, on the results page, on a machine without a printer.
+    static void Starten(TFensterProbe& probe, const QString& datei)
+    {
+        probe.Datei(datei);
+        probe.Starten();
+        probe.Seite(1);
+        probe.drucker.DruckerDa = false;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(m_heim.isValid());
+        QVERIFY(QDir(m_heim.path()).mkpath(QStringLiteral(".config")));
+        QVERIFY(QDir(m_heim.path()).mkdir(QStringLiteral("Dokumente")));
+        QVERIFY(DateiSchreiben(m_heim.filePath(QStringLiteral(".config/user-dirs.dirs")),
+                               "XDG_DOCUMENTS_DIR=\"$HOME/Dokumente\"\n"));
+        qputenv("HOME", QFile::encodeName(m_heim.path()));
+        qunsetenv("XDG_CONFIG_HOME");
+        QCOMPARE(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), Dokumente());
+    }
+
+    void pdfStattDrucker_data()
+    {
+        QTest::addColumn<QString>("datei");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("whole month") << Monat << QStringLiteral("Abrechnung November 2026.pdf");
+        QTest::newRow("span of days")
+            << Spanne << QStringLiteral("Abrechnung 01.11.2026 bis 15.11.2026.pdf");
+    }
+
+    void pdfStattDrucker()
+    {
+        QFETCH(QString, datei);
+        QFETCH(QString, name);
+        if (!PdfWerkzeugDa())
+            QSKIP("pdftotext (poppler-utils) is not installed; the PDF cannot be read back");
+
+        // The report as the printer gets it where there is one.
+        TFensterProbe probe;
+        Starten(probe, datei);
+        probe.drucker.DruckerDa = true;
+        probe.Klicken("SpdBtnDrucken");
+        const QStringList gedruckt = probe.drucker.Texte();
+        QVERIFY(gedruckt.size() > 20);
+        QVERIFY(probe.dialoge.Aufrufe.isEmpty());
+
+        probe.drucker.DruckerDa = false;
+        QTemporaryDir ablage;
+        const QString ziel = ablage.filePath(QStringLiteral("bericht.pdf"));
+        probe.dialoge.Antworten = {true};
+        probe.dialoge.Dateien = {ziel};
+        probe.Klicken("SpdBtnDrucken");
+
+        QCOMPARE(probe.dialoge.Aufrufe.size(), 2);
+        const TSkriptDialoge::TAufruf frage = probe.dialoge.Aufrufe[0];
+        QCOMPARE(frage.Art, QStringLiteral("Frage"));
+        QCOMPARE(frage.Text, KeinDruckerFrage);
+        QCOMPARE(frage.Knoepfe, TFrageKnoepfe::JaNein);
+        QVERIFY(!frage.NeinAlsVorgabe);
+        const TSkriptDialoge::TAufruf dateiwahl = probe.dialoge.Aufrufe[1];
+        QCOMPARE(dateiwahl.Art, QStringLiteral("Datei"));
+        QCOMPARE(dateiwahl.Text, QDir(Dokumente()).filePath(name));
+        QCOMPARE(dateiwahl.Titel,
+                 QStringLiteral("Bericht als PDF-Datei speichern|PDF-Dateien (*.pdf)"));
+
+        // Nothing went to the printer; the file holds the report, and nothing else is left.
+        QCOMPARE(probe.drucker.Auftraege.size(), 1);
+        QCOMPARE(Dateien(ablage.path()), QStringList{"bericht.pdf"});
+        const QList<QStringList> seiten = SeitenText(ziel);
+        QCOMPARE(seiten.size(), 1);
+        QCOMPARE(OhneEinzug(seiten[0]), WiePdfText(gedruckt));
+    }
+
+    void neinOderAbbrechen_data()
+    {
+        QTest::addColumn<QList<bool>>("antworten");
+        QTest::addColumn<QStringList>("dialoge");
+        QTest::newRow("No to the question") << QList<bool>{false} << QStringList{"Frage"};
+        QTest::newRow("Cancel in the file dialog")
+            << QList<bool>{true} << QStringList{"Frage", "Datei"};
+    }
+
+    void neinOderAbbrechen()
+    {
+        QFETCH(QList<bool>, antworten);
+        QFETCH(QStringList, dialoge);
+        TFensterProbe probe;
+        Starten(probe, Monat);
+        probe.dialoge.Antworten = antworten;
+        const QStringList vorher = Dateien(Dokumente());
+        probe.Klicken("SpdBtnDrucken");
+
+        QStringList arten;
+        for (const TSkriptDialoge::TAufruf& aufruf : probe.dialoge.Aufrufe)
+            arten.append(aufruf.Art);
+        QCOMPARE(arten, dialoge);
+        QVERIFY(probe.drucker.PdfPfade.isEmpty());
+        QVERIFY(probe.drucker.Auftraege.isEmpty());
+        QCOMPARE(Dateien(Dokumente()), vorher);
+    }
+
+    void schreibenScheitert_data()
+    {
+        QTest::addColumn<QString>("ziel");
+        QTest::addColumn<QByteArray>("alteDatei");
+        QTest::addColumn<int>("zeileScheitert");
+        QTest::addColumn<QString>("grund");
+
+        QTest::newRow("folder that does not exist")
+            << QStringLiteral("fehlt/bericht.pdf") << QByteArray() << 0
+            << QStringLiteral("Den Ordner \"%1/fehlt\" gibt es nicht.");
+        QTest::newRow("folder that is a file")
+            << QStringLiteral("datei/bericht.pdf") << QByteArray() << 0
+            << QStringLiteral("\"%1/datei\" ist kein Ordner.");
+        QTest::newRow("printing fails halfway")
+            << QStringLiteral("bericht.pdf") << QByteArray() << 6
+            << TAufzeichnungsDrucker::FehlerText(QStringLiteral("ZeileEnde"), 6);
+        QTest::newRow("printing fails halfway over an older report")
+            << QStringLiteral("bericht.pdf") << QByteArray("%PDF alter Bericht") << 6
+            << TAufzeichnungsDrucker::FehlerText(QStringLiteral("ZeileEnde"), 6);
+    }
+
+    void schreibenScheitert()
+    {
+        QFETCH(QString, ziel);
+        QFETCH(QByteArray, alteDatei);
+        QFETCH(int, zeileScheitert);
+        QFETCH(QString, grund);
+
+        QTemporaryDir ablage;
+        QVERIFY(DateiSchreiben(ablage.filePath(QStringLiteral("datei")), "kein Ordner"));
+        const QString pfad = ablage.filePath(ziel);
+        if (!alteDatei.isEmpty())
+            QVERIFY(DateiSchreiben(pfad, alteDatei));
+        const QStringList vorher = Dateien(ablage.path());
+
+        TFensterProbe probe;
+        Starten(probe, Monat);
+        if (zeileScheitert > 0) {
+            probe.drucker.PdfFabrik = [zeileScheitert](const QString&) {
+                auto drucker = std::make_unique<TAufzeichnungsDrucker>();
+                drucker->FehlschlagenBei(QStringLiteral("ZeileEnde"), zeileScheitert);
+                return drucker;
+            };
+        }
+        probe.dialoge.Antworten = {true};
+        probe.dialoge.Dateien = {pfad};
+        probe.Klicken("SpdBtnDrucken");
+
+        QCOMPARE(probe.dialoge.Texte(QStringLiteral("Fehler")),
+                 QStringList{
+                     QStringLiteral("Der Bericht konnte nicht als PDF-Datei \"%1\" "
+                                    "gespeichert werden. %2")
+                         .arg(pfad, QString(grund).replace(QStringLiteral("%1"), ablage.path()))});
+        QCOMPARE(Dateien(ablage.path()), vorher);
+        if (!alteDatei.isEmpty())
+            QCOMPARE(DateiInhalt(pfad), alteDatei);
+        // The window goes on as before: the printer is still asked first next time.
+        probe.dialoge.Vergessen();
+        probe.Klicken("SpdBtnDrucken");
+        QCOMPARE(probe.dialoge.Texte(QStringLiteral("Frage")), QStringList{KeinDruckerFrage});
+    }
+};
+
+QTEST_MAIN(TestOhneDrucker)
+#include "tst_ohnedrucker.moc"

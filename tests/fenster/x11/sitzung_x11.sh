@@ -1,0 +1,129 @@
+#!/usr/bin/env bash
+# The program on a real X server (Xvfb), driven with xdotool as a user drives it:
+#   1. an amount typed into the grid is in the data file after a SIGTERM (logout, shutdown);
+#   2. a second start on the same data file shows its message and, after OK, ends with status 1
+#      and the data file unchanged; the first program keeps running;
+#   3. after the first program is killed with SIGKILL, a new start works.
+# Pictures of both windows are kept in build/ci/x11/ when ImageMagick's import or xwd is there.
+#
+# Run as root on Debian 12 (installs what is missing through scripts/install-deps.sh). Ends with
+# status 0 only when every step has held.
+set -euo pipefail
+cd "$(dirname "$0")/../../.."
+wurzel_des_projekts=$PWD
+
+if [ -z "${QUENDAL_X11_INNEN:-}" ]; then
+    bash scripts/install-deps.sh
+    cmake --preset ci >/dev/null
+    cmake --build --preset ci --target quendal
+    exec env QUENDAL_X11_INNEN=1 xvfb-run -a -s "-screen 0 1280x800x24" bash "$0"
+fi
+
+BILDER=$wurzel_des_projekts/build/ci/x11
+mkdir -p "$BILDER"
+export QT_QPA_PLATFORM=xcb
+unset LC_ALL
+export LANG=de_DE.UTF-8
+
+ordner=$(mktemp -d /tmp/quendal-x11.XXXXXX)
+pids=()
+aufraeumen()
+{
+    for pid in "${pids[@]}"; do kill -KILL "$pid" 2>/dev/null || true; done
+    rm -rf "$ordner"
+}
+trap aufraeumen EXIT
+
+meldung() { echo "sitzung_x11: $*"; }
+fehler()
+{
+    echo "FAILED: $*" >&2
+    for datei in "$ordner"/*.err; do
+        [ -e "$datei" ] && { echo "--- $datei" >&2; cat "$datei" >&2; }
+    done
+    exit 1
+}
+
+cp "$wurzel_des_projekts/build/ci/app/quendal" "$ordner/"
+DATEN=$ordner/quendal_data.cfg
+printf '[WG]\r\n0=Anna\r\n1=Bert\r\n[BASISWERTE]\r\nDatum=10.11.2026\r\nGanzerMonat=Ja\r\nDatumBis=\r\n' \
+    >"$DATEN"
+TITEL="November 2026"
+
+# Starts the program; its process id in $pid, its standard error in $ordner/<name>.err.
+starten()
+{
+    "$ordner/quendal" 2>"$ordner/$1.err" &
+    pid=$!
+    pids+=("$pid")
+}
+
+# The window of a process with the given title, once it is visible.
+fenster()
+{
+    timeout 60 xdotool search --sync --onlyvisible --pid "$1" --name "$2" | head -n 1
+}
+
+bild()
+{
+    if command -v import >/dev/null; then
+        import -window root "$BILDER/$1.png"
+    elif command -v xwd >/dev/null; then
+        xwd -root -silent -out "$BILDER/$1.xwd"
+    fi
+}
+
+# Waits for the process to end and checks its status.
+endet_mit()
+{
+    local status=0
+    timeout 60 tail --pid="$1" -f /dev/null || fehler "process $1 did not end"
+    wait "$1" || status=$?
+    [ "$status" -eq "$2" ] || fehler "process $1 ended with status $status, expected $2"
+}
+
+meldung "1. typing an amount, then SIGTERM"
+starten erstes
+erstes=$pid
+fenster_erstes=$(fenster "$erstes" "$TITEL") || fehler "the window did not appear"
+xdotool windowfocus --sync "$fenster_erstes"
+sleep 1
+xdotool type --delay 80 "12,5"
+# The keys reach the program through the X server; they are handled long before this.
+sleep 2
+bild eingabe
+kill -TERM "$erstes"
+endet_mit "$erstes" 0
+grep -q $'^\[Anna\]\r$' "$DATEN" || fehler "Anna's section is missing: $(cat "$DATEN")"
+grep -q $'^Ausgaben=12,5#\\*\r$' "$DATEN" || fehler "the typed amount is not in the file: $(cat "$DATEN")"
+[ ! -e "$DATEN.lock" ] || fehler "the lock file stayed behind"
+
+meldung "2. a second start on the same data file"
+starten erstes
+erstes=$pid
+fenster "$erstes" "$TITEL" >/dev/null || fehler "the first window did not appear"
+vorher=$(sha256sum <"$DATEN")
+starten zweites
+zweites=$pid
+nachricht=$(fenster "$zweites" "^Quendal") || fehler "the second program showed no message"
+sleep 1
+bild zweites_fenster
+grep -q "ist schon in einem anderen Quendal-Fenster" "$ordner/zweites.err" ||
+    fehler "the message is not on the standard error output"
+xdotool windowfocus --sync "$nachricht"
+xdotool key --window "$nachricht" Return
+endet_mit "$zweites" 1
+[ "$(sha256sum <"$DATEN")" = "$vorher" ] || fehler "the second program changed the data file"
+kill -0 "$erstes" || fehler "the first program ended"
+
+meldung "3. SIGKILL, then a new start"
+kill -KILL "$erstes"
+{ wait "$erstes"; } 2>/dev/null || true
+[ -e "$DATEN.lock" ] || fehler "the killed program left no lock file (nothing to take over)"
+starten drittes
+drittes=$pid
+fenster "$drittes" "$TITEL" >/dev/null || fehler "the start after the kill showed no window"
+kill -TERM "$drittes"
+endet_mit "$drittes" 0
+
+meldung "PASSED"
