@@ -486,6 +486,24 @@ private Q_SLOTS:
         QCOMPARE(gezeigt, meldungen);
     }
 
+    void minusVorDenBetrag()
+    {
+        // A sign alone is no amount yet: typed first it goes again; put before the digits it
+        // stays, as the help page tells.
+        Starten(QStringLiteral("[WG]\n0=Anna\n1=Bert\n"));
+        probe->Tippen(QStringLiteral("-"));
+        QCOMPARE(probe->dialoge.Texte(QStringLiteral("Fehler")), QStringList{NurZahlen});
+        QCOMPARE(Raster()->Cells(0, 0), QString());
+        probe->dialoge.Vergessen();
+        probe->Tippen(QStringLiteral("3"));
+        probe->Taste(Qt::Key_Home);
+        probe->Tippen(QStringLiteral("-"));
+        QVERIFY(probe->dialoge.Aufrufe.isEmpty());
+        QCOMPARE(Raster()->Cells(0, 0), QStringLiteral("-3"));
+        QCOMPARE(Person("Anna")->Ausgaben, QStringList{"-3"});
+        QCOMPARE(probe->Feld("EditSummeAusgaben"), QStringLiteral("-3"));
+    }
+
     void buchstabeMittenInZahl()
     {
         Starten(QStringLiteral("[WG]\n0=Anna\n1=Bert\n"));
