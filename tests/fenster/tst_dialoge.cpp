@@ -1,98 +1,9 @@
+#include "Antworter.h"
 #include "Dialoge.h"
 #include "Version.h"
 
-#include <QApplication>
-#include <QInputDialog>
-#include <QLabel>
-#include <QLineEdit>
-#include <QMessageBox>
-#include <QPushButton>
+#include <QScreen>
 #include <QTest>
-#include <QTimer>
-
-#include <functional>
-
-namespace {
-
-// What a dialog showed, noted before it was answered.
-struct TGesehen {
-    QString Titel;
-    QString Text;
-    QMessageBox::Icon Symbol = QMessageBox::NoIcon;
-    QStringList Knoepfe;
-    QString Vorgabeknopf;
-    int Hoechstlaenge = -1;
-    bool Klartext = false;
-};
-
-QStringList KnopfTexte(const QList<QAbstractButton*>& knoepfe)
-{
-    QStringList texte;
-    for (const QAbstractButton* knopf : knoepfe)
-        texte.append(knopf->text());
-    texte.sort();
-    return texte;
-}
-
-// Answers the next modal dialog once it is open: notes what it shows, lets `eingeben` type
-// into it, and clicks the button with the given text. The dialog is always closed, so a
-// failing check cannot leave the test waiting.
-class TAntworter : public QObject {
-public:
-    TAntworter(QString knopf, std::function<void(QWidget*)> eingeben = {})
-        : m_knopf(std::move(knopf)), m_eingeben(std::move(eingeben))
-    {
-        m_suche.setInterval(0);
-        connect(&m_suche, &QTimer::timeout, this, [this] { Antworten(); });
-        m_suche.start();
-    }
-
-    TGesehen Gesehen;
-    bool Beantwortet = false;
-
-private:
-    void Antworten()
-    {
-        QWidget* dialog = QApplication::activeModalWidget();
-        if (!dialog)
-            return;
-        m_suche.stop();
-        Gesehen.Titel = dialog->windowTitle();
-        QList<QAbstractButton*> knoepfe;
-        if (auto* box = qobject_cast<QMessageBox*>(dialog)) {
-            Gesehen.Text = box->text();
-            Gesehen.Symbol = box->icon();
-            Gesehen.Klartext = box->textFormat() == Qt::PlainText;
-            knoepfe = box->buttons();
-            if (box->defaultButton())
-                Gesehen.Vorgabeknopf = box->defaultButton()->text();
-        } else {
-            if (const auto* beschriftung = dialog->findChild<QLabel*>())
-                Gesehen.Text = beschriftung->text();
-            if (const auto* feld = dialog->findChild<QLineEdit*>())
-                Gesehen.Hoechstlaenge = feld->maxLength();
-            for (QPushButton* knopf : dialog->findChildren<QPushButton*>())
-                knoepfe.append(knopf);
-        }
-        Gesehen.Knoepfe = KnopfTexte(knoepfe);
-        if (m_eingeben)
-            m_eingeben(dialog);
-        for (QAbstractButton* knopf : knoepfe) {
-            if (knopf->text() == m_knopf) {
-                Beantwortet = true;
-                knopf->click();
-                return;
-            }
-        }
-        dialog->close();
-    }
-
-    QString m_knopf;
-    std::function<void(QWidget*)> m_eingeben;
-    QTimer m_suche;
-};
-
-} // namespace
 
 // The program's dialogs on Qt's message boxes and input dialog: icons, captions, German
 // button texts, default buttons and what each answer returns.
@@ -100,20 +11,17 @@ class TestDialoge : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        QGuiApplication::setApplicationDisplayName(QStringLiteral("Quendal ") + Version);
-    }
-
     void meldungen_data()
     {
         QTest::addColumn<QString>("art");
         QTest::addColumn<QMessageBox::Icon>("symbol");
         QTest::addColumn<QString>("titel");
 
-        QTest::newRow("the error dialog") << "Fehler" << QMessageBox::Critical << QString(QStringLiteral("Quendal ") + Version);
+        QTest::newRow("the error dialog")
+            << "Fehler" << QMessageBox::Critical << QString(QStringLiteral("Quendal ") + Version);
         QTest::newRow("the warning") << "Warnung" << QMessageBox::Warning << "Warnung";
-        QTest::newRow("the plain message") << "Nachricht" << QMessageBox::NoIcon << QString(QStringLiteral("Quendal ") + Version);
+        QTest::newRow("the plain message")
+            << "Nachricht" << QMessageBox::NoIcon << QString(QStringLiteral("Quendal ") + Version);
     }
 
     void meldungen()
@@ -139,6 +47,36 @@ private Q_SLOTS:
         QCOMPARE(antworter.Gesehen.Text, text);
         QVERIFY(antworter.Gesehen.Klartext);
         QCOMPARE(antworter.Gesehen.Knoepfe, QStringList{QStringLiteral("OK")});
+    }
+
+    void eltern_data()
+    {
+        QTest::addColumn<bool>("fensterGezeigt");
+        QTest::newRow("a message of the start-up is centred on the screen") << false;
+        QTest::newRow("a message over the shown window belongs to it") << true;
+    }
+
+    void eltern()
+    {
+        QFETCH(bool, fensterGezeigt);
+        QWidget fenster;
+        fenster.resize(300, 200);
+        if (fensterGezeigt)
+            fenster.show();
+        TQtDialoge dialoge(&fenster);
+        TAntworter antworter(QStringLiteral("OK"));
+        dialoge.Fehler(QStringLiteral("Doppelte Namen"));
+
+        QVERIFY(antworter.Beantwortet);
+        QCOMPARE(antworter.Gesehen.Titel, AnwendungsTitel);
+        QCOMPARE(antworter.Gesehen.Eltern, fensterGezeigt ? &fenster : nullptr);
+        if (!fensterGezeigt) {
+            const QPoint mitte = QGuiApplication::primaryScreen()->availableGeometry().center();
+            QVERIFY2((antworter.Gesehen.Platz.center() - mitte).manhattanLength() <= 2,
+                     qPrintable(QStringLiteral("at %1,%2")
+                                    .arg(antworter.Gesehen.Platz.x())
+                                    .arg(antworter.Gesehen.Platz.y())));
+        }
     }
 
     void frage_data()
@@ -235,6 +173,7 @@ private Q_SLOTS:
         QCOMPARE(antworter.Gesehen.Titel, QStringLiteral("Neuen Namen eingeben"));
         QCOMPARE(antworter.Gesehen.Text, QStringLiteral("Name"));
         QCOMPARE(antworter.Gesehen.Hoechstlaenge, 255);
+        QVERIFY(antworter.Gesehen.Klartext);
         QCOMPARE(antworter.Gesehen.Knoepfe, (QStringList{"Abbrechen", "OK"}));
     }
 };

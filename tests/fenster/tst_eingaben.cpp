@@ -1,8 +1,10 @@
 #include "Datum.h"
+#include "Eingabemethode.h"
 #include "Fensterprobe.h"
 #include "WGAusgaben.h"
 
 #include <QClipboard>
+#include <QHash>
 
 namespace {
 
@@ -68,6 +70,34 @@ class TestEingaben : public QObject {
     {
         Raster()->setFocus();
         Raster()->SetCurrent(spalte, zeile);
+    }
+
+    // Runs steps separated by blanks: keys ("F2", "Esc", "Enter", "Down", "Right"), "Zeile2"
+    // (the amount cell of the second row becomes current, closed), a click on a name of the
+    // included list ("Bert", "Carla"), "Loeschen" (clear all inputs, answered Yes) and "Klick"
+    // (a mouse click on the first row's description).
+    void Schritte(const QString& schritte)
+    {
+        const QHash<QString, Qt::Key> tasten = {{QStringLiteral("F2"), Qt::Key_F2},
+                                                {QStringLiteral("Esc"), Qt::Key_Escape},
+                                                {QStringLiteral("Enter"), Qt::Key_Return},
+                                                {QStringLiteral("Down"), Qt::Key_Down},
+                                                {QStringLiteral("Right"), Qt::Key_Right}};
+        for (const QString& schritt : schritte.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            if (tasten.contains(schritt)) {
+                probe->Taste(tasten.value(schritt));
+            } else if (schritt == u"Zeile2") {
+                Zelle(0, 1);
+            } else if (schritt == u"Loeschen") {
+                probe->dialoge.Antworten = {true};
+                probe->Klicken("SpdBtnLoeschen");
+            } else if (schritt == u"Klick") {
+                const QRect zelle = Raster()->visualRect(Raster()->model()->index(0, 1));
+                QTest::mouseClick(Raster()->viewport(), Qt::LeftButton, {}, zelle.center());
+            } else {
+                Waehlen(Dabei(), schritt);
+            }
+        }
     }
 
 private Q_SLOTS:
@@ -456,6 +486,24 @@ private Q_SLOTS:
         QCOMPARE(gezeigt, meldungen);
     }
 
+    void minusVorDenBetrag()
+    {
+        // A sign alone is no amount yet: typed first it goes again; put before the digits it
+        // stays, as the help page tells.
+        Starten(QStringLiteral("[WG]\n0=Anna\n1=Bert\n"));
+        probe->Tippen(QStringLiteral("-"));
+        QCOMPARE(probe->dialoge.Texte(QStringLiteral("Fehler")), QStringList{NurZahlen});
+        QCOMPARE(Raster()->Cells(0, 0), QString());
+        probe->dialoge.Vergessen();
+        probe->Tippen(QStringLiteral("3"));
+        probe->Taste(Qt::Key_Home);
+        probe->Tippen(QStringLiteral("-"));
+        QVERIFY(probe->dialoge.Aufrufe.isEmpty());
+        QCOMPARE(Raster()->Cells(0, 0), QStringLiteral("-3"));
+        QCOMPARE(Person("Anna")->Ausgaben, QStringList{"-3"});
+        QCOMPARE(probe->Feld("EditSummeAusgaben"), QStringLiteral("-3"));
+    }
+
     void buchstabeMittenInZahl()
     {
         Starten(QStringLiteral("[WG]\n0=Anna\n1=Bert\n"));
@@ -614,15 +662,145 @@ private Q_SLOTS:
             QStringLiteral("[Anna]\nFehltage=0\nAusgaben=\nBeschreibungen=\nDabei=1\n")));
     }
 
+    void einfuegenMitDerMausGehtBeimSchliessenNichtVerloren_data()
+    {
+        QTest::addColumn<QString>("vorher");
+        QTest::newRow("right after the start") << "";
+        QTest::newRow("after all inputs were cleared with the cell open") << "F2 Loeschen";
+        QTest::newRow("after another person was chosen with a cell open") << "Zeile2 F2 Bert";
+    }
+
     void einfuegenMitDerMausGehtBeimSchliessenNichtVerloren()
     {
-        Starten(QStringLiteral("[WG]\n0=Anna\n"));
+        // A paste through the editor's context menu changes the cell without a key: the close
+        // takes it over.
+        QFETCH(QString, vorher);
+        Starten(Drei);
+        Schritte(vorher);
         QGuiApplication::clipboard()->setText(QStringLiteral("42"));
-        probe->Taste(Qt::Key_F2);
+        if (!Raster()->EditorOffen())
+            Raster()->EditorOeffnen();
+        Raster()->Editor()->selectAll();
         Raster()->Editor()->paste();
-        QCOMPARE(Raster()->Cells(0, 0), QStringLiteral("42"));
+        QCOMPARE(Raster()->Cells(Raster()->Col(), Raster()->Row()), QStringLiteral("42"));
+        const QString name = probe->fenster->AktPerson->Name;
         QVERIFY(probe->Schliessen());
-        QVERIFY(probe->Text().contains(QStringLiteral("Ausgaben=42#*")));
+        // The shown person's section, up to the next one.
+        const QString abschnitt = probe->Text()
+                                      .section(QStringLiteral("[%1]\n").arg(name), 1)
+                                      .section(QLatin1Char('['), 0, 0);
+        QVERIFY2(abschnitt.contains(QStringLiteral("Ausgaben=42#*")), qPrintable(probe->Text()));
+    }
+
+    void unveraendertesRasterBleibtBeimSchliessen_data()
+    {
+        QTest::addColumn<QString>("schritte");
+        QTest::addColumn<QString>("ohneEditor");
+
+        QTest::newRow("F2 and Escape") << "F2 Esc"
+                                       << "";
+        QTest::newRow("Enter into the next row and Escape") << "Enter Esc"
+                                                            << "";
+        QTest::newRow("Down out of an open amount") << "F2 Down"
+                                                    << "";
+        QTest::newRow("Right out of an open amount") << "F2 Right"
+                                                     << "";
+        QTest::newRow("another person chosen with the second row open") << "Zeile2 F2 Carla"
+                                                                        << "Carla";
+        QTest::newRow("all inputs cleared with the second row open") << "Zeile2 F2 Loeschen"
+                                                                     << "Loeschen";
+        QTest::newRow("all inputs cleared with the first row open, then another cell clicked")
+            << "F2 Loeschen Klick"
+            << "Loeschen Klick";
+    }
+
+    void unveraendertesRasterBleibtBeimSchliessen()
+    {
+        // Editors opened and closed without typing, by keys, the mouse or the program itself,
+        // leave the file as the same steps without an open editor do.
+        QFETCH(QString, schritte);
+        QFETCH(QString, ohneEditor);
+        Starten(Drei);
+        Schritte(ohneEditor);
+        QVERIFY(probe->Schliessen());
+        const QString erwartet = probe->Text();
+
+        Starten(Drei);
+        Schritte(schritte);
+        QVERIFY(probe->dialoge.Texte(QStringLiteral("Fehler")).isEmpty());
+        QVERIFY(probe->Schliessen());
+        QCOMPARE(probe->Text(), erwartet);
+    }
+
+    void eingabemethodeAufGeschlossenerZelle_data()
+    {
+        QTest::addColumn<int>("spalte");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("zelle");
+        QTest::addColumn<QStringList>("meldungen");
+        QTest::addColumn<QStringList>("gespeichert");
+
+        QTest::newRow("a composed letter in a description")
+            << 1 << "é"
+            << "é" << QStringList{} << QStringList({"é", "Milch"});
+        QTest::newRow("a code character in a description")
+            << 1 << "#"
+            << " " << QStringList{CodeZeichen} << QStringList({" ", "Milch"});
+        QTest::newRow("a digit in an amount") << 0 << "7"
+                                              << "7" << QStringList{} << QStringList({"7", "20"});
+        QTest::newRow("a composed letter in an amount")
+            << 0 << "é"
+            << "" << QStringList{NurZahlen} << QStringList({"10", "20"});
+    }
+
+    void eingabemethodeAufGeschlossenerZelle()
+    {
+        // Text an input method commits on a closed cell (é from a dead key) is taken as the
+        // same characters typed: the editor opens with it, the checks run, and the record
+        // follows at the release of the key that ended the composition.
+        QFETCH(int, spalte);
+        QFETCH(QString, text);
+        QFETCH(QString, zelle);
+        QFETCH(QStringList, meldungen);
+        QFETCH(QStringList, gespeichert);
+        const auto spalteDerPerson = [this, spalte] {
+            return spalte == 0 ? Person("Anna")->Ausgaben : Person("Anna")->Beschreibungen;
+        };
+        for (const bool festgelegt : {false, true}) {
+            Starten(Drei);
+            const QStringList vorher = spalteDerPerson();
+            Zelle(spalte, 0);
+            if (festgelegt) {
+                Eingabemethode(text);
+                QCOMPARE(spalteDerPerson(), vorher);
+                QTest::keyRelease(probe->Fokus(), Qt::Key_E);
+            } else {
+                probe->Tippen(text);
+            }
+            QStringList gezeigt;
+            for (const auto& aufruf : std::as_const(probe->dialoge.Aufrufe))
+                gezeigt.append(aufruf.Text);
+            QCOMPARE(gezeigt, meldungen);
+            QCOMPARE(Raster()->Row(), 0);
+            QCOMPARE(Raster()->Col(), spalte);
+            QVERIFY(Raster()->EditorOffen());
+            QCOMPARE(Raster()->Editor()->text(), zelle);
+            QCOMPARE(Raster()->Cells(spalte, 0), zelle);
+            QCOMPARE(spalteDerPerson(), gespeichert);
+        }
+    }
+
+    void eingabemethodeInDerListe()
+    {
+        // Keyboard search by a composed letter chooses and shows the person it finds.
+        Starten(QStringLiteral("[WG]\n0=Anna\n1=Bert\n2=Émile\n[Émile]\nAusgaben=8#*\n"));
+        Dabei()->setFocus();
+        Eingabemethode(QStringLiteral("é"));
+        QCOMPARE(Dabei()->Eintrag(Dabei()->ItemIndex()), QStringLiteral("Émile"));
+        QCOMPARE(probe->fenster->AktPerson, Person("Émile"));
+        QCOMPARE(Label(), QStringLiteral("Émile:"));
+        QCOMPARE(probe->Raster(), QStringList{"8|"});
+        QCOMPARE(Person("Anna")->Ausgaben, QStringList{QString()});
     }
 
     void einMonatVonAnfangBisEnde()

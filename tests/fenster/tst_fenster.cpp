@@ -1,5 +1,6 @@
 #include "Datum.h"
 #include "Fensterprobe.h"
+#include "Mausrad.h"
 #include "MiBeWoAusgaben.h"
 
 #include <QGuiApplication>
@@ -101,7 +102,8 @@ private Q_SLOTS:
         QVERIFY(!(f->windowFlags() & Qt::WindowMinimizeButtonHint));
         QVERIFY(!(f->windowFlags() & Qt::WindowMaximizeButtonHint));
         QVERIFY(f->windowFlags() & Qt::WindowCloseButtonHint);
-        QCOMPARE(QGuiApplication::applicationDisplayName(), QStringLiteral("Quendal ") + Version);
+        // No display name is set: X11 would append it to the caption of every window.
+        QCOMPARE(QGuiApplication::applicationDisplayName(), QCoreApplication::applicationName());
 
         auto* seiten = probe.Control<QTabWidget>("PageControl");
         QCOMPARE(seiten->tabText(0), QStringLiteral("Eingaben"));
@@ -263,6 +265,68 @@ private Q_SLOTS:
         QCOMPARE(f->windowTitle(), QStringLiteral("Abrechnung für Oktober 2026"));
     }
 
+    void mausrad_data()
+    {
+        QTest::addColumn<QString>("datei");
+        QTest::addColumn<QString>("steuer");
+        QTest::addColumn<bool>("fokus");
+        QTest::addColumn<QString>("titel");
+
+        QTest::newRow("the period choice without the focus")
+            << Monat << "CBoxArt" << false << "Abrechnung für November 2026";
+        QTest::newRow("the period choice with the focus")
+            << Monat << "CBoxArt" << true << "Abrechnung vom 10.11.2026 bis 11.11.2026";
+        QTest::newRow("the start date without the focus")
+            << Monat << "DateTimePicker" << false << "Abrechnung für November 2026";
+        QTest::newRow("the start date with the focus")
+            << Monat << "DateTimePicker" << true << "Abrechnung für Oktober 2026";
+        QTest::newRow("the end date without the focus")
+            << Spanne << "DateTimePickerBis" << false << "Abrechnung vom 01.11.2026 bis 15.11.2026";
+        QTest::newRow("the end date with the focus")
+            << Spanne << "DateTimePickerBis" << true << "Abrechnung vom 01.11.2026 bis 14.11.2026";
+    }
+
+    void mausrad()
+    {
+        // One notch of the wheel towards the user over a period control: only the control with
+        // the focus takes it; over any other nothing changes and no period handler runs.
+        QFETCH(QString, datei);
+        QFETCH(QString, steuer);
+        QFETCH(bool, fokus);
+        QFETCH(QString, titel);
+        TFensterProbe probe;
+        probe.Datei(datei);
+        TDURavaduvoreForm* f = probe.Starten();
+        auto* von = probe.Control<TDatumsWahl>("DateTimePicker");
+        auto* bis = probe.Control<TDatumsWahl>("DateTimePickerBis");
+        const QString titelVorher = f->windowTitle();
+        const QList<double> vorher = {von->Wert(), bis->Wert(), f->LetztesVon};
+        const bool ganzerMonat = f->GanzerMonat;
+        auto* ziel = f->findChild<QWidget*>(steuer);
+        QVERIFY(ziel->isVisible());
+        if (fokus) {
+            ziel->setFocus(Qt::TabFocusReason);
+            // The wheel steps the part of the date that is chosen: the month of the start, the
+            // day of the end.
+            if (ziel == von)
+                von->setSelectedSection(QDateTimeEdit::MonthSection);
+            else if (ziel == bis)
+                bis->setSelectedSection(QDateTimeEdit::DaySection);
+        }
+        QWidget* fokusVorher = probe.Fokus();
+
+        RadDrehen(ziel);
+
+        QCOMPARE(f->windowTitle(), titel);
+        QCOMPARE(probe.Fokus(), fokusVorher);
+        if (!fokus) {
+            QCOMPARE(f->windowTitle(), titelVorher);
+            QCOMPARE((QList<double>{von->Wert(), bis->Wert(), f->LetztesVon}), vorher);
+            QCOMPARE(f->GanzerMonat, ganzerMonat);
+            QVERIFY(probe.dialoge.Aufrufe.isEmpty());
+        }
+    }
+
     void gleicherTagEntscheidetDieUhrzeit()
     {
         // Loaded dates keep the pickers' times of day: start 23:39:55, end 21:26:20. Moving the
@@ -411,8 +475,12 @@ private Q_SLOTS:
         QCOMPARE(probe.dialoge.Texte(QStringLiteral("Fehler")), QStringList{fehler});
         QCOMPARE(probe.dialoge.Aufrufe.last().Art, QStringLiteral("Frage"));
         QVERIFY(probe.dialoge.Aufrufe.last().NeinAlsVorgabe);
-        QVERIFY(probe.dialoge.Aufrufe.last().Text.startsWith(
-            QStringLiteral("Die Daten konnten nicht gespeichert werden.")));
+        // Names added or removed are written at once; what is lost is said.
+        QCOMPARE(probe.dialoge.Aufrufe.last().Text,
+                 QStringLiteral("Die Daten konnten nicht gespeichert werden. Programm trotzdem "
+                                "beenden? Aufgenommene und entfernte Namen sind schon "
+                                "gespeichert; die übrigen Änderungen (Beträge, Beschreibungen, "
+                                "Fehltage, wer dabei ist, Zeitraum) gehen dann verloren."));
 
         // Each further attempt shows the error again; Yes ends without writing.
         probe.dialoge.Vergessen();

@@ -281,6 +281,19 @@ private Q_SLOTS:
         QCOMPARE(Gewaehlt(), gewaehlt);
         QCOMPARE(m_klicks, klicks);
     }
+
+    void tastatursucheNachFokuswechsel()
+    {
+        // The focus leaves the list and comes back, as when the user clicks into it again.
+        Fuellen({"Anna", "Bert", "Émile"});
+        m_liste->SetItemIndex(0);
+        m_liste->clearFocus();
+        m_liste->setFocus();
+        QCOMPARE(QApplication::focusWidget(), m_liste.get());
+        Eingabemethode(QStringLiteral("é"));
+        QCOMPARE(Gewaehlt(), QStringLiteral("Émile"));
+        QCOMPARE(m_klicks, 1);
+    }
 };
 
 QTEST_MAIN(TestSortierteListe)

@@ -297,6 +297,18 @@ private Q_SLOTS:
         QCOMPARE(m_grid->Cells(0, 2), QStringLiteral("élan"));
     }
 
+    void eingabemethodeNachFokuswechsel()
+    {
+        // The focus leaves the grid and comes back to the same cell, as at the window's start
+        // or after a click into another field: a dead key still composes into the cell.
+        m_danach->setFocus();
+        m_grid->setFocus();
+        QCOMPARE(QApplication::focusWidget(), m_grid);
+        Eingabemethode(QStringLiteral("é"));
+        QCOMPARE(m_grid->Cells(0, 0), QStringLiteral("é"));
+        QCOMPARE(Stand(), QStringLiteral("0/0 offen"));
+    }
+
     // The handlers see each key in the order of the window's rules: key-down before the grid's
     // own move, the character after both, the change reports of a move once the new cell is
     // current, the key-up last.

@@ -50,8 +50,10 @@ public:
     TAufzeichnungsDrucker drucker;
     TFesteUhr uhr;
     TMerkOeffner oeffner;
-    // The printing facility the window gets: the recording one unless a test chooses another.
+    // The printing facility and the dialogs the window gets: the recording printer and the
+    // scripted dialogs unless a test chooses others.
     TDrucker* fensterDrucker = &drucker;
+    TDialoge* fensterDialoge = &dialoge;
     // The program's folder (empty: `verzeichnis`), the bin folder of an installation (empty:
     // none) and the user's data folder: as they are, the data file lies in `verzeichnis`.
     QString programmVerzeichnis;
@@ -87,7 +89,7 @@ public:
         umgebung.InstallationsPfad = installationsVerzeichnis;
         umgebung.BenutzerDatenPfad = benutzerDatenVerzeichnis;
         umgebung.Locale = QLocale();
-        umgebung.Dialoge = &dialoge;
+        umgebung.Dialoge = fensterDialoge;
         umgebung.Drucker = fensterDrucker;
         umgebung.Uhr = &uhr;
         umgebung.Oeffner = &oeffner;

@@ -124,9 +124,20 @@ void TDURavaduvoreForm::PersonUebernehmen()
     AktPerson->Summe = summe;
     AktPerson->Ausgaben = SGrdWerte->Spalte(0);
     AktPerson->Beschreibungen = SGrdWerte->Spalte(1);
-    m_rasterUngespeichert = false;
+    RasterStandMerken();
     EditSummeAusgaben->setText(ZahlText(AktPerson->Summe, m_umgebung.Locale));
     Berechnen();
+}
+
+void TDURavaduvoreForm::RasterStandMerken()
+{
+    for (int spalte = 0; spalte < 2; ++spalte)
+        m_rasterStand[spalte] = SGrdWerte->Spalte(spalte);
+}
+
+bool TDURavaduvoreForm::RasterGeaendert() const
+{
+    return SGrdWerte->Spalte(0) != m_rasterStand[0] || SGrdWerte->Spalte(1) != m_rasterStand[1];
 }
 
 void TDURavaduvoreForm::SGrdWerteKeyPress(QChar& zeichen)
@@ -161,7 +172,6 @@ QString TDURavaduvoreForm::UnspeicherbareZeichenErsetzen(int spalte, int zeile, 
 void TDURavaduvoreForm::SGrdWerteSetEditText(int spalte, int zeile, const QString& text)
 {
     EingabeFehler = false;
-    m_rasterUngespeichert = true;
     const QString bereinigt = UnspeicherbareZeichenErsetzen(spalte, zeile, text);
     if (bereinigt.isEmpty() || SGrdWerte->Col() != 0)
         return;
@@ -208,7 +218,6 @@ void TDURavaduvoreForm::EingabenLoeschen()
         person->Summe = 0;
         person->Sollte = 0;
     }
-    m_rasterUngespeichert = false;
     LeereEingabenZeigen();
     const QDateTime jetzt = m_umgebung.Uhr->Jetzt();
     DateTimePicker->SetzeDatum(jetzt.date());
@@ -218,12 +227,14 @@ void TDURavaduvoreForm::EingabenLoeschen()
 }
 
 // One empty row in the grid, no absent days and no sum. Setting the absent days runs their
-// change handler, which recomputes.
+// change handler, which recomputes. The emptied grid is the program's doing, not the user's:
+// the close stores it into nobody.
 void TDURavaduvoreForm::LeereEingabenZeigen()
 {
     SGrdWerte->SpalteLeeren(0);
     SGrdWerte->SpalteLeeren(1);
     SGrdWerte->SetRowCount(0);
+    RasterStandMerken();
     EditFehltage->setText(QStringLiteral("0"));
     EditSummeAusgaben->setText(QStringLiteral("0"));
 }

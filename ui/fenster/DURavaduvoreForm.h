@@ -5,12 +5,12 @@
 #include "Zeitraum.h"
 
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <memory>
 #include <vector>
 
-class QComboBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -18,6 +18,7 @@ class QPlainTextEdit;
 class QTabWidget;
 class QTextEdit;
 class QToolButton;
+class TAuswahlBox;
 class TDateiSperre;
 class TDatenDatei;
 class TDatumsWahl;
@@ -83,7 +84,7 @@ public:
     QFrame* PanelErgebnisse = nullptr;
     QFrame* PanelBottom = nullptr;
     QLabel* Label8 = nullptr;
-    QComboBox* CBoxArt = nullptr;
+    TAuswahlBox* CBoxArt = nullptr;
     QLabel* LblMonat = nullptr;
     TDatumsWahl* DateTimePicker = nullptr;
     QLabel* LblBis = nullptr;
@@ -201,6 +202,9 @@ private:
     // The grid with one empty row, absent days and sum 0.
     void LeereEingabenZeigen();
     void PersonUebernehmen();
+    // Notes the grid as the current person's stored state, or tells whether it differs.
+    void RasterStandMerken();
+    bool RasterGeaendert() const;
     void ZeileLoeschen();
     QString UnspeicherbareZeichenErsetzen(int spalte, int zeile, const QString& text);
     TBericht BerichtInhalt() const;
@@ -215,7 +219,9 @@ private:
     std::unique_ptr<TDateiSperre> m_sperre;
     bool m_startFehlgeschlagen = false;
     bool m_abgebaut = false;
-    // The user changed a cell since the grid was last taken over into the record.
-    bool m_rasterUngespeichert = false;
+    // The grid's two columns as they were when they were last stored into the current person
+    // or shown from it. What differs from them the user has changed since (a paste with the
+    // mouse alone, which no key release has stored); the program's own moves change nothing.
+    QStringList m_rasterStand[2];
     bool m_gezeigt = false;
 };

@@ -1,19 +1,29 @@
 #include "Dialoge.h"
 
+#include "Version.h"
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 
 namespace {
 
+// A dialog opens over the window once the window is shown. A message of the start-up comes
+// before that: without a parent it is centred on the screen, not on a window nobody sees yet.
+QWidget* Sichtbar(QWidget* eltern)
+{
+    return eltern && eltern->isVisible() ? eltern : nullptr;
+}
+
 // One message box with one OK button; the text is shown as it is, never as markup.
 void Meldung(QWidget* eltern, QMessageBox::Icon symbol, const QString& titel, const QString& text)
 {
-    QMessageBox box(symbol, titel, text, QMessageBox::Ok, eltern);
+    QMessageBox box(symbol, titel, text, QMessageBox::Ok, Sichtbar(eltern));
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }
@@ -22,7 +32,7 @@ void Meldung(QWidget* eltern, QMessageBox::Icon symbol, const QString& titel, co
 
 void TQtDialoge::Fehler(const QString& text)
 {
-    Meldung(m_eltern, QMessageBox::Critical, QGuiApplication::applicationDisplayName(), text);
+    Meldung(m_eltern, QMessageBox::Critical, AnwendungsTitel, text);
 }
 
 void TQtDialoge::Warnung(const QString& text)
@@ -35,7 +45,8 @@ bool TQtDialoge::Frage(const QString& text, TFrageKnoepfe knoepfe, bool neinAlsV
     const bool jaNein = knoepfe == TFrageKnoepfe::JaNein;
     const QMessageBox::StandardButton ja = jaNein ? QMessageBox::Yes : QMessageBox::Ok;
     const QMessageBox::StandardButton nein = jaNein ? QMessageBox::No : QMessageBox::Cancel;
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Bestätigen"), text, ja | nein, m_eltern);
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Bestätigen"), text, ja | nein,
+                    Sichtbar(m_eltern));
     box.setTextFormat(Qt::PlainText);
     box.button(ja)->setText(jaNein ? QStringLiteral("&Ja") : QStringLiteral("OK"));
     box.button(nein)->setText(jaNein ? QStringLiteral("&Nein") : QStringLiteral("Abbrechen"));
@@ -46,16 +57,19 @@ bool TQtDialoge::Frage(const QString& text, TFrageKnoepfe knoepfe, bool neinAlsV
 
 void TQtDialoge::Nachricht(const QString& text)
 {
-    Meldung(m_eltern, QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), text);
+    Meldung(m_eltern, QMessageBox::NoIcon, AnwendungsTitel, text);
 }
 
 QString TQtDialoge::Eingabe(const QString& titel, const QString& aufforderung,
                             const QString& vorgabe)
 {
-    QInputDialog dialog(m_eltern);
+    QInputDialog dialog(Sichtbar(m_eltern));
     dialog.setInputMode(QInputDialog::TextInput);
     dialog.setWindowTitle(titel);
     dialog.setLabelText(aufforderung);
+    // The prompt is shown as it is, never as markup.
+    if (QLabel* beschriftung = dialog.findChild<QLabel*>())
+        beschriftung->setTextFormat(Qt::PlainText);
     dialog.setTextValue(vorgabe);
     dialog.setOkButtonText(QStringLiteral("OK"));
     dialog.setCancelButtonText(QStringLiteral("Abbrechen"));
@@ -69,7 +83,7 @@ QString TQtDialoge::Eingabe(const QString& titel, const QString& aufforderung,
 QString TQtDialoge::DateiSpeichern(const QString& titel, const QString& vorschlag,
                                    const QString& filter)
 {
-    QFileDialog dialog(m_eltern, titel);
+    QFileDialog dialog(Sichtbar(m_eltern), titel);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilter(filter);

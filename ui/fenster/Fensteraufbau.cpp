@@ -1,6 +1,7 @@
 // The window's controls with their places, sizes, texts and hints, and the page switch.
 #include "DURavaduvoreForm.h"
 
+#include "AuswahlBox.h"
 #include "DatumsWahl.h"
 #include "SortierteListe.h"
 #include "StringGrid.h"
@@ -190,7 +191,7 @@ void TDURavaduvoreForm::ZeitraumUndTeilnehmerAufbauen()
 {
     QWidget* links = PanelMonatsListe;
     Label8 = Beschriftung(links, "Label8", 16, 8, QStringLiteral("Zeitraum festlegen:"));
-    CBoxArt = Erzeugen<QComboBox>(links, "CBoxArt", 16, 24, 185, 21);
+    CBoxArt = Erzeugen<TAuswahlBox>(links, "CBoxArt", 16, 24, 185, 21);
     CBoxArt->setEditable(false);
     CBoxArt->setMaxVisibleItems(2);
     LblMonat = Beschriftung(links, "LblMonat", 16, 48, QStringLiteral("Monat auswählen:"));
@@ -230,6 +231,8 @@ void TDURavaduvoreForm::PersonAufbauen()
     Memo1 = Memo<QPlainTextEdit>(rechts, "Memo1", 8, 8, 89, 249);
     Memo1->setPlainText(Memo1Zeilen.join(QLatin1Char('\n')));
     LblAusgabenFuer = Erzeugen<QLabel>(rechts, "LblAusgabenFuer", 105, 8, 0, 13);
+    // It shows a name as the user typed it, never as markup.
+    LblAusgabenFuer->setTextFormat(Qt::PlainText);
     QFont fett = font();
     fett.setBold(true);
     fett.setUnderline(true);

@@ -2,6 +2,7 @@
 // bar that concern the whole program.
 #include "DURavaduvoreForm.h"
 
+#include "AuswahlBox.h"
 #include "DateiSperre.h"
 #include "DatenDatei.h"
 #include "Datenort.h"
@@ -25,6 +26,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <QTabWidget>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QToolButton>
 
@@ -35,9 +37,21 @@ namespace {
 
 const QString DatenDateiName = QStringLiteral("quendal_data.cfg");
 
+// Names added or removed are in the file already; the rest is written only by the close.
 const QString TrotzdemBeendenFrage = QStringLiteral(
-    "Die Daten konnten nicht gespeichert werden. Programm trotzdem beenden? Alle Änderungen "
-    "gehen dann verloren.");
+    "Die Daten konnten nicht gespeichert werden. Programm trotzdem beenden? Aufgenommene und "
+    "entfernte Namen sind schon gespeichert; die übrigen Änderungen (Beträge, Beschreibungen, "
+    "Fehltage, wer dabei ist, Zeitraum) gehen dann verloren.");
+
+// A tool tip that shows a text of the user's (a path) as it is: Qt takes a tip that looks like
+// markup for markup, so such a tip is given as markup that shows the text.
+QString HinweisAlsText(const QString& text)
+{
+    if (!Qt::mightBeRichText(text))
+        return text;
+    return QStringLiteral("<p style=\"white-space:pre\">") + text.toHtmlEscaped() +
+           QStringLiteral("</p>");
+}
 
 } // namespace
 
@@ -137,7 +151,7 @@ void TDURavaduvoreForm::FormCreate()
         DatenDateiName);
     // Where the data file lies depends on how the program was started: the panel tells.
     MemoInfo->setToolTip(
-        QDir::toNativeSeparators(QFileInfo(DatenDatei->Pfad()).absoluteFilePath()));
+        HinweisAlsText(QDir::toNativeSeparators(QFileInfo(DatenDatei->Pfad()).absoluteFilePath())));
     NamenListe = std::make_unique<TNamenListe>(m_umgebung.Locale);
 
     // The lock comes before the data file is read: a second window on the same file ends here,
@@ -184,7 +198,9 @@ void TDURavaduvoreForm::FormCreate()
 
     SGrdWerte->setColumnWidth(0, 50);
     SGrdWerte->setColumnWidth(1, 152);
-    QGuiApplication::setApplicationDisplayName(QStringLiteral("Quendal ") + Version);
+    // The application's title "Quendal 1.2.1" is the caption of the error and plain messages
+    // (AnwendungsTitel). It is not made Qt's display name: X11 would append that to the
+    // window's caption, which is the period's title alone, and to every dialog's.
 }
 
 void TDURavaduvoreForm::StartAbbrechen(const QString& meldung)
@@ -221,9 +237,10 @@ void TDURavaduvoreForm::FormShow()
 
 void TDURavaduvoreForm::FormClose()
 {
-    // A change the grid holds but the record does not yet (a paste with the mouse alone) is
-    // taken over as a key release would, so that closing never loses it.
-    if (m_rasterUngespeichert && !EingabeFehler && AktPerson)
+    // A change the user made that the grid holds but the record does not yet (a paste with the
+    // mouse alone) is taken over as a key release would, so that closing never loses it. Editors
+    // opened and closed without a change, by the user or by the program, change nothing here.
+    if (AktPerson && !EingabeFehler && RasterGeaendert())
         PersonUebernehmen();
     DatenDatei->DatenSpeichern(Zeitraum(), *PersonenAusgaben, ListBoxNichtNamen->Eintraege(),
                                m_umgebung.Locale);

@@ -10,8 +10,8 @@
 void AnwendungEinrichten()
 {
     // The application name gives the user's data folder of an installed program,
-    // ~/.local/share/quendal. The display name, which the dialogs show and X11 adds to window
-    // captions, is set by the window at the end of its start-up.
+    // ~/.local/share/quendal. No display name is set: X11 would append it to every caption.
+    // The messages take the application's title as their caption (AnwendungsTitel).
     QApplication::setApplicationName(QStringLiteral("quendal"));
     QApplication::setApplicationVersion(Version);
     QGuiApplication::setDesktopFileName(AnwendungsKennung);

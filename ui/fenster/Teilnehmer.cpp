@@ -33,7 +33,6 @@ void TDURavaduvoreForm::PersonAnzeigen(int index)
         AktPerson->Ausgaben = SGrdWerte->Spalte(0);
         AktPerson->Beschreibungen = SGrdWerte->Spalte(1);
     }
-    m_rasterUngespeichert = false;
     SGrdWerte->SpalteLeeren(0);
     SGrdWerte->SpalteLeeren(1);
     AktPerson = PersonenAusgaben->FindeName(LBoxDabeiNamen->Eintrag(index));
@@ -47,6 +46,7 @@ void TDURavaduvoreForm::PersonAnzeigen(int index)
         SGrdWerte->SpalteSetzen(1, AktPerson->Beschreibungen);
     }
     SGrdWerte->SetRowCount(zeilen);
+    RasterStandMerken();
     EditFehltage->setText(GanzzahlText(AktPerson->Fehltage));
     EditSummeAusgaben->setText(ZahlText(AktPerson->Summe, m_umgebung.Locale));
 }
@@ -120,6 +120,7 @@ void TDURavaduvoreForm::SpdBtnNamenDazuClick()
     LBoxDabeiNamen->Hinzufuegen(name);
     if (NamenListe->Anzahl() == 1) {
         AktPerson = person;
+        RasterStandMerken();
         SGrdWerte->setEnabled(true);
         LBoxDabeiNamen->SetItemIndex(0);
         Beschriften(LblAusgabenFuer, name);

@@ -1,6 +1,7 @@
 // The period: the mode choice and the two date pickers.
 #include "DURavaduvoreForm.h"
 
+#include "AuswahlBox.h"
 #include "DatumsWahl.h"
 
 #include <QComboBox>

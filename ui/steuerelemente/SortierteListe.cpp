@@ -2,6 +2,7 @@
 
 #include "Fehler.h"
 
+#include <QFocusEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -148,6 +149,13 @@ void TSortierteListe::currentChanged(const QModelIndex& aktuell, const QModelInd
     // The item view takes input-method text only on editable entries, and names are not
     // edited here. Input methods, Qt's handling of dead keys included, send their text only to
     // a widget that takes it; without it ´ then e would search for e.
+    setAttribute(Qt::WA_InputMethodEnabled);
+}
+
+void TSortierteListe::focusInEvent(QFocusEvent* ereignis)
+{
+    QListWidget::focusInEvent(ereignis);
+    // The item view decides this anew on every focus, by the current entry's editable flag.
     setAttribute(Qt::WA_InputMethodEnabled);
 }
 

@@ -43,6 +43,7 @@ protected:
     void keyPressEvent(QKeyEvent* ereignis) override;
     void inputMethodEvent(QInputMethodEvent* ereignis) override;
     void currentChanged(const QModelIndex& aktuell, const QModelIndex& vorher) override;
+    void focusInEvent(QFocusEvent* ereignis) override;
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
                                                          const QEvent* ereignis) const override;
 

@@ -557,6 +557,9 @@ bool TStringGrid::focusNextPrevChild(bool vor)
 void TStringGrid::focusInEvent(QFocusEvent* ereignis)
 {
     QTableWidget::focusInEvent(ereignis);
+    // The item view decides anew on every focus whether it takes input-method text, by the
+    // current cell's editable flag, which our cells never carry (see currentChanged).
+    setAttribute(Qt::WA_InputMethodEnabled, m_editierbar);
     if (EditorOffen())
         m_editor->setFocus(ereignis->reason());
 }
