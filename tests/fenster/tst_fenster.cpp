@@ -1,5 +1,6 @@
 #include "Datum.h"
 #include "Fensterprobe.h"
+#include "Haushalte.h"
 #include "Mausrad.h"
 #include "MiBeWoAusgaben.h"
 
@@ -8,21 +9,6 @@
 #include <QTextLayout>
 
 namespace {
-
-// A household of three, Bert not included, in a span of 15 days.
-const QString Spanne = QStringLiteral(
-    "[WG]\n0=Bert\n1=Carla\n2=Anna\n"
-    "[BASISWERTE]\nDatum=01.11.2026\nGanzerMonat=Nein\nDatumBis=15.11.2026\n"
-    "[Bert]\nFehltage=0\nAusgaben=99#*\nBeschreibungen=Bier#*\nDabei=0\n"
-    "[Carla]\nFehltage=5\nAusgaben=30#*\nBeschreibungen=Obst#*\nDabei=1\n"
-    "[Anna]\nFehltage=2\nAusgaben=12,50#*3#*\nBeschreibungen=Brot#*Milch#*\nDabei=1\n");
-
-// Two people in November 2026 (30 days), both included.
-const QString Monat =
-    QStringLiteral("[WG]\n0=Anna\n1=Bert\n"
-                   "[BASISWERTE]\nDatum=10.11.2026\nGanzerMonat=Ja\nDatumBis=\n"
-                   "[Anna]\nFehltage=0\nAusgaben=120#*\nBeschreibungen=#*\nDabei=1\n"
-                   "[Bert]\nFehltage=0\nAusgaben=30#*\nBeschreibungen=#*\nDabei=1\n");
 
 // Two people with long names in November 2026 (30 days), both included and never absent.
 const QString LangeNamen = QStringLiteral(
@@ -165,7 +151,7 @@ private Q_SLOTS:
     void startAusDatei()
     {
         TFensterProbe probe;
-        probe.Datei(Spanne);
+        probe.Datei(HaushaltSpanne);
         TDURavaduvoreForm* f = probe.Starten();
         QCOMPARE(f->windowTitle(), QStringLiteral("Abrechnung vom 01.11.2026 bis 15.11.2026"));
         QCOMPARE(probe.Control<QComboBox>("CBoxArt")->currentText(),
@@ -202,7 +188,7 @@ private Q_SLOTS:
     void zeitraumWechsel()
     {
         TFensterProbe probe;
-        probe.Datei(Monat);
+        probe.Datei(HaushaltMonat);
         TDURavaduvoreForm* f = probe.Starten();
         auto* von = probe.Control<TDatumsWahl>("DateTimePicker");
         auto* bis = probe.Control<TDatumsWahl>("DateTimePickerBis");
@@ -273,17 +259,19 @@ private Q_SLOTS:
         QTest::addColumn<QString>("titel");
 
         QTest::newRow("the period choice without the focus")
-            << Monat << "CBoxArt" << false << "Abrechnung für November 2026";
+            << HaushaltMonat << "CBoxArt" << false << "Abrechnung für November 2026";
         QTest::newRow("the period choice with the focus")
-            << Monat << "CBoxArt" << true << "Abrechnung vom 10.11.2026 bis 11.11.2026";
+            << HaushaltMonat << "CBoxArt" << true << "Abrechnung vom 10.11.2026 bis 11.11.2026";
         QTest::newRow("the start date without the focus")
-            << Monat << "DateTimePicker" << false << "Abrechnung für November 2026";
+            << HaushaltMonat << "DateTimePicker" << false << "Abrechnung für November 2026";
         QTest::newRow("the start date with the focus")
-            << Monat << "DateTimePicker" << true << "Abrechnung für Oktober 2026";
+            << HaushaltMonat << "DateTimePicker" << true << "Abrechnung für Oktober 2026";
         QTest::newRow("the end date without the focus")
-            << Spanne << "DateTimePickerBis" << false << "Abrechnung vom 01.11.2026 bis 15.11.2026";
+            << HaushaltSpanne << "DateTimePickerBis" << false
+            << "Abrechnung vom 01.11.2026 bis 15.11.2026";
         QTest::newRow("the end date with the focus")
-            << Spanne << "DateTimePickerBis" << true << "Abrechnung vom 01.11.2026 bis 14.11.2026";
+            << HaushaltSpanne << "DateTimePickerBis" << true
+            << "Abrechnung vom 01.11.2026 bis 14.11.2026";
     }
 
     void mausrad()
@@ -332,7 +320,7 @@ private Q_SLOTS:
         // Loaded dates keep the pickers' times of day: start 23:39:55, end 21:26:20. Moving the
         // end onto the start's day puts it before the start, so it is corrected.
         TFensterProbe probe;
-        probe.Datei(Spanne);
+        probe.Datei(HaushaltSpanne);
         TDURavaduvoreForm* f = probe.Starten();
         auto* von = probe.Control<TDatumsWahl>("DateTimePicker");
         auto* bis = probe.Control<TDatumsWahl>("DateTimePickerBis");
@@ -348,7 +336,7 @@ private Q_SLOTS:
     void seitenwechsel()
     {
         TFensterProbe probe;
-        probe.Datei(Monat);
+        probe.Datei(HaushaltMonat);
         probe.Starten();
         auto* drucken = probe.Control<QWidget>("SpdBtnDrucken");
         QVERIFY(!drucken->isEnabled());
@@ -368,7 +356,7 @@ private Q_SLOTS:
     void druckenNurMitZweiLeuten()
     {
         TFensterProbe probe;
-        probe.Datei(Spanne);
+        probe.Datei(HaushaltSpanne);
         probe.Starten();
         probe.Control<TSortierteListe>("LBoxDabeiNamen")->SetItemIndex(0);
         probe.Klicken("SpdBtnAktNameRaus");
@@ -447,7 +435,7 @@ private Q_SLOTS:
     {
         QFETCH(bool, mitKnopf);
         TFensterProbe probe;
-        probe.Datei(Monat);
+        probe.Datei(HaushaltMonat);
         probe.Starten();
         probe.Control<QLineEdit>("EditFehltage")->setText(QStringLiteral("4"));
         if (mitKnopf)

@@ -2,26 +2,12 @@
 // through the real printing facility's file output and read back with pdftotext.
 #include "DruckTesthilfen.h"
 #include "Fensterprobe.h"
+#include "Haushalte.h"
 
 #include <QDir>
 #include <QStandardPaths>
 
 namespace {
-
-// Two people in November 2026, both included: Anna paid 120,00, Bert 30,00.
-const QString Monat =
-    QStringLiteral("[WG]\n0=Anna\n1=Bert\n"
-                   "[BASISWERTE]\nDatum=10.11.2026\nGanzerMonat=Ja\nDatumBis=\n"
-                   "[Anna]\nFehltage=0\nAusgaben=120#*\nBeschreibungen=#*\nDabei=1\n"
-                   "[Bert]\nFehltage=0\nAusgaben=30#*\nBeschreibungen=#*\nDabei=1\n");
-
-// Anna and Carla in a span of 15 days, Bert not included.
-const QString Spanne = QStringLiteral(
-    "[WG]\n0=Bert\n1=Carla\n2=Anna\n"
-    "[BASISWERTE]\nDatum=01.11.2026\nGanzerMonat=Nein\nDatumBis=15.11.2026\n"
-    "[Bert]\nFehltage=0\nAusgaben=99#*\nBeschreibungen=Bier#*\nDabei=0\n"
-    "[Carla]\nFehltage=5\nAusgaben=30#*\nBeschreibungen=Obst#*\nDabei=1\n"
-    "[Anna]\nFehltage=2\nAusgaben=12,50#*3#*\nBeschreibungen=Brot#*Milch#*\nDabei=1\n");
 
 const QString KeinDruckerFrage =
     QStringLiteral("Es ist kein Drucker eingerichtet. Soll der Bericht stattdessen als PDF-Datei "
@@ -88,9 +74,10 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("datei");
         QTest::addColumn<QString>("name");
-        QTest::newRow("whole month") << Monat << QStringLiteral("Abrechnung November 2026.pdf");
+        QTest::newRow("whole month")
+            << HaushaltMonat << QStringLiteral("Abrechnung November 2026.pdf");
         QTest::newRow("span of days")
-            << Spanne << QStringLiteral("Abrechnung 01.11.2026 bis 15.11.2026.pdf");
+            << HaushaltSpanne << QStringLiteral("Abrechnung 01.11.2026 bis 15.11.2026.pdf");
     }
 
     void pdfStattDrucker()
@@ -150,7 +137,7 @@ private Q_SLOTS:
         QFETCH(QList<bool>, antworten);
         QFETCH(QStringList, dialoge);
         TFensterProbe probe;
-        Starten(probe, Monat);
+        Starten(probe, HaushaltMonat);
         probe.dialoge.Antworten = antworten;
         const QStringList vorher = Dateien(Dokumente());
         probe.Klicken("SpdBtnDrucken");
@@ -200,7 +187,7 @@ private Q_SLOTS:
         const QStringList vorher = Dateien(ablage.path());
 
         TFensterProbe probe;
-        Starten(probe, Monat);
+        Starten(probe, HaushaltMonat);
         if (zeileScheitert > 0) {
             probe.drucker.PdfFabrik = [zeileScheitert](const QString&) {
                 auto drucker = std::make_unique<TAufzeichnungsDrucker>();

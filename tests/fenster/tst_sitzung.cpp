@@ -3,6 +3,7 @@
 // window with scripted dialogs.
 #include "DateiGrenze.h"
 #include "Fensterprobe.h"
+#include "Haushalte.h"
 #include "WGAusgaben.h"
 
 #include <QDialog>
@@ -13,13 +14,6 @@
 #include <csignal>
 
 namespace {
-
-// Two people in November 2026, both included.
-const QString Monat =
-    QStringLiteral("[WG]\n0=Anna\n1=Bert\n"
-                   "[BASISWERTE]\nDatum=10.11.2026\nGanzerMonat=Ja\nDatumBis=\n"
-                   "[Anna]\nFehltage=0\nAusgaben=120#*\nBeschreibungen=#*\nDabei=1\n"
-                   "[Bert]\nFehltage=0\nAusgaben=30#*\nBeschreibungen=#*\nDabei=1\n");
 
 // Anna and Bert without any amounts yet, in November 2026.
 const QString OhneBetraege =
@@ -73,7 +67,7 @@ private Q_SLOTS:
     void zweitesFensterAufDerselbenDatei()
     {
         TFensterProbe probe;
-        probe.Datei(Monat);
+        probe.Datei(HaushaltMonat);
         probe.Starten();
         const QString sperrDatei = probe.DateiPfad() + QStringLiteral(".lock");
         QVERIFY(QFileInfo::exists(sperrDatei));
@@ -166,7 +160,7 @@ private Q_SLOTS:
         // Nobody may be there to answer: the error goes to the standard error output, the
         // program ends with status 1, and the previous file stays whole.
         TFensterProbe probe;
-        probe.Datei(Monat);
+        probe.Datei(HaushaltMonat);
         TEnden enden;
         TSitzungsende sitzungsende(enden.Beenden());
         probe.Starten();

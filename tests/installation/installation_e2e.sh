@@ -21,6 +21,8 @@
 # check held.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
+# shellcheck source=tests/support/x11.sh
+source tests/support/x11.sh
 # useradd, userdel and setpriv may live in sbin, which a root shell of a container may lack.
 export PATH=$PATH:/usr/sbin:/sbin
 wurzel_des_projekts=$PWD
@@ -95,16 +97,8 @@ chmod 0755 "$arbeit"
 
 aufraeumen()
 {
-    for pid in "$programm_pid" "$xvfb_pid"; do
-        [ -n "$pid" ] || continue
-        kill -TERM "$pid" 2>/dev/null || true
-        for _ in $(seq 25); do
-            kill -0 "$pid" 2>/dev/null || break
-            sleep 0.2
-        done
-        kill -KILL "$pid" 2>/dev/null || true
-        wait "$pid" 2>/dev/null || true
-    done
+    prozess_beenden "$programm_pid"
+    prozess_beenden "$xvfb_pid"
     rm -rf "$arbeit"
     if [ "$benutzer_angelegt" = yes ]; then
         userdel "$BENUTZER" 2>/dev/null || true
@@ -153,17 +147,7 @@ SKRIPT
 chmod 0755 "$arbeit/bin/xdg-open"
 
 meldung "starting Xvfb"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -ac 3>"$arbeit/anzeige" \
-    >"$arbeit/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do
-    [ -s "$arbeit/anzeige" ] && break
-    kill -0 "$xvfb_pid" 2>/dev/null || break
-    sleep 0.1
-done
-[ -s "$arbeit/anzeige" ] || { cat "$arbeit/xvfb.log" >&2; fehler "Xvfb did not start"; }
-DISPLAY=:$(cat "$arbeit/anzeige")
-export DISPLAY
+xvfb_starten "$arbeit"
 meldung "virtual screen $DISPLAY"
 
 # --- The installed program ---------------------------------------------------------------------

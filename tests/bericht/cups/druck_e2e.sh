@@ -16,6 +16,8 @@
 # found the report's text in the one job that arrived.
 set -euo pipefail
 cd "$(dirname "$0")/../../.."
+# shellcheck source=tests/support/x11.sh
+source tests/support/x11.sh
 # cupsd and lpadmin live in sbin, which a root shell of a container may lack on its path.
 export PATH=$PATH:/usr/sbin:/sbin
 wurzel_des_projekts=$PWD
@@ -75,14 +77,7 @@ cupsd_pid=""
 
 cupsd_beenden()
 {
-    [ -n "$cupsd_pid" ] || return 0
-    kill -TERM "$cupsd_pid" 2>/dev/null || true
-    for _ in $(seq 50); do
-        kill -0 "$cupsd_pid" 2>/dev/null || break
-        sleep 0.2
-    done
-    kill -KILL "$cupsd_pid" 2>/dev/null || true
-    wait "$cupsd_pid" 2>/dev/null || true
+    prozess_beenden "$cupsd_pid"
     cupsd_pid=""
 }
 aufraeumen()

@@ -16,6 +16,8 @@
 # and with status 0 only when every check held.
 set -euo pipefail
 cd "$(dirname "$0")/../../.."
+# shellcheck source=tests/support/x11.sh
+source tests/support/x11.sh
 wurzel_des_projekts=$PWD
 PROGRAMM=${QUENDAL_PROGRAMM:-$wurzel_des_projekts/build/ci/app/quendal}
 ERGEBNISSE=$wurzel_des_projekts/build/beschriftungen_x11
@@ -42,33 +44,15 @@ xvfb_pid=""
 programm_pid=""
 aufraeumen()
 {
-    for pid in "$programm_pid" "$xvfb_pid"; do
-        [ -n "$pid" ] || continue
-        kill -TERM "$pid" 2>/dev/null || true
-        for _ in $(seq 25); do
-            kill -0 "$pid" 2>/dev/null || break
-            sleep 0.2
-        done
-        kill -KILL "$pid" 2>/dev/null || true
-        wait "$pid" 2>/dev/null || true
-    done
+    prozess_beenden "$programm_pid"
+    prozess_beenden "$xvfb_pid"
     rm -rf "$arbeit"
 }
 trap aufraeumen EXIT
 trap 'exit 130' INT
 trap 'exit 143' TERM
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -ac 3>"$arbeit/anzeige" \
-    >"$arbeit/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do
-    [ -s "$arbeit/anzeige" ] && break
-    kill -0 "$xvfb_pid" 2>/dev/null || break
-    sleep 0.1
-done
-[ -s "$arbeit/anzeige" ] || { cat "$arbeit/xvfb.log" >&2; fehler "Xvfb did not start"; }
-DISPLAY=:$(cat "$arbeit/anzeige")
-export DISPLAY
+xvfb_starten "$arbeit"
 meldung "virtual screen $DISPLAY"
 
 ordner=$arbeit/programm
