@@ -68,7 +68,8 @@ std::optional<QString> AlsUtf8(QByteArrayView bytes)
         bytes = bytes.sliced(Utf8Bom.size());
     const bool mehrbyte =
         std::any_of(bytes.begin(), bytes.end(), [](char b) { return (b & 0x80) != 0; });
-    if (!bom && !mehrbyte)
+    // Windows-1252 text fails the check at its first umlaut; decoding comes only after it.
+    if ((!bom && !mehrbyte) || !bytes.isValidUtf8())
         return std::nullopt;
     // Stateless: a sequence cut off at the end is an error, not a rest kept for more bytes.
     // The mark has been cut off above; a second one would be a character of the text.
