@@ -65,6 +65,14 @@ QString OhneBlanks(const QString& text)
     return text.mid(anfang, ende - anfang);
 }
 
+// Windows-1252 bytes the file rule cannot tell from UTF-8: text that happens to be valid UTF-8,
+// or that begins with the three characters of the UTF-8 byte-order mark ("ï»¿"). They read back
+// as other text; no German text looks like either.
+bool WieUtf8(QByteArrayView bytes)
+{
+    return IstUtf8Datei(bytes) || bytes.startsWith(QByteArrayView("\xEF\xBB\xBF"));
+}
+
 // A written value must be found under its section and key, also after the document has been
 // written and read again; an erased section must be gone in both.
 QString SchreibenUndLoeschenPruefen(const TIniDokument& dokument, const QString& abschnitt,
@@ -83,9 +91,7 @@ QString SchreibenUndLoeschenPruefen(const TIniDokument& dokument, const QString&
         return QStringLiteral("Geschriebener Wert nicht zurückgelesen: [%1] %2")
             .arg(abschnitt, schluessel);
     const QByteArray geschrieben = arbeit.AlsBytes();
-    // Windows-1252 bytes that happen to be valid UTF-8 read back as UTF-8: the one text the
-    // file rule cannot tell apart, and no German text looks like that.
-    if (IstUtf8Datei(geschrieben))
+    if (WieUtf8(geschrieben))
         return {};
     TIniDokument wieder = TIniDokument::AusBytes(geschrieben);
     if (wieder.Wert(abschnitt, schluessel) != erwartet) {
@@ -97,7 +103,7 @@ QString SchreibenUndLoeschenPruefen(const TIniDokument& dokument, const QString&
     if (wieder.Wert(abschnitt, schluessel) || !wieder.AbschnittWerte(abschnitt).isEmpty())
         return QStringLiteral("Gelöschter Abschnitt noch lesbar: [%1]").arg(abschnitt);
     const QByteArray ohneBytes = wieder.AlsBytes();
-    if (IstUtf8Datei(ohneBytes))
+    if (WieUtf8(ohneBytes))
         return {};
     const TIniDokument ohne = TIniDokument::AusBytes(ohneBytes);
     if (ohne.Wert(abschnitt, schluessel) || !ohne.AbschnittWerte(abschnitt).isEmpty())
@@ -463,8 +469,7 @@ QString DatenDateiEinstieg(QByteArrayView bytes, const QString& verzeichnis)
         // The close: the same file, with every line the program does not know kept.
         TDatenDatei(pfad).DatenSpeichern(erster.Zeitraum, erster.Haushalt, erster.NichtDabei,
                                          Deutsch);
-        // Windows-1252 that happens to be valid UTF-8 reads back as UTF-8 (see IstUtf8Datei).
-        if (IstUtf8Datei(DateiInhalt(pfad)))
+        if (WieUtf8(DateiInhalt(pfad)))
             return {};
         TStand zweiter;
         zweiter.Laden(pfad);
@@ -476,10 +481,10 @@ QString DatenDateiEinstieg(QByteArrayView bytes, const QString& verzeichnis)
         const TDatenDatei datei(neu);
         if (erster.NamenListe.Anzahl() > 0)
             datei.NamenListeSchreiben(erster.NamenListe, erster.NamenListe.Eintrag(0));
-        if (IstUtf8Datei(DateiInhalt(neu)))
+        if (WieUtf8(DateiInhalt(neu)))
             return {};
         datei.DatenSpeichern(erster.Zeitraum, erster.Haushalt, erster.NichtDabei, Deutsch);
-        if (IstUtf8Datei(DateiInhalt(neu)))
+        if (WieUtf8(DateiInhalt(neu)))
             return {};
         TStand dritter;
         dritter.Laden(neu);
