@@ -5,7 +5,7 @@ set -euo pipefail
 
 PAKETE=(
     g++ cmake ninja-build pkg-config
-    qt6-base-dev libgl-dev
+    qt6-base-dev libgl-dev qt6-translations-l10n
     libbenchmark-dev
     fonts-liberation fonts-dejavu-core
     poppler-utils

@@ -5,7 +5,9 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QLibraryInfo>
 #include <QStandardPaths>
+#include <QTranslator>
 
 void AnwendungEinrichten()
 {
@@ -20,6 +22,12 @@ void AnwendungEinrichten()
     QIcon eigenes(QStringLiteral(":/bilder/quendal_32.xpm"));
     eigenes.addFile(QStringLiteral(":/bilder/quendal_16.xpm"));
     QApplication::setWindowIcon(QIcon::fromTheme(AnwendungsKennung, eigenes));
+    // Qt's own texts (the file dialog, the context menus of the fields) in the user's language,
+    // where the system has Qt's translations; English otherwise.
+    auto* qtTexte = new QTranslator(qApp);
+    if (qtTexte->load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(qtTexte);
 }
 
 TProgrammUmgebung::TProgrammUmgebung(const QString& programmVerzeichnis)
