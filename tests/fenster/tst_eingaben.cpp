@@ -16,6 +16,8 @@ const QString Drei =
 
 const QString NurZahlen = QStringLiteral("Nur Zahlen und Dezimalkomma in dieser Liste erlaubt!");
 const QString CodeZeichen = QStringLiteral("Die Zeichen \"*\" und \"#\" sind hier verboten!");
+const QString ZuGross =
+    QStringLiteral("Beträge ab einer Billiarde (1E15) sind in dieser Liste nicht erlaubt!");
 
 } // namespace
 
@@ -441,6 +443,10 @@ private Q_SLOTS:
             << "" << QStringList({CodeZeichen, NurZahlen});
         QTest::newRow("blank after digits is an amount") << "12*"
                                                          << "12 " << QStringList{CodeZeichen};
+        // Two amounts near the largest double would add up to infinity.
+        QTest::newRow("amount of a Billiarde is refused")
+            << "999999999999999,9e1"
+            << "999999999999999,9e" << QStringList{ZuGross};
     }
 
     void falscheBetraege()

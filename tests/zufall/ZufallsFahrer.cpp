@@ -69,6 +69,8 @@ const TTastenName TastenNamen[] = {
     {"Shift+Left", Qt::Key_Left, Qt::ShiftModifier},
     {"Shift+End", Qt::Key_End, Qt::ShiftModifier},
     {"Alt+Down", Qt::Key_Down, Qt::AltModifier},
+    {"Ctrl+Tab", Qt::Key_Tab, Qt::ControlModifier},
+    {"Ctrl+PageDown", Qt::Key_PageDown, Qt::ControlModifier},
 };
 
 const TTastenName* TasteSuchen(const QString& name)
@@ -94,12 +96,12 @@ QStringList Gewichtet(std::initializer_list<std::pair<const char*, int>> eintrae
 const QStringList& RasterTasten()
 {
     static const QStringList tasten = Gewichtet(
-        {{"Up", 6},       {"Down", 8},      {"Left", 3},      {"Right", 4},      {"Enter", 4},
-         {"Return", 5},   {"Delete", 4},    {"Backspace", 5}, {"F2", 4},         {"Escape", 3},
-         {"Tab", 2},      {"Backtab", 1},   {"Home", 1},      {"End", 1},        {"PageUp", 1},
-         {"PageDown", 1}, {"Ctrl+A", 1},    {"Ctrl+X", 1},    {"Ctrl+V", 1},     {"Ctrl+Z", 1},
-         {"Ctrl+Y", 1},   {"Ctrl+Home", 1}, {"Ctrl+End", 1},  {"Shift+Left", 1}, {"Insert", 1},
-         {"Space", 1}});
+        {{"Up", 6},       {"Down", 8},      {"Left", 3},         {"Right", 4},      {"Enter", 4},
+         {"Return", 5},   {"Delete", 4},    {"Backspace", 5},    {"F2", 4},         {"Escape", 3},
+         {"Tab", 2},      {"Backtab", 1},   {"Home", 1},         {"End", 1},        {"PageUp", 1},
+         {"PageDown", 1}, {"Ctrl+A", 1},    {"Ctrl+X", 1},       {"Ctrl+V", 1},     {"Ctrl+Z", 1},
+         {"Ctrl+Y", 1},   {"Ctrl+Home", 1}, {"Ctrl+End", 1},     {"Shift+Left", 1}, {"Insert", 1},
+         {"Space", 1},    {"Ctrl+Tab", 1},  {"Ctrl+PageDown", 1}});
     return tasten;
 }
 
