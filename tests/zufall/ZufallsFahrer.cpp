@@ -932,6 +932,16 @@ TBefund TZufallsFahrer::AktPersonPruefen(const TSchnappschuss& vorher, const TAk
                           .arg(raster->RowCount())
                           .arg(Kurz(raster->Cells(0, 0) + QLatin1Char('|') + raster->Cells(1, 0))));
     }
+    // The grid takes input exactly while an included person is shown.
+    const bool gezeigt = akt && f->LBoxDabeiNamen->Suchen(akt->Name) >= 0;
+    if (raster->isEnabled() != gezeigt) {
+        return Befund(
+            "Raster",
+            QStringLiteral("Das Raster ist %1, aktuelle Person „%2“ %3")
+                .arg(raster->isEnabled() ? QStringLiteral("frei") : QStringLiteral("gesperrt"),
+                     akt ? Kurz(akt->Name) : QStringLiteral("-"),
+                     gezeigt ? QStringLiteral("dabei") : QStringLiteral("nicht dabei")));
+    }
     if (vorher.Fenster != f)
         return {};
 

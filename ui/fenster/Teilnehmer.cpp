@@ -39,6 +39,10 @@ void TDURavaduvoreForm::PersonAnzeigen(int index)
     AktPerson = PersonenAusgaben->FindeName(LBoxDabeiNamen->Eintrag(index));
     if (!AktPerson)
         return;
+    // An included person is shown: the grid takes input again. It was disabled when nobody
+    // was left included; a name added since then is included but was not shown, and choosing
+    // it must not leave its amounts out of reach.
+    SGrdWerte->setEnabled(true);
     Beschriften(LblAusgabenFuer, AktPerson->Name + QLatin1Char(':'));
     const int zeilen = static_cast<int>(AktPerson->Ausgaben.size());
     if (zeilen > 0) {
