@@ -788,6 +788,9 @@ TBefund TZufallsFahrer::Eingabe(const QString& text)
     if (!abfrage.value(Qt::ImEnabled).toBool())
         return {};
     SuchePausieren(qobject_cast<QWidget*>(ziel));
+    // First the text being composed, then the committed text, as an input method sends them.
+    QInputMethodEvent vorschau(text, {});
+    QCoreApplication::sendEvent(ziel, &vorschau);
     QInputMethodEvent ereignis;
     ereignis.setCommitString(text);
     QCoreApplication::sendEvent(ziel, &ereignis);
