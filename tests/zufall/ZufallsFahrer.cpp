@@ -23,6 +23,10 @@
 #include <algorithm>
 #include <cmath>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace {
 
 // The counter of the largest roster a run has seen.
@@ -408,6 +412,19 @@ QString ZufallsName(TZufall& zufall, const QStringList& vorhanden)
     }
 }
 
+// A key that types a character into the drop-down calendar (a digit, a letter, also with Ctrl
+// held) starts Qt's typed-date label there, which Qt leaks when the calendar closes before the
+// label's timer has run (QCalendarWidget alone shows it); the sanitizer's leak report would end
+// every run that did so. Such keys are left out there.
+bool ImKalender(const QWidget* ziel)
+{
+    for (const QWidget* w = ziel; w; w = w->parentWidget()) {
+        if (qobject_cast<const QCalendarWidget*>(w))
+            return true;
+    }
+    return false;
+}
+
 // Which widget a click or a key belongs to.
 bool Gehoert(const QWidget* widget, const QWidget* teil)
 {
@@ -746,6 +763,8 @@ TBefund TZufallsFahrer::Taste(const QString& name)
     if (!taste)
         return Befund("Aktion", QStringLiteral("unbekannte Taste „%1“").arg(name));
     QWidget* ziel = Tastenziel(m_probe->fenster.get());
+    if (QChar(QLatin1Char(QTest::keyToAscii(taste->Taste))).isPrint() && ImKalender(ziel))
+        return {};
     QTest::keyClick(ziel, taste->Taste, taste->Umschalt);
     return {};
 }
@@ -755,13 +774,8 @@ TBefund TZufallsFahrer::Zeichen(const QString& zeichen)
     if (zeichen.isEmpty())
         return {};
     QWidget* ziel = Tastenziel(m_probe->fenster.get());
-    // A character typed into the drop-down calendar starts Qt's typed-date label there, which
-    // Qt leaks when the calendar closes before the label's timer has run (QCalendarWidget
-    // alone shows it); the sanitizer's leak report would end every run that did so.
-    for (const QWidget* w = ziel; w; w = w->parentWidget()) {
-        if (qobject_cast<const QCalendarWidget*>(w))
-            return {};
-    }
+    if (ImKalender(ziel))
+        return {};
     SuchePausieren(ziel);
     const char16_t code = zeichen.at(0).unicode();
     if (zeichen.size() == 1 && code > 32 && code < 127) {
@@ -799,8 +813,11 @@ TBefund TZufallsFahrer::Eingabe(const QString& text)
 
 TBefund TZufallsFahrer::Einfuegen(const QString& text)
 {
+    QWidget* ziel = Tastenziel(m_probe->fenster.get());
+    if (ImKalender(ziel))
+        return {};
     QGuiApplication::clipboard()->setText(text);
-    QTest::keyClick(Tastenziel(m_probe->fenster.get()), Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(ziel, Qt::Key_V, Qt::ControlModifier);
     return {};
 }
 
@@ -1365,6 +1382,15 @@ QList<TAktion> Kuerzen(const QList<TAktion>& aktionen,
     return folge;
 }
 
+bool LeckGefunden()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    return __lsan_do_recoverable_leak_check() != 0;
+#else
+    return false;
+#endif
+}
+
 quint64 SitzungsSamen(quint64 samen, int nummer)
 {
     // splitmix64: neighbouring seeds give unrelated sessions.
@@ -1425,6 +1451,13 @@ TLaufErgebnis Laufen(const TLauf& lauf)
             }
         }
         ++ergebnis.Sitzungen;
+        // Under the sanitizers every session ends with a search for memory nothing refers to.
+        if (!befund.Gefunden() && LeckGefunden()) {
+            befund = TBefund{QStringLiteral("Leck"),
+                             QStringLiteral("Speicher der Sitzung ist nicht freigegeben (Bericht "
+                                            "des Leak-Sanitizers oben)"),
+                             static_cast<int>(folge.size())};
+        }
         if (!befund.Gefunden())
             continue;
 
@@ -1436,9 +1469,13 @@ TLaufErgebnis Laufen(const TLauf& lauf)
                             .arg(sitzung)
                             .arg(befund.Beschreibung())
                             .arg(folge.size()));
-        ergebnis.Gekuerzt = Kuerzen(
-            folge, [&](const QList<TAktion>& teil) { return Abspielen(teil).Art == befund.Art; },
-            lauf.Melden);
+        // A leak shows only in a process of its own: zufallslauf cuts it down so.
+        if (befund.Art != QLatin1String("Leck")) {
+            ergebnis.Gekuerzt = Kuerzen(
+                folge,
+                [&](const QList<TAktion>& teil) { return Abspielen(teil).Art == befund.Art; },
+                lauf.Melden);
+        }
         break;
     }
     ergebnis.Sekunden = static_cast<double>(uhr.elapsed()) / 1000.0;

@@ -180,7 +180,9 @@ QList<TAktion> Kuerzen(const QList<TAktion>& aktionen,
                        const std::function<void(const QString&)>& melden = {});
 
 // A random run: sessions of `sitzungsLaenge` actions, each from an empty data folder and ending
-// with a close, until `aktionen` actions have run or `sekunden` have passed (0: no limit).
+// with a close, until `aktionen` actions have run or `sekunden` have passed (0: no limit). A
+// finding stops the run and is cut down in this process; a leak ("Leck") is not, since only a
+// process of its own shows it again.
 struct TLauf {
     quint64 Samen = 0;
     qint64 Aktionen = 0;
@@ -205,6 +207,10 @@ struct TLaufErgebnis {
 };
 
 TLaufErgebnis Laufen(const TLauf& lauf);
+
+// Under the address sanitizer: memory that nothing refers to any more, reported by the leak
+// sanitizer as it is found. Always false in other builds.
+bool LeckGefunden();
 
 // The seed of session `nummer` of a run.
 quint64 SitzungsSamen(quint64 samen, int nummer);

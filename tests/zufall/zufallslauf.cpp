@@ -23,6 +23,7 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -90,6 +91,25 @@ QString Ausgang(const QString& liste)
     return QStringLiteral("Absturz");
 }
 
+// Cuts the list down, each try in a process of its own; nothing when the list breaks nothing
+// there.
+std::optional<QList<TAktion>> InProzessenKuerzen(const QList<TAktion>& aktionen, QString& art)
+{
+    QTemporaryDir ordner;
+    const QString versuch = ordner.filePath(QStringLiteral("versuch.txt"));
+    const auto ende = [&](const QList<TAktion>& liste) {
+        AktionenSchreiben(versuch, liste, {});
+        return Ausgang(versuch);
+    };
+    art = ende(aktionen);
+    if (art.isEmpty())
+        return std::nullopt;
+    Ausgeben(
+        QStringLiteral("Die Liste endet mit: %1; kürze %2 Aktionen").arg(art).arg(aktionen.size()));
+    return Kuerzen(
+        aktionen, [&](const QList<TAktion>& liste) { return ende(liste) == art; }, Ausgeben);
+}
+
 int Kuerzen(const QString& pfad, const QString& ausgabe)
 {
     const auto aktionen = AktionenLesen(pfad);
@@ -97,25 +117,15 @@ int Kuerzen(const QString& pfad, const QString& ausgabe)
         Ausgeben(QStringLiteral("Kann %1 nicht lesen.").arg(pfad));
         return 2;
     }
-    QTemporaryDir ordner;
-    const QString versuch = ordner.filePath(QStringLiteral("versuch.txt"));
-    const auto ende = [&](const QList<TAktion>& liste) {
-        AktionenSchreiben(versuch, liste, {});
-        return Ausgang(versuch);
-    };
-    const QString art = ende(*aktionen);
-    if (art.isEmpty()) {
+    QString art;
+    const auto kurz = InProzessenKuerzen(*aktionen, art);
+    if (!kurz) {
         Ausgeben(QStringLiteral("Die Liste bricht nichts."));
         return 0;
     }
-    Ausgeben(QStringLiteral("Die Liste endet mit: %1; kürze %2 Aktionen")
-                 .arg(art)
-                 .arg(aktionen->size()));
-    const QList<TAktion> kurz = Kuerzen(
-        *aktionen, [&](const QList<TAktion>& liste) { return ende(liste) == art; }, Ausgeben);
-    Ausgeben(QStringLiteral("Gekürzt (%1 Aktionen):\n%2").arg(kurz.size()).arg(Liste(kurz)));
+    Ausgeben(QStringLiteral("Gekürzt (%1 Aktionen):\n%2").arg(kurz->size()).arg(Liste(*kurz)));
     if (!ausgabe.isEmpty())
-        AktionenSchreiben(ausgabe, kurz, {QStringLiteral("Endet mit: ") + art});
+        AktionenSchreiben(ausgabe, *kurz, {QStringLiteral("Endet mit: ") + art});
     return 1;
 }
 
@@ -178,7 +188,7 @@ int main(int argc, char* argv[])
     lauf.Melden = Ausgeben;
     Ausgeben(QStringLiteral("Samen: %1").arg(lauf.Samen));
 
-    const TLaufErgebnis ergebnis = Laufen(lauf);
+    TLaufErgebnis ergebnis = Laufen(lauf);
     Ausgeben(
         QStringLiteral("Aktionen: %1 in %2 s (%3 je Sekunde), Sitzungen: %4")
             .arg(ergebnis.Aktionen)
@@ -192,6 +202,11 @@ int main(int argc, char* argv[])
     if (!ergebnis.Befund.Gefunden())
         return 0;
 
+    if (ergebnis.Befund.Art == QLatin1String("Leck")) {
+        // The leak is reported when the process ends; the tries run in processes of their own.
+        QString art;
+        ergebnis.Gekuerzt = InProzessenKuerzen(ergebnis.Folge, art).value_or(ergebnis.Folge);
+    }
     Ausgeben(QStringLiteral("BEFUND mit Samen %1 (Sitzungssamen %2): %3")
                  .arg(lauf.Samen)
                  .arg(ergebnis.SitzungsSamen)
