@@ -9,16 +9,25 @@
 #include "WGAusgaben.h"
 #include "Zahlenlesen.h"
 
+#include "DatumsWahl.h"
+#include "SortierteListe.h"
+#include "StringGrid.h"
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QClipboard>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QInputMethodEvent>
+#include <QLineEdit>
 #include <QStyleHints>
+#include <QTabBar>
 #include <QTableView>
+#include <QTabWidget>
 #include <QThread>
+#include <QToolButton>
 
 #include <algorithm>
 #include <cmath>

@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QList>
 #include <QMap>
+#include <QPoint>
 #include <QString>
 #include <QStringList>
 
