@@ -1,5 +1,6 @@
 #include "ZufallsFahrer.h"
 
+#include "Abrechnung.h"
 #include "DatenDatei.h"
 #include "Datum.h"
 #include "Fehler.h"
@@ -8,6 +9,7 @@
 #include "NamenListe.h"
 #include "WGAusgaben.h"
 #include "Zahlenlesen.h"
+#include "Zahlentext.h"
 
 #include "DatumsWahl.h"
 #include "SortierteListe.h"
@@ -22,6 +24,7 @@
 #include <QFile>
 #include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QStyleHints>
 #include <QTabBar>
 #include <QTableView>
@@ -905,7 +908,58 @@ TBefund TZufallsFahrer::Pruefen(const TSchnappschuss& vorher, const TAktion& akt
         befund = FehlbetraegePruefen();
     if (!befund.Gefunden())
         befund = DruckknopfPruefen();
+    if (!befund.Gefunden())
+        befund = ErgebnisPruefen();
     return befund;
+}
+
+TBefund TZufallsFahrer::ErgebnisPruefen() const
+{
+    // The settlement computed afresh from a copy of the records, as the window's own run would
+    // compute it: every change of an input has ended with that run.
+    const TDURavaduvoreForm* f = m_probe->fenster.get();
+    TWGAusgaben kopie;
+    for (int i = 0; i < f->PersonenAusgaben->Count(); ++i) {
+        const TMiBeWoAusgaben* person = f->PersonenAusgaben->Items(i);
+        TMiBeWoAusgaben* neu = kopie.Add();
+        neu->Name = person->Name;
+        neu->Summe = person->Summe;
+        neu->Fehltage = person->Fehltage;
+        neu->Fehlbetrag = person->Fehlbetrag;
+        neu->Sollte = person->Sollte;
+    }
+    const QLocale locale;
+    const TAbrechnungsErgebnis e =
+        Abrechnen(kopie, f->LBoxDabeiNamen->Eintraege(), f->Zeitraum(), locale);
+    QStringList soll = {GanzzahlText(e.TageImZeitraum), GanzzahlText(e.GesamtAnwesend),
+                        GanzzahlText(e.GesamtFehltage), BetragText(e.GesamtSumme, locale),
+                        BetragText(e.Tagessatz, locale)};
+    QStringList ist = {f->EditTageImZeitraum->text(), f->EditGesamtAnwesend->text(),
+                       f->EditGesamtFehltage->text(), f->EditGesamtSumme->text(),
+                       f->EditTagessatz->text()};
+    for (const TErgebnisZeile& zeile : e.Zeilen) {
+        soll.append(zeile.Name + QLatin1Char('|') + BetragText(zeile.Summe, locale) +
+                    QLatin1Char('|') + BetragText(zeile.Sollte, locale) + QLatin1Char('|') +
+                    BetragText(zeile.Fehlbetrag, locale));
+    }
+    for (int zeile = 1; zeile < f->SgrdPlusMinus->RowCount() && !e.Zeilen.empty(); ++zeile) {
+        QStringList zellen;
+        for (int spalte = 0; spalte < 4; ++spalte)
+            zellen.append(f->SgrdPlusMinus->Cells(spalte, zeile));
+        ist.append(zellen.join(QLatin1Char('|')));
+    }
+    soll.append(e.Geldwechsel);
+    const QString memo = f->MemoGeld->toPlainText();
+    if (!memo.isEmpty())
+        ist.append(memo.split(QLatin1Char('\n')));
+    for (qsizetype i = 0; i < std::max(soll.size(), ist.size()); ++i) {
+        if (soll.value(i) != ist.value(i)) {
+            return Befund("Ergebnis", QStringLiteral("Die Ergebnisse sind nicht die der Eingaben: "
+                                                     "gezeigt „%1“, berechnet „%2“")
+                                          .arg(Kurz(ist.value(i)), Kurz(soll.value(i))));
+        }
+    }
+    return {};
 }
 
 TBefund TZufallsFahrer::ListenPruefen() const

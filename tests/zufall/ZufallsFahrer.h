@@ -62,6 +62,8 @@ struct TBefund {
 //   the rounding of the amounts involved;
 // - the print button is enabled exactly while the page "Ergebnisse" is shown and at least two
 //   people are included;
+// - the results shown are those of the records as they stand (every change of an input ends
+//   with a computation);
 // - no dialog, printer or document call happens once the window's destruction has begun;
 // - a close saves; the file then loads without a message and with the state that was saved,
 //   and saving the loaded state again gives the same bytes.
@@ -154,6 +156,7 @@ private:
     TBefund AktPersonPruefen(const TSchnappschuss& vorher, const TAktion& aktion) const;
     TBefund FehlbetraegePruefen() const;
     TBefund DruckknopfPruefen() const;
+    TBefund ErgebnisPruefen() const;
 
     // A click with the mouse, as the user makes it: nothing on a control that is hidden or
     // disabled; an open popup closes first, as a click beside it closes it.

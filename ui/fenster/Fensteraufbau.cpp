@@ -2,6 +2,7 @@
 #include "DURavaduvoreForm.h"
 
 #include "DatumsWahl.h"
+#include "NurLesen.h"
 #include "SortierteListe.h"
 #include "StringGrid.h"
 
@@ -65,6 +66,7 @@ QLineEdit* NurLesenFeld(QWidget* eltern, const char* name, int links, int oben, 
 {
     auto* feld = Erzeugen<QLineEdit>(eltern, name, links, oben, breite, 21);
     feld->setReadOnly(true);
+    EingabemethodeSperren(feld);
     feld->setToolTip(hinweis);
     Grau(feld);
     return feld;
@@ -75,6 +77,7 @@ T* Memo(QWidget* eltern, const char* name, int links, int oben, int breite, int 
 {
     auto* memo = Erzeugen<T>(eltern, name, links, oben, breite, hoehe);
     memo->setReadOnly(true);
+    EingabemethodeSperren(memo);
     memo->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
