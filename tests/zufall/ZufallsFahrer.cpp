@@ -23,6 +23,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QInputMethodEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QStyleHints>
@@ -1024,6 +1025,30 @@ TBefund TZufallsFahrer::AktPersonPruefen(const TSchnappschuss& vorher, const TAk
                 .arg(raster->isEnabled() ? QStringLiteral("frei") : QStringLiteral("gesperrt"),
                      akt ? Kurz(akt->Name) : QStringLiteral("-"),
                      gezeigt ? QStringLiteral("dabei") : QStringLiteral("nicht dabei")));
+    }
+    // What the right part shows belongs to the current person: the label names it while it is
+    // shown (the name alone right after the first name of an empty roster), the absent days
+    // and the sum are its own.
+    const QString label = f->LblAusgabenFuer->text();
+    if (gezeigt ? (label != akt->Name + QLatin1Char(':') && label != akt->Name)
+                : label != QLatin1String("(niemand)")) {
+        return Befund("Anzeige",
+                      QStringLiteral("Die Beschriftung „%1“ passt nicht zu „%2“")
+                          .arg(Kurz(label), akt ? Kurz(akt->Name) : QStringLiteral("-")));
+    }
+    if (akt) {
+        const auto fehltage = GanzzahlLesen(f->EditFehltage->text());
+        if (fehltage && *fehltage != akt->Fehltage) {
+            return Befund("Anzeige", QStringLiteral("Das Feld zeigt %1 Fehltage, „%2“ hat %3")
+                                         .arg(*fehltage)
+                                         .arg(Kurz(akt->Name))
+                                         .arg(akt->Fehltage));
+        }
+        if (f->EditSummeAusgaben->text() != ZahlText(akt->Summe, QLocale())) {
+            return Befund("Anzeige", QStringLiteral("Das Feld zeigt die Summe %1, „%2“ hat %3")
+                                         .arg(f->EditSummeAusgaben->text(), Kurz(akt->Name),
+                                              ZahlText(akt->Summe, QLocale())));
+        }
     }
     if (vorher.Fenster != f)
         return {};

@@ -56,7 +56,8 @@ struct TBefund {
 //   action changes the amount lines of no record except the current person before and after it
 //   (clearing all inputs empties every record's amounts); a person who becomes current is shown
 //   with its own lines; with no current person the grid holds one empty row; the grid takes
-//   input exactly while an included person is shown;
+//   input exactly while an included person is shown; the label, the absent days and the sum
+//   shown are the current person's;
 // - a person who is not included has Fehlbetrag 0;
 // - with two or more included people and presence days, their shortfalls add up to zero within
 //   the rounding of the amounts involved;

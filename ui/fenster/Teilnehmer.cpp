@@ -127,6 +127,10 @@ void TDURavaduvoreForm::SpdBtnNamenDazuClick()
         SGrdWerte->setEnabled(true);
         LBoxDabeiNamen->SetItemIndex(0);
         Beschriften(LblAusgabenFuer, name);
+        // The fields show the new person's own absent days and sum, not what was typed into
+        // them while nobody was there (which no record took).
+        EditFehltage->setText(GanzzahlText(person->Fehltage));
+        EditSummeAusgaben->setText(ZahlText(person->Summe, m_umgebung.Locale));
     }
     Berechnen();
 }
