@@ -549,6 +549,13 @@ TBefund TZufallsFahrer::Ausfuehren(const TAktion& aktion)
     if (!ausfuehrung)
         return Befund("Aktion", QStringLiteral("unbekannte Aktion „%1“").arg(aktion.Name));
 
+    // A key pressed and released in the grid (or its open cell) takes the grid over into the
+    // current person at the release, unless an amount was refused.
+    const bool tasteImRaster =
+        (aktion.Name == QLatin1String("Taste") || aktion.Name == QLatin1String("Zeichen") ||
+         aktion.Name == QLatin1String("Einfuegen")) &&
+        !QApplication::activePopupWidget() &&
+        Gehoert(m_probe->fenster->SGrdWerte, Tastenziel(m_probe->fenster.get()));
     TBefund befund = (this->*ausfuehrung)(aktion.Argument);
     Weiter();
     if (!befund.Gefunden() &&
@@ -563,6 +570,8 @@ TBefund TZufallsFahrer::Ausfuehren(const TAktion& aktion)
         befund = NachSchliessen();
     if (!befund.Gefunden())
         befund = Pruefen(vorher, aktion);
+    if (!befund.Gefunden() && tasteImRaster && vorher.Fenster == m_probe->fenster.get())
+        befund = UebernahmePruefen();
 
     for (const TSkriptDialoge::TAufruf& aufruf : std::as_const(m_probe->dialoge.Aufrufe))
         ++m_zaehler[QStringLiteral("Dialog ") + aufruf.Art];
@@ -1092,6 +1101,22 @@ TBefund TZufallsFahrer::AktPersonPruefen(const TSchnappschuss& vorher, const TAk
                                          "Person „%1“")
                               .arg(Kurz(akt->Name)));
         }
+    }
+    return {};
+}
+
+TBefund TZufallsFahrer::UebernahmePruefen() const
+{
+    const TDURavaduvoreForm* f = m_probe->fenster.get();
+    const TMiBeWoAusgaben* akt = f->AktPerson;
+    if (f->EingabeFehler || !akt)
+        return {};
+    ++m_zaehler[QStringLiteral("Übernahmen geprüft")];
+    if (akt->Ausgaben != f->SGrdWerte->Spalte(0) ||
+        akt->Beschreibungen != f->SGrdWerte->Spalte(1)) {
+        return Befund("Raster", QStringLiteral("Nach einer Taste im Raster hält „%1“ nicht die "
+                                               "Zeilen des Rasters")
+                                    .arg(Kurz(akt->Name)));
     }
     return {};
 }

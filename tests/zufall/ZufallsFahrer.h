@@ -57,7 +57,8 @@ struct TBefund {
 //   (clearing all inputs empties every record's amounts); a person who becomes current is shown
 //   with its own lines; with no current person the grid holds one empty row; the grid takes
 //   input exactly while an included person is shown; the label, the absent days and the sum
-//   shown are the current person's;
+//   shown are the current person's; a key released in the grid leaves the grid's lines in the
+//   current person's record unless an amount was refused;
 // - a person who is not included has Fehlbetrag 0;
 // - with two or more included people and presence days, their shortfalls add up to zero within
 //   the rounding of the amounts involved;
@@ -156,6 +157,7 @@ private:
     TBefund ListenPruefen() const;
     TBefund AktPersonPruefen(const TSchnappschuss& vorher, const TAktion& aktion) const;
     TBefund FehlbetraegePruefen() const;
+    TBefund UebernahmePruefen() const;
     TBefund DruckknopfPruefen() const;
     TBefund ErgebnisPruefen() const;
 
