@@ -58,6 +58,22 @@ private Q_SLOTS:
         QCOMPARE(AktionAusZeile(zeile), std::optional<TAktion>(aktion));
     }
 
+    // Delta debugging keeps exactly the actions the failure needs, in their order.
+    void kuerzenBehaeltNurNoetiges()
+    {
+        QList<TAktion> aktionen;
+        for (int i = 0; i < 60; ++i)
+            aktionen.append({QStringLiteral("Taste"), QString::number(i)});
+        const auto faellt = [](const QList<TAktion>& liste) {
+            const qsizetype erste = liste.indexOf(TAktion{QStringLiteral("Taste"), "17"});
+            const qsizetype zweite = liste.indexOf(TAktion{QStringLiteral("Taste"), "41"});
+            return erste >= 0 && zweite > erste;
+        };
+        const QList<TAktion> kurz = Kuerzen(aktionen, faellt);
+        QCOMPARE(kurz, (QList<TAktion>{{QStringLiteral("Taste"), QStringLiteral("17")},
+                                       {QStringLiteral("Taste"), QStringLiteral("41")}}));
+    }
+
     void regressionsfall_data()
     {
         QTest::addColumn<QString>("pfad");
