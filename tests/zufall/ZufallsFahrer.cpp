@@ -20,6 +20,7 @@
 #include <QCalendarWidget>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QInputMethodEvent>
@@ -499,6 +500,7 @@ const TZufallsFahrer::TEintrag TZufallsFahrer::Tabelle[] = {
     {"Zeichen", &TZufallsFahrer::Zeichen},
     {"Eingabe", &TZufallsFahrer::Eingabe},
     {"Einfuegen", &TZufallsFahrer::Einfuegen},
+    {"Sperre", &TZufallsFahrer::Sperre},
 };
 
 QStringList TZufallsFahrer::AktionsNamen()
@@ -558,7 +560,7 @@ TBefund TZufallsFahrer::Ausfuehren(const TAktion& aktion)
         Gehoert(m_probe->fenster->SGrdWerte, Tastenziel(m_probe->fenster.get()));
     TBefund befund = (this->*ausfuehrung)(aktion.Argument);
     Weiter();
-    if (!befund.Gefunden() &&
+    if (!befund.Gefunden() && !m_gesperrt &&
         m_probe->dialoge.Texte(QStringLiteral("Frage")).filter(SpeichernFehlgeschlagen).size() >
             0) {
         befund = Befund(
@@ -588,8 +590,12 @@ TBefund TZufallsFahrer::Beenden()
 {
     // The close starts the window again from the saved file (NachSchliessen); that window
     // then goes without a close of its own.
+    // The file is writable again first, so that the last close saves and is checked.
+    TBefund befund = Ausfuehren(TAktion{QStringLiteral("Sperre"), QStringLiteral("aus")});
+    if (befund.Gefunden())
+        return befund;
     const TDURavaduvoreForm* vorher = m_probe->fenster.get();
-    TBefund befund = Ausfuehren(TAktion{QStringLiteral("Schliessen"), QStringLiteral("ja")});
+    befund = Ausfuehren(TAktion{QStringLiteral("Schliessen"), QStringLiteral("ja")});
     if (!befund.Gefunden() && m_probe->fenster.get() == vorher)
         befund = Befund("Schliessen", QStringLiteral("Das Fenster ließ sich nicht schließen."));
     if (!befund.Gefunden()) {
@@ -840,6 +846,26 @@ TBefund TZufallsFahrer::Einfuegen(const QString& text)
         return {};
     QGuiApplication::clipboard()->setText(text);
     QTest::keyClick(ziel, Qt::Key_V, Qt::ControlModifier);
+    return {};
+}
+
+TBefund TZufallsFahrer::Sperre(const QString& an)
+{
+    // A cause outside the program makes the data file unwritable, as a full disk would: a
+    // folder stands where the file stood, which is put aside until the cause goes.
+    const QString pfad = m_probe->DateiPfad();
+    const QString beiseite = pfad + QStringLiteral(".beiseite");
+    if (an == QLatin1String("an") && !m_gesperrt) {
+        if (QFile::exists(pfad))
+            QFile::rename(pfad, beiseite);
+        QDir().mkdir(pfad);
+        m_gesperrt = true;
+    } else if (an == QLatin1String("aus") && m_gesperrt) {
+        QDir().rmdir(pfad);
+        if (QFile::exists(beiseite))
+            QFile::rename(beiseite, pfad);
+        m_gesperrt = false;
+    }
     return {};
 }
 
@@ -1209,7 +1235,11 @@ TZufallsFahrer::TGespeichert TZufallsFahrer::Stand() const
 
 TBefund TZufallsFahrer::NachSchliessen()
 {
+    // With the file blocked the close could not save, and the user chose to end anyway: the
+    // next start finds the file of the last write that worked, which need not be a save.
+    const bool gesichert = !m_gesperrt;
     const TGespeichert gespeichert = Stand();
+    Sperre(QStringLiteral("aus"));
     const QByteArray datei = m_probe->Bytes();
     if (TBefund befund = Abbauen(); befund.Gefunden())
         return befund;
@@ -1221,6 +1251,8 @@ TBefund TZufallsFahrer::NachSchliessen()
             QStringLiteral("Der Start mit der gespeicherten Datei meldet: ") +
                 m_probe->dialoge.Texte(QStringLiteral("Fehler")).join(QStringLiteral(" / ")));
     }
+    if (!gesichert)
+        return {};
     if (TBefund befund = Laden(gespeichert); befund.Gefunden())
         return befund;
 
@@ -1420,6 +1452,9 @@ TAktion TZufallsFahrer::Erzeugen(TZufall& zufall) const
     dazu(4, [&] {
         return aktion("Schliessen",
                       zufall.Wurf(90) ? QStringLiteral("ja") : QStringLiteral("nein"));
+    });
+    dazu(m_gesperrt ? 60 : 4, [&] {
+        return aktion("Sperre", m_gesperrt ? QStringLiteral("aus") : QStringLiteral("an"));
     });
 
     int summe = 0;

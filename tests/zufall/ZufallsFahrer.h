@@ -68,7 +68,9 @@ struct TBefund {
 //   with a computation);
 // - no dialog, printer or document call happens once the window's destruction has begun;
 // - a close saves; the file then loads without a message and with the state that was saved,
-//   and saving the loaded state again gives the same bytes.
+//   and saving the loaded state again gives the same bytes. While the data file is blocked
+//   (action Sperre, as a full disk would block it) writes fail, the roster changes are taken
+//   back, and a close that the user ends anyway saves nothing.
 class TZufallsFahrer {
 public:
     TZufallsFahrer();
@@ -144,6 +146,7 @@ private:
     TBefund Zeichen(const QString& zeichen);
     TBefund Eingabe(const QString& text);
     TBefund Einfuegen(const QString& text);
+    TBefund Sperre(const QString& an);
 
     void Starten();
     // After the window has closed: the saved state loads again and saves to the same bytes.
@@ -174,6 +177,8 @@ private:
 
     std::unique_ptr<TFensterProbe> m_probe;
     mutable QMap<QString, qint64> m_zaehler;
+    // The data file cannot be written (Sperre): the close may end without saving.
+    bool m_gesperrt = false;
 };
 
 // Plays the list in a new driver, from an empty data folder, and closes at the end; the first
