@@ -5,16 +5,6 @@
 
 #include <QSet>
 
-namespace {
-
-// The settlement counts days in signed 32-bit integers that wrap around like the machine's.
-qint32 Int32(qint64 wert)
-{
-    return static_cast<qint32>(static_cast<quint32>(static_cast<quint64>(wert)));
-}
-
-} // namespace
-
 TAbrechnungsErgebnis Abrechnen(TWGAusgaben& haushalt, const QStringList& dabei,
                                const TZeitraum& zeitraum, const QLocale& locale)
 {
@@ -22,8 +12,11 @@ TAbrechnungsErgebnis Abrechnen(TWGAusgaben& haushalt, const QStringList& dabei,
     haushalt.GesamtSumme = 0;
     haushalt.GesamtFehltage = 0;
 
+    // Days are counted in 64 bits: the absent days are 32-bit numbers of any size, and a
+    // total that wrapped around (as 32-bit sums would) no longer matched the sum of the
+    // people's own presence days, so that the shortfalls did not add up to zero.
     e.TageImZeitraum = TageImZeitraum(zeitraum);
-    e.GesamtAnwesend = Int32(qint64(dabei.size()) * e.TageImZeitraum);
+    e.GesamtAnwesend = qint64(dabei.size()) * e.TageImZeitraum;
 
     QSet<QString> dabeiGefaltet;
     dabeiGefaltet.reserve(dabei.size());
@@ -36,15 +29,15 @@ TAbrechnungsErgebnis Abrechnen(TWGAusgaben& haushalt, const QStringList& dabei,
             continue;
         beruecksichtigt.push_back(person);
         haushalt.GesamtSumme += person->Summe;
-        haushalt.GesamtFehltage = Int32(qint64(haushalt.GesamtFehltage) + person->Fehltage);
-        e.GesamtAnwesend = Int32(qint64(e.GesamtAnwesend) - person->Fehltage);
+        haushalt.GesamtFehltage += person->Fehltage;
+        e.GesamtAnwesend -= person->Fehltage;
     }
     e.GesamtSumme = haushalt.GesamtSumme;
     e.GesamtFehltage = haushalt.GesamtFehltage;
 
     haushalt.Tagessatz = 0;
     if (e.GesamtAnwesend != 0)
-        haushalt.Tagessatz = haushalt.GesamtSumme / e.GesamtAnwesend;
+        haushalt.Tagessatz = haushalt.GesamtSumme / static_cast<double>(e.GesamtAnwesend);
     e.Tagessatz = haushalt.Tagessatz;
 
     e.GenugLeute = dabei.size() >= 2;
@@ -55,8 +48,8 @@ TAbrechnungsErgebnis Abrechnen(TWGAusgaben& haushalt, const QStringList& dabei,
 
     e.Zeilen.reserve(beruecksichtigt.size());
     for (TMiBeWoAusgaben* person : beruecksichtigt) {
-        const qint32 anwesend = Int32(qint64(e.TageImZeitraum) - person->Fehltage);
-        person->Sollte = anwesend * haushalt.Tagessatz;
+        const qint64 anwesend = qint64(e.TageImZeitraum) - person->Fehltage;
+        person->Sollte = static_cast<double>(anwesend) * haushalt.Tagessatz;
         person->Fehlbetrag = person->Summe - person->Sollte;
         e.Zeilen.push_back({person->Name, person->Summe, person->Sollte, person->Fehlbetrag});
     }

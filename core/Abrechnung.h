@@ -21,8 +21,9 @@ struct TErgebnisZeile {
 // Everything one settlement computes, for the window to show.
 struct TAbrechnungsErgebnis {
     quint16 TageImZeitraum = 0;
-    qint32 GesamtAnwesend = 0;
-    qint32 GesamtFehltage = 0;
+    // 64 bits: the sums of 32-bit absent days never wrap around.
+    qint64 GesamtAnwesend = 0;
+    qint64 GesamtFehltage = 0;
     double GesamtSumme = 0;
     double Tagessatz = 0;
     // One row per included record, in the household's order; empty without GenugLeute.

@@ -15,8 +15,8 @@ public:
     double Tagessatz = 0;
     // Total of Summe over the included people.
     double GesamtSumme = 0;
-    // Total of Fehltage over the included people.
-    qint32 GesamtFehltage = 0;
+    // Total of Fehltage over the included people, in 64 bits so that it never wraps around.
+    qint64 GesamtFehltage = 0;
 
     TWGAusgaben() = default;
     TWGAusgaben(const TWGAusgaben&) = delete;

@@ -96,6 +96,14 @@ std::optional<long double> BetragLesen(const QString& text, const QLocale& local
     return wert;
 }
 
+std::optional<long double> BetragAnnehmen(const QString& text, const QLocale& locale)
+{
+    const auto wert = BetragLesen(text, locale);
+    if (wert && std::fabs(*wert) < GroessterBetrag)
+        return wert;
+    return std::nullopt;
+}
+
 std::optional<qint32> GanzzahlLesen(const QString& text)
 {
     const qsizetype n = text.size();

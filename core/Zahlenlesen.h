@@ -13,6 +13,16 @@
 // rounded to double only after each addition.
 std::optional<long double> BetragLesen(const QString& text, const QLocale& locale);
 
+// The program takes amounts only below this magnitude, 10^15 (one Billiarde): the sums, the
+// daily rate and the shares of any household then stay far inside the range of a double, and
+// the shortfalls add up to zero within rounding. Two amounts near the largest double that the
+// rule reads would add up to infinity, and every shortfall would become NaN.
+inline constexpr long double GroessterBetrag = 1e15L;
+
+// An amount as the program takes it, in the grid and from the data file: read by the amount
+// rule, and smaller in magnitude than GroessterBetrag.
+std::optional<long double> BetragAnnehmen(const QString& text, const QLocale& locale);
+
 // Adds an amount to a sum that is kept as a double.
 inline double ZurSummeAddieren(double summe, long double betrag)
 {

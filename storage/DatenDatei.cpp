@@ -41,6 +41,24 @@ void NamePruefen(const QString& name)
     }
 }
 
+// Drops the amount lines that do not read (or lie beyond GroessterBetrag), each with the
+// description at its index, from the last line to the first; `gelesen` gets every amount that
+// reads, in that order.
+template <class F>
+void UnlesbareZeilenEntfernen(QStringList& ausgaben, QStringList& beschreibungen,
+                              const QLocale& locale, F&& gelesen)
+{
+    for (qsizetype i = ausgaben.size() - 1; i >= 0; --i) {
+        if (const auto betrag = BetragAnnehmen(ausgaben[i], locale)) {
+            gelesen(*betrag);
+        } else {
+            ausgaben.removeAt(i);
+            if (i < beschreibungen.size())
+                beschreibungen.removeAt(i);
+        }
+    }
+}
+
 void PersonLaden(const TIniDokument& dokument, const QString& name, TDatenStand& stand,
                  const QLocale& locale)
 {
@@ -54,15 +72,9 @@ void PersonLaden(const TIniDokument& dokument, const QString& name, TDatenStand&
 
     // From the last line to the first, as the sum has always been formed; a line that does not
     // read goes, and its description with it, so that amount i keeps description i.
-    for (qsizetype i = person->Ausgaben.size() - 1; i >= 0; --i) {
-        if (const auto betrag = BetragLesen(person->Ausgaben[i], locale)) {
-            person->Summe = ZurSummeAddieren(person->Summe, *betrag);
-        } else {
-            person->Ausgaben.removeAt(i);
-            if (i < person->Beschreibungen.size())
-                person->Beschreibungen.removeAt(i);
-        }
-    }
+    UnlesbareZeilenEntfernen(
+        person->Ausgaben, person->Beschreibungen, locale,
+        [person](long double betrag) { person->Summe = ZurSummeAddieren(person->Summe, betrag); });
 
     if (dokument.ZahlLesen(name, QStringLiteral("Dabei"), 1) != 0)
         stand.Dabei.append(name);
@@ -138,10 +150,16 @@ void TDatenDatei::DatenSpeichern(const TZeitraum& zeitraum, const TWGAusgaben& h
     for (const QString& name : nichtDabei)
         nicht.insert(name.toCaseFolded());
 
+    // The load takes a span whose end does not lie on a later day than its start as the whole
+    // month of the start: such a span (one day long, as clearing all inputs leaves it) is
+    // written as that month, so that the file loads and saves again alike.
+    const bool ganzerMonat =
+        zeitraum.GanzerMonat || !(TagVonWert(zeitraum.Bis) > TagVonWert(zeitraum.Von));
+
     IniAendern(m_pfad, [&](TIniDokument& dokument) {
         dokument.TextSchreiben(Basiswerte, QStringLiteral("Datum"),
                                DatumsText(TagVonWert(zeitraum.Von), locale));
-        if (zeitraum.GanzerMonat) {
+        if (ganzerMonat) {
             dokument.TextSchreiben(Basiswerte, QStringLiteral("GanzerMonat"), QStringLiteral("Ja"));
             dokument.TextSchreiben(Basiswerte, QStringLiteral("DatumBis"), QString());
         } else {
@@ -155,13 +173,20 @@ void TDatenDatei::DatenSpeichern(const TZeitraum& zeitraum, const TWGAusgaben& h
             const TMiBeWoAusgaben* person = haushalt.Items(i);
             const QString& name = person->Name;
             dokument.ZahlSchreiben(name, QStringLiteral("Fehltage"), person->Fehltage);
+            // Only the lines the next load keeps are written: a line that does not read (the
+            // empty row a grid shows for a person without amounts, a rejected amount still in
+            // its cell) would be dropped there with its description. So a file written here
+            // loads into the same lines and saves again to the same bytes.
+            QStringList zeilen = person->Ausgaben;
+            QStringList texte = person->Beschreibungen;
+            UnlesbareZeilenEntfernen(zeilen, texte, locale, [](long double) {});
             // Descriptions are kept only beside amounts: after clearing, a record may still
             // hold descriptions without a single amount line.
             QString ausgaben;
             QString beschreibungen;
-            if (!person->Ausgaben.isEmpty()) {
-                ausgaben = ListeKodieren(person->Ausgaben);
-                beschreibungen = ListeKodieren(person->Beschreibungen);
+            if (!zeilen.isEmpty()) {
+                ausgaben = ListeKodieren(zeilen);
+                beschreibungen = ListeKodieren(texte);
             }
             dokument.TextSchreiben(name, QStringLiteral("Ausgaben"), ausgaben);
             dokument.TextSchreiben(name, QStringLiteral("Beschreibungen"), beschreibungen);

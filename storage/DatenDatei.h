@@ -46,9 +46,11 @@ public:
     QString DatenLaden(TDatenStand& stand, const QDate& heute, const QLocale& locale) const;
 
     // Writes the period and every person's section, in household order; Dabei is 0 for the
-    // names in `nichtDabei`. Raises TFehler "Unable to write to <path>" when the file cannot be
-    // written, and TFehler naming the text when a value holds a character that Windows-1252
-    // cannot encode; the file is then unchanged.
+    // names in `nichtDabei`. Amount lines that do not read are left out with their
+    // descriptions, and a span of one day is written as its month, as the load would take
+    // them. Raises TFehler "Unable to write to <path>" when the file cannot be written, and
+    // TFehler naming the text when a value holds a character that Windows-1252 cannot encode;
+    // the file is then unchanged.
     void DatenSpeichern(const TZeitraum& zeitraum, const TWGAusgaben& haushalt,
                         const QStringList& nichtDabei, const QLocale& locale) const;
 

@@ -181,13 +181,16 @@ private Q_SLOTS:
         QCOMPARE(e.Zeilen[0].Sollte, 30.0);
     }
 
-    void fehltageRechnenIn32Bit()
+    void fehltageLaufenNichtUeber()
     {
+        // The totals of extreme absent days do not wrap around as 32-bit sums would, and the
+        // shares still add up to the total.
         TWGAusgaben haushalt;
-        Fuellen(haushalt, {{"A", 0, 2147483647}, {"B", 0, 2}});
+        Fuellen(haushalt, {{"A", 30, 2147483647}, {"B", 0, 2}});
         const TAbrechnungsErgebnis e = Abrechnen(haushalt, {"A", "B"}, November(), QLocale());
-        QCOMPARE(e.GesamtFehltage, -2147483647);
-        QCOMPARE(e.GesamtAnwesend, 60 - 2147483647 - 2);
+        QCOMPARE(e.GesamtFehltage, qint64(2147483649));
+        QCOMPARE(e.GesamtAnwesend, qint64(60) - 2147483647 - 2);
+        QCOMPARE(e.Zeilen[0].Sollte + e.Zeilen[1].Sollte, 30.0);
     }
 
     void vorschlagsRegeln_data()

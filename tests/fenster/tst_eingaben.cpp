@@ -18,6 +18,8 @@ const QString Drei =
 
 const QString NurZahlen = QStringLiteral("Nur Zahlen und Dezimalkomma in dieser Liste erlaubt!");
 const QString CodeZeichen = QStringLiteral("Die Zeichen \"*\" und \"#\" sind hier verboten!");
+const QString ZuGross =
+    QStringLiteral("Beträge ab einer Billiarde (1E15) sind in dieser Liste nicht erlaubt!");
 
 } // namespace
 
@@ -450,9 +452,10 @@ private Q_SLOTS:
         QCOMPARE(probe->Feld("EditSummeAusgaben"), QStringLiteral("0"));
         QCOMPARE(Person("Anna")->Ausgaben, QStringList{QString()});
         QVERIFY(probe->Schliessen());
-        // The section's keys are replaced where they stand.
+        // The section's keys are replaced where they stand; the empty line, which the next start
+        // would drop, is not written.
         QVERIFY(probe->Text().contains(
-            QStringLiteral("[Anna]\nAusgaben=#*\nBeschreibungen=#*\nFehltage=0\nDabei=1\n")));
+            QStringLiteral("[Anna]\nAusgaben=\nBeschreibungen=\nFehltage=0\nDabei=1\n")));
     }
 
     void falscheBetraege_data()
@@ -470,6 +473,10 @@ private Q_SLOTS:
             << "" << QStringList({CodeZeichen, NurZahlen});
         QTest::newRow("blank after digits is an amount") << "12*"
                                                          << "12 " << QStringList{CodeZeichen};
+        // Two amounts near the largest double would add up to infinity.
+        QTest::newRow("amount of a Billiarde is refused")
+            << "999999999999999,9e1"
+            << "999999999999999,9e" << QStringList{ZuGross};
     }
 
     void falscheBetraege()
@@ -879,13 +886,11 @@ private Q_SLOTS:
         QCOMPARE(probe->Feld("EditGesamtSumme"), QStringLiteral("100,05"));
         QCOMPARE(probe->Geldwechsel(), QStringList({"Jonas -> Mia: 24,53", "Lea -> Mia: 27,29"}));
         QVERIFY(probe->Schliessen());
-        // Saved again, the file holds the same month; Lea's empty amount line, dropped at load
-        // as every line that is no amount, is no longer there.
+        // Saved again, the file is the same: Lea's empty amount line, which the load would drop
+        // as every line that is no amount, was not written in the first place.
+        QVERIFY(datei.contains(QStringLiteral("[Lea]\nFehltage=10\nAusgaben=\nBeschreibungen=\n")));
         const QString zweiteDatei = probe->Text();
-        QCOMPARE(zweiteDatei,
-                 QString(datei).replace(
-                     QStringLiteral("[Lea]\nFehltage=10\nAusgaben=#*\nBeschreibungen=#*\n"),
-                     QStringLiteral("[Lea]\nFehltage=10\nAusgaben=\nBeschreibungen=\n")));
+        QCOMPARE(zweiteDatei, datei);
         QVERIFY(zweiteDatei.contains(QStringLiteral(
             "[Mia]\nFehltage=6\nAusgaben=60#*24,30#*\nBeschreibungen=Strom#*#*\nDabei=1\n")));
     }

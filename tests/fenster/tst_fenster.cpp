@@ -5,7 +5,9 @@
 #include "MiBeWoAusgaben.h"
 
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QTextBlock>
+#include <QTextEdit>
 #include <QTextLayout>
 
 namespace {
@@ -410,6 +412,44 @@ private Q_SLOTS:
                      "",
                      "    Erstellt mit \"Quendal 1.1\" am 15. Dezember 2026",
                  }));
+    }
+
+    void lesefelderNehmenKeinenEingabemethodentext_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("seite");
+        for (const char* name : {"EditSummeAusgaben", "Memo1", "MemoInfo"})
+            QTest::newRow(name) << QString::fromLatin1(name) << 0;
+        for (const char* name : {"EditTagessatz", "EditGesamtSumme", "EditGesamtFehltage",
+                                 "EditGesamtAnwesend", "EditTageImZeitraum", "MemoGeld"})
+            QTest::newRow(name) << QString::fromLatin1(name) << 1;
+    }
+
+    // A dead key followed by a letter reaches a control as the text an input method commits;
+    // the read-only fields and memos keep their text, as they do against typed keys.
+    void lesefelderNehmenKeinenEingabemethodentext()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, seite);
+        TFensterProbe probe;
+        probe.Datei(Monat);
+        probe.Starten();
+        probe.Seite(seite);
+        auto* control = probe.Control(qPrintable(name));
+        control->setFocus();
+        QCOMPARE(QGuiApplication::focusObject(), control);
+        const auto text = [control] {
+            if (auto* feld = qobject_cast<QLineEdit*>(control))
+                return feld->text();
+            if (auto* memo = qobject_cast<QPlainTextEdit*>(control))
+                return memo->toPlainText();
+            return qobject_cast<QTextEdit*>(control)->toPlainText();
+        };
+        const QString vorher = text();
+        QInputMethodEvent komponiert;
+        komponiert.setCommitString(QStringLiteral("é"));
+        QCoreApplication::sendEvent(QGuiApplication::focusObject(), &komponiert);
+        QCOMPARE(text(), vorher);
     }
 
     void zurueckOhneRasterLaesstDenFokus()

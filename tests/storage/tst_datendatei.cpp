@@ -286,6 +286,61 @@ private Q_SLOTS:
                             "[Bert]\r\nFehltage=0\r\nAusgaben=\r\nBeschreibungen=\r\nDabei=1\r\n"));
     }
 
+    void gespeichertesSpeichertGleich_data()
+    {
+        QTest::addColumn<QStringList>("ausgaben");
+        QTest::addColumn<QStringList>("beschreibungen");
+        QTest::addColumn<bool>("eintaegig");
+        QTest::addColumn<QByteArray>("zeilen");
+
+        QTest::newRow("an empty amount line is not written")
+            << QStringList{"5", ""} << QStringList{"Brot", "Milch"} << false
+            << QByteArray("Ausgaben=5#*\r\nBeschreibungen=Brot#*\r\n");
+        QTest::newRow("an amount that does not read goes with its description")
+            << QStringList{"1x2", "7"} << QStringList{"Tee", "Bier"} << false
+            << QByteArray("Ausgaben=7#*\r\nBeschreibungen=Bier#*\r\n");
+        QTest::newRow("an amount of a Billiarde goes")
+            << QStringList{"1e15", "3"} << QStringList{"", "Obst"} << false
+            << QByteArray("Ausgaben=3#*\r\nBeschreibungen=Obst#*\r\n");
+        QTest::newRow("only the grid's empty row")
+            << QStringList{""} << QStringList{""} << false
+            << QByteArray("Ausgaben=\r\nBeschreibungen=\r\n");
+        QTest::newRow("a span of one day is written as its month")
+            << QStringList{"4"} << QStringList{"Brot"} << true
+            << QByteArray("GanzerMonat=Ja\r\nDatumBis=\r\n");
+    }
+
+    // A file the program writes loads into a state that saves to the same bytes: the save
+    // leaves out what the load would drop or change.
+    void gespeichertesSpeichertGleich()
+    {
+        QFETCH(QStringList, ausgaben);
+        QFETCH(QStringList, beschreibungen);
+        QFETCH(bool, eintaegig);
+        QFETCH(QByteArray, zeilen);
+
+        QTemporaryDir verzeichnis;
+        const QString pfad = verzeichnis.filePath(QStringLiteral("quendal_data.cfg"));
+        const TDatenDatei datei(pfad);
+        TStand stand;
+        stand.Zeitraum.GanzerMonat = !eintaegig;
+        stand.Zeitraum.Von = MitTag(stand.Zeitraum.Von, QDate(2026, 12, 15));
+        stand.Zeitraum.Bis = MitTag(stand.Zeitraum.Von, QDate(2026, 12, 15)) + 0.01;
+        TMiBeWoAusgaben* anna = stand.Person(QStringLiteral("Anna"));
+        anna->Ausgaben = ausgaben;
+        anna->Beschreibungen = beschreibungen;
+        stand.Person(QStringLiteral("Bert"));
+        datei.NamenListeSchreiben(stand.NamenListe, QStringLiteral("Bert"));
+        datei.DatenSpeichern(stand.Zeitraum, stand.Haushalt, stand.NichtDabei, Deutsch);
+        const QByteArray erste = DateiInhalt(pfad);
+        QVERIFY2(erste.contains(zeilen), erste.constData());
+
+        TStand gelesen;
+        QCOMPARE(gelesen.Laden(datei, QDate(2026, 12, 20)), QString());
+        datei.DatenSpeichern(gelesen.Zeitraum, gelesen.Haushalt, gelesen.NichtDabei, Deutsch);
+        QCOMPARE(DateiInhalt(pfad), erste);
+    }
+
     void rundreise_data()
     {
         QTest::addColumn<bool>("ganzerMonat");

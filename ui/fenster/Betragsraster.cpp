@@ -21,6 +21,8 @@ const QString CodeZeichenVerboten =
     QStringLiteral("Die Zeichen \"*\" und \"#\" sind hier verboten!");
 const QString NurZahlen = QStringLiteral("Nur Zahlen und Dezimalkomma in dieser Liste erlaubt!");
 const QString NurGanzeZahlen = QStringLiteral("Nur ganze Zahlen erlaubt bei den Fehltagen!");
+const QString ZuGross =
+    QStringLiteral("Beträge ab einer Billiarde (1E15) sind in dieser Liste nicht erlaubt!");
 
 // "#" and "*" code the line breaks of the stored lists, and the data file holds only
 // Windows-1252 text without control characters: such characters never enter a cell.
@@ -116,7 +118,7 @@ void TDURavaduvoreForm::PersonUebernehmen()
         const QString betrag = SGrdWerte->Cells(0, zeile);
         if (betrag.isEmpty())
             continue;
-        if (const auto wert = BetragLesen(betrag, m_umgebung.Locale))
+        if (const auto wert = BetragAnnehmen(betrag, m_umgebung.Locale))
             summe = ZurSummeAddieren(summe, *wert);
         else
             EingabeFehler = true;
@@ -175,13 +177,15 @@ void TDURavaduvoreForm::SGrdWerteSetEditText(int spalte, int zeile, const QStrin
     const QString bereinigt = UnspeicherbareZeichenErsetzen(spalte, zeile, text);
     if (bereinigt.isEmpty() || SGrdWerte->Col() != 0)
         return;
-    if (BetragLesen(bereinigt, m_umgebung.Locale))
+    if (BetragAnnehmen(bereinigt, m_umgebung.Locale))
         return;
+    // An amount too large is refused as one that does not read, with its own message.
+    const bool zuGross = BetragLesen(bereinigt, m_umgebung.Locale).has_value();
     EingabeFehler = true;
     const QString zelle = SGrdWerte->Cells(spalte, zeile);
     if (!zelle.isEmpty())
         SGrdWerte->SetCells(spalte, zeile, zelle.chopped(1));
-    throw TFehler(NurZahlen);
+    throw TFehler(zuGross ? ZuGross : NurZahlen);
 }
 
 void TDURavaduvoreForm::EditFehltageChange()

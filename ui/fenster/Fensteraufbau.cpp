@@ -3,6 +3,7 @@
 
 #include "AuswahlBox.h"
 #include "DatumsWahl.h"
+#include "NurLesen.h"
 #include "SortierteListe.h"
 #include "StringGrid.h"
 
@@ -66,6 +67,7 @@ QLineEdit* NurLesenFeld(QWidget* eltern, const char* name, int links, int oben, 
 {
     auto* feld = Erzeugen<QLineEdit>(eltern, name, links, oben, breite, 21);
     feld->setReadOnly(true);
+    EingabemethodeSperren(feld);
     feld->setToolTip(hinweis);
     Grau(feld);
     return feld;
@@ -76,6 +78,7 @@ T* Memo(QWidget* eltern, const char* name, int links, int oben, int breite, int 
 {
     auto* memo = Erzeugen<T>(eltern, name, links, oben, breite, hoehe);
     memo->setReadOnly(true);
+    EingabemethodeSperren(memo);
     memo->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

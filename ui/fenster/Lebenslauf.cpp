@@ -237,6 +237,11 @@ void TDURavaduvoreForm::FormShow()
 
 void TDURavaduvoreForm::FormClose()
 {
+    // A date part still being typed in a picker is taken when the picker loses the focus,
+    // which would be after the save: it is taken now, with the period's corrections, so that
+    // the save holds what the picker shows and nothing changes after it.
+    for (TDatumsWahl* wahl : {DateTimePicker, DateTimePickerBis})
+        wahl->interpretText();
     // A change the user made that the grid holds but the record does not yet (a paste with the
     // mouse alone) is taken over as a key release would, so that closing never loses it. Editors
     // opened and closed without a change, by the user or by the program, change nothing here.

@@ -38,6 +38,10 @@ void TDURavaduvoreForm::PersonAnzeigen(int index)
     AktPerson = PersonenAusgaben->FindeName(LBoxDabeiNamen->Eintrag(index));
     if (!AktPerson)
         return;
+    // An included person is shown: the grid takes input again. It was disabled when nobody
+    // was left included; a name added since then is included but was not shown, and choosing
+    // it must not leave its amounts out of reach.
+    SGrdWerte->setEnabled(true);
     Beschriften(LblAusgabenFuer, AktPerson->Name + QLatin1Char(':'));
     const int zeilen = static_cast<int>(AktPerson->Ausgaben.size());
     if (zeilen > 0) {
@@ -124,6 +128,10 @@ void TDURavaduvoreForm::SpdBtnNamenDazuClick()
         SGrdWerte->setEnabled(true);
         LBoxDabeiNamen->SetItemIndex(0);
         Beschriften(LblAusgabenFuer, name);
+        // The fields show the new person's own absent days and sum, not what was typed into
+        // them while nobody was there (which no record took).
+        EditFehltage->setText(GanzzahlText(person->Fehltage));
+        EditSummeAusgaben->setText(ZahlText(person->Summe, m_umgebung.Locale));
     }
     Berechnen();
 }

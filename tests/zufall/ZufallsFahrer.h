@@ -1,0 +1,233 @@
+#pragma once
+
+#include "ZufallsAktion.h"
+
+#include <QByteArray>
+#include <QDate>
+#include <QHash>
+#include <QList>
+#include <QMap>
+#include <QPoint>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <random>
+
+class QWidget;
+class TFensterProbe;
+class TMiBeWoAusgaben;
+
+// The random numbers of one run, all from one seed.
+class TZufall {
+public:
+    explicit TZufall(quint64 samen) : m_motor(samen) {}
+    // 0 to n - 1.
+    int Zahl(int n) { return n <= 0 ? 0 : static_cast<int>(m_motor() % static_cast<quint64>(n)); }
+    // True in `prozent` of the throws.
+    bool Wurf(int prozent) { return Zahl(100) < prozent; }
+    template <class T> const T& Eines(const QList<T>& liste)
+    {
+        return liste.at(Zahl(static_cast<int>(liste.size())));
+    }
+    quint64 Roh() { return m_motor(); }
+
+private:
+    std::mt19937_64 m_motor;
+};
+
+// What broke: the check (Art, such as "Listen" or "Rundreise"), after which action (its index;
+// the number of actions for the close that ends every run), and how.
+struct TBefund {
+    QString Art;
+    QString Text;
+    int Index = -1;
+    bool Gefunden() const { return !Art.isEmpty(); }
+    QString Beschreibung() const;
+};
+
+// The real window driven as a user drives it, one action at a time, in a data folder of its own
+// with scripted dialogs, a recording printer and a clock that stands still. After every action
+// it checks what must always hold:
+// - every roster name stands in exactly one of the two participant lists, and the household
+//   holds one record per roster name;
+// - AktPerson is a record of the household or none, and the grid goes into no other record: an
+//   action changes the amount lines of no record except the current person before and after it
+//   (clearing all inputs empties every record's amounts); a person who becomes current is shown
+//   with its own lines; with no current person the grid holds one empty row; the grid takes
+//   input exactly while an included person is shown; the label, the absent days and the sum
+//   shown are the current person's; a key released in the grid leaves the grid's lines in the
+//   current person's record unless an amount was refused;
+// - a person who is not included has Fehlbetrag 0;
+// - with two or more included people and presence days, their shortfalls add up to zero within
+//   the rounding of the amounts involved;
+// - the print button is enabled exactly while the page "Ergebnisse" is shown and at least two
+//   people are included;
+// - the results shown are those of the records as they stand (every change of an input ends
+//   with a computation);
+// - no dialog, printer or document call happens once the window's destruction has begun;
+// - a close saves; the file then loads without a message and with the state that was saved,
+//   and saving the loaded state again gives the same bytes. While the data file is blocked
+//   (action Sperre, as a full disk would block it) writes fail, the roster changes are taken
+//   back, and a close that the user ends anyway saves nothing.
+class TZufallsFahrer {
+public:
+    TZufallsFahrer();
+    ~TZufallsFahrer();
+    TZufallsFahrer(const TZufallsFahrer&) = delete;
+    TZufallsFahrer& operator=(const TZufallsFahrer&) = delete;
+
+    // Runs the action and checks the window; an empty finding when everything holds. An action
+    // the table does not know is a finding of its own ("Aktion").
+    TBefund Ausfuehren(const TAktion& aktion);
+    // Closes the window with the checks of every close; the last step of every run.
+    TBefund Beenden();
+    // A random action that suits the window as it stands: more keys while a cell is open, the
+    // popup's keys while a popup is open, names to add while the roster is short.
+    TAktion Erzeugen(TZufall& zufall) const;
+
+    // The window as a line of text, for following a replay: the focus, the current person, the
+    // grid, the lists, the absent days and the data file's size.
+    QString Zustand() const;
+
+    // How often what happened, for judging how far the runs reach: dialogs by kind, closes,
+    // checks of the shortfalls with money involved, errors shown.
+    const QMap<QString, qint64>& Zaehler() const { return m_zaehler; }
+
+    // The names of the actions the table knows.
+    static QStringList AktionsNamen();
+
+private:
+    struct TPersonStand {
+        QStringList Ausgaben;
+        QStringList Beschreibungen;
+    };
+    // What an action may change, taken before it runs.
+    struct TSchnappschuss {
+        const void* Fenster = nullptr;
+        const TMiBeWoAusgaben* AktPerson = nullptr;
+        QHash<const TMiBeWoAusgaben*, TPersonStand> Personen;
+    };
+    // What a close saved, to be found again after the next start.
+    struct TGespeichert {
+        QStringList Namen;
+        QStringList Dabei;
+        QStringList NichtDabei;
+        QStringList Personen; // one line per person: name, absent days, readable amount lines
+        QString Zeitraum;
+    };
+
+    using TAusfuehrung = TBefund (TZufallsFahrer::*)(const QString& argument);
+    struct TEintrag {
+        const char* Name;
+        TAusfuehrung Ausfuehrung;
+    };
+    static const TEintrag Tabelle[];
+
+    // The actions.
+    TBefund Knopf(const QString& name);
+    TBefund NameDazu(const QString& name);
+    TBefund NameDazuAbbrechen(const QString&);
+    TBefund NameLoeschen(const QString& antwort);
+    TBefund EingabenLoeschen(const QString& antwort);
+    TBefund Schliessen(const QString& antwort);
+    TBefund Seite(const QString& index);
+    TBefund Dabei(const QString& index);
+    TBefund Nicht(const QString& index);
+    TBefund Zelle(const QString& spalteZeile);
+    TBefund Doppelklick(const QString& spalteZeile);
+    TBefund Fehltage(const QString&);
+    TBefund Art(const QString&);
+    TBefund Datum(const QString& wahlUndStelle);
+    TBefund Kalender(const QString& wahl);
+    TBefund Tag(const QString& tag);
+    TBefund Taste(const QString& name);
+    TBefund Zeichen(const QString& zeichen);
+    TBefund Eingabe(const QString& text);
+    TBefund Einfuegen(const QString& text);
+    TBefund Sperre(const QString& an);
+
+    void Starten();
+    // After the window has closed: the saved state loads again and saves to the same bytes.
+    TBefund NachSchliessen();
+    TBefund Abbauen();
+    TBefund Laden(const TGespeichert& gespeichert);
+
+    TSchnappschuss Aufnehmen() const;
+    TGespeichert Stand() const;
+    TBefund Pruefen(const TSchnappschuss& vorher, const TAktion& aktion) const;
+    TBefund ListenPruefen() const;
+    TBefund AktPersonPruefen(const TSchnappschuss& vorher, const TAktion& aktion) const;
+    TBefund FehlbetraegePruefen() const;
+    TBefund UebernahmePruefen() const;
+    TBefund DruckknopfPruefen() const;
+    TBefund ErgebnisPruefen() const;
+
+    // A click with the mouse, as the user makes it: nothing on a control that is hidden or
+    // disabled; an open popup closes first, as a click beside it closes it.
+    bool Klicken(QWidget* ziel, QPoint stelle, bool doppelt = false);
+    void PopupSchliessen();
+    static QWidget* Tastenziel(QWidget* fenster);
+    // Item views search their entries as letters are typed, continuing the search while keys
+    // follow quickly; a pause before each typed key starts every search afresh, so that a run
+    // replays alike.
+    static void SuchePausieren(QWidget* ziel);
+    void Weiter();
+
+    std::unique_ptr<TFensterProbe> m_probe;
+    mutable QMap<QString, qint64> m_zaehler;
+    // The data file cannot be written (Sperre): the close may end without saving.
+    bool m_gesperrt = false;
+};
+
+// Plays the list in a new driver, from an empty data folder, and closes at the end; the first
+// finding, or an empty one.
+TBefund Abspielen(const QList<TAktion>& aktionen);
+
+// Delta debugging: the shortest list it finds, by removing parts and then single actions, for
+// which `faellt` still holds.
+QList<TAktion> Kuerzen(const QList<TAktion>& aktionen,
+                       const std::function<bool(const QList<TAktion>&)>& faellt,
+                       const std::function<void(const QString&)>& melden = {});
+
+// A random run: sessions of `sitzungsLaenge` actions, each from an empty data folder and ending
+// with a close, until `aktionen` actions have run or `sekunden` have passed (0: no limit). A
+// finding stops the run and is cut down in this process; a leak ("Leck") is not, since only a
+// process of its own shows it again.
+struct TLauf {
+    quint64 Samen = 0;
+    qint64 Aktionen = 0;
+    double Sekunden = 0;
+    int SitzungsLaenge = 300;
+    // When set, the actions of the running session are written there as they run, so that a
+    // crash leaves them behind.
+    QString Protokoll;
+    std::function<void(const QString&)> Melden;
+};
+
+struct TLaufErgebnis {
+    qint64 Aktionen = 0;
+    QMap<QString, qint64> Zaehler;
+    int Sitzungen = 0;
+    double Sekunden = 0;
+    TBefund Befund;
+    quint64 SitzungsSamen = 0;
+    // The session up to the finding, and cut down as far as it goes.
+    QList<TAktion> Folge;
+    QList<TAktion> Gekuerzt;
+};
+
+TLaufErgebnis Laufen(const TLauf& lauf);
+
+// Under the address sanitizer: memory that nothing refers to any more, reported by the leak
+// sanitizer as it is found. Always false in other builds.
+bool LeckGefunden();
+
+// The seed of session `nummer` of a run.
+quint64 SitzungsSamen(quint64 samen, int nummer);
+
+// Quietens the warnings QTest prints for events that no widget takes (a key on a control that
+// has no use for it): such keys are part of random use. Other messages go on to the handler
+// that was installed before.
+void TestWarnungenDaempfen();
