@@ -432,7 +432,7 @@ private Q_SLOTS:
         QFETCH(QString, name);
         QFETCH(int, seite);
         TFensterProbe probe;
-        probe.Datei(Monat);
+        probe.Datei(HaushaltMonat);
         probe.Starten();
         probe.Seite(seite);
         auto* control = probe.Control(qPrintable(name));

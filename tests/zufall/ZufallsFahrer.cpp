@@ -11,6 +11,7 @@
 #include "Zahlenlesen.h"
 #include "Zahlentext.h"
 
+#include "AuswahlBox.h"
 #include "DatumsWahl.h"
 #include "SortierteListe.h"
 #include "StringGrid.h"
@@ -528,6 +529,7 @@ void TZufallsFahrer::Starten()
 {
     m_probe->dialoge.Vergessen();
     m_probe->Starten();
+    ++m_starts;
     Weiter();
 }
 
@@ -572,7 +574,7 @@ TBefund TZufallsFahrer::Ausfuehren(const TAktion& aktion)
         befund = NachSchliessen();
     if (!befund.Gefunden())
         befund = Pruefen(vorher, aktion);
-    if (!befund.Gefunden() && tasteImRaster && vorher.Fenster == m_probe->fenster.get())
+    if (!befund.Gefunden() && tasteImRaster && vorher.Start == m_starts)
         befund = UebernahmePruefen();
 
     for (const TSkriptDialoge::TAufruf& aufruf : std::as_const(m_probe->dialoge.Aufrufe))
@@ -594,9 +596,9 @@ TBefund TZufallsFahrer::Beenden()
     TBefund befund = Ausfuehren(TAktion{QStringLiteral("Sperre"), QStringLiteral("aus")});
     if (befund.Gefunden())
         return befund;
-    const TDURavaduvoreForm* vorher = m_probe->fenster.get();
+    const int vorher = m_starts;
     befund = Ausfuehren(TAktion{QStringLiteral("Schliessen"), QStringLiteral("ja")});
-    if (!befund.Gefunden() && m_probe->fenster.get() == vorher)
+    if (!befund.Gefunden() && m_starts == vorher)
         befund = Befund("Schliessen", QStringLiteral("Das Fenster ließ sich nicht schließen."));
     if (!befund.Gefunden()) {
         PopupSchliessen();
@@ -926,7 +928,7 @@ TZufallsFahrer::TSchnappschuss TZufallsFahrer::Aufnehmen() const
 {
     TSchnappschuss schnappschuss;
     const TDURavaduvoreForm* fenster = m_probe->fenster.get();
-    schnappschuss.Fenster = fenster;
+    schnappschuss.Start = m_starts;
     schnappschuss.AktPerson = fenster->AktPerson;
     for (int i = 0; i < fenster->PersonenAusgaben->Count(); ++i) {
         const TMiBeWoAusgaben* person = fenster->PersonenAusgaben->Items(i);
@@ -1085,7 +1087,7 @@ TBefund TZufallsFahrer::AktPersonPruefen(const TSchnappschuss& vorher, const TAk
                                               ZahlText(akt->Summe, QLocale())));
         }
     }
-    if (vorher.Fenster != f)
+    if (vorher.Start != m_starts)
         return {};
 
     const bool allesGeloescht =

@@ -105,7 +105,8 @@ private:
     };
     // What an action may change, taken before it runs.
     struct TSchnappschuss {
-        const void* Fenster = nullptr;
+        // Which start of the window it was taken in (a new window may get the old one's address).
+        int Start = 0;
         const TMiBeWoAusgaben* AktPerson = nullptr;
         QHash<const TMiBeWoAusgaben*, TPersonStand> Personen;
     };
@@ -179,6 +180,8 @@ private:
     mutable QMap<QString, qint64> m_zaehler;
     // The data file cannot be written (Sperre): the close may end without saving.
     bool m_gesperrt = false;
+    // How often a window was started, to tell a new window from the one before.
+    int m_starts = 0;
 };
 
 // Plays the list in a new driver, from an empty data folder, and closes at the end; the first
