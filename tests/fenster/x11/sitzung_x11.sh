@@ -73,6 +73,12 @@ bild()
     fi
 }
 
+# Whether the process still runs (an ended one that is not yet waited for does not).
+laeuft()
+{
+    [ -r "/proc/$1/status" ] && ! grep -q '^State:[[:space:]]*Z' "/proc/$1/status" 2>/dev/null
+}
+
 # Waits for the process to end and checks its status.
 endet_mit()
 {
@@ -110,8 +116,20 @@ sleep 1
 bild zweites_fenster
 grep -q "ist schon in einem anderen Quendal-Fenster" "$ordner/zweites.err" ||
     fehler "the message is not on the standard error output"
-xdotool windowfocus --sync "$nachricht"
-xdotool key --window "$nachricht" Return
+# OK as the user presses it: the focus to the message, then Return from the keyboard (XTEST).
+# A message window found while it was still being mapped may be gone again (BadWindow): then
+# the message is looked for once more.
+for versuch in 1 2 3; do
+    if timeout 5 xdotool windowfocus --sync "$nachricht" 2>/dev/null ||
+        xdotool windowfocus "$nachricht" 2>/dev/null; then
+        sleep 0.3
+        timeout 10 xdotool key Return
+    fi
+    sleep 1
+    laeuft "$zweites" || break
+    [ "$versuch" -lt 3 ] || break
+    nachricht=$(fenster "$zweites" "^Quendal") || fehler "the second program's message went away"
+done
 endet_mit "$zweites" 1
 [ "$(sha256sum <"$DATEN")" = "$vorher" ] || fehler "the second program changed the data file"
 kill -0 "$erstes" || fehler "the first program ended"
