@@ -77,8 +77,8 @@ private Q_SLOTS:
         const QString ablagePfad = qEnvironmentVariable(AblageVariable);
         if (ablagePfad.isEmpty())
             QSKIP("QUENDAL_DRUCKABLAGE is not set: it names the directory in which the print "
-                  "spooler's backend keeps the jobs; tests/bericht/cups/druck_e2e.sh sets up such a "
-                  "spooler and runs this test");
+                  "spooler's backend keeps the jobs; tests/bericht/cups/druck_e2e.sh sets up "
+                  "such a spooler and runs this test");
         if (QPrinterInfo::defaultPrinter().isNull())
             QSKIP("no default printer is set up; tests/bericht/cups/druck_e2e.sh sets up one that "
                   "keeps its jobs in QUENDAL_DRUCKABLAGE");
