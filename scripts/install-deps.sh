@@ -11,9 +11,8 @@ PAKETE=(
     poppler-utils
     xdg-utils
     xvfb xauth xdotool
-    clang libclang-rt-14-dev
-    librsvg2-bin dpkg-dev
-    xvfb xdotool desktop-file-utils appstream
+    clang libclang-rt-14-dev clang-format
+    librsvg2-bin dpkg-dev desktop-file-utils appstream
 )
 
 fehlend=()
