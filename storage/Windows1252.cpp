@@ -78,6 +78,15 @@ std::optional<QString> AlsUtf8(QByteArrayView bytes)
     QString text = utf8.decode(bytes);
     if (utf8.hasError())
         return std::nullopt;
+    // Without the mark, UTF-8 holds at least one printable character beyond ASCII that
+    // Windows-1252 has too (an umlaut, "ß", "€"), as any German text an editor saved does. The
+    // program's own Windows-1252 file whose characters happen to pair up as UTF-8 decodes to
+    // characters the program never writes: "ß€" is DF 80, one NKo digit in UTF-8.
+    const bool wieDeutsch = std::any_of(text.cbegin(), text.cend(), [](QChar c) {
+        return c.unicode() >= 0xA0 && ByteVon(c.unicode()) >= 0;
+    });
+    if (!bom && !wieDeutsch)
+        return std::nullopt;
     return text;
 }
 

@@ -13,9 +13,10 @@ QString AusWindows1252(QByteArrayView bytes);
 
 // The text of a data file. A file an editor saved as UTF-8 is read as UTF-8: one that starts
 // with the UTF-8 byte-order mark, or one that is valid UTF-8 and holds at least one multi-byte
-// sequence (German text in Windows-1252 practically never is: an umlaut there is one byte
-// followed by a plain letter). Every other file is Windows-1252. The byte-order mark is not part
-// of the text.
+// sequence of a character Windows-1252 has too, such as an umlaut. German text in Windows-1252
+// practically never is valid UTF-8 (an umlaut there is one byte followed by a plain letter), and
+// where its bytes do pair up, as "ß€" does, they decode to characters the code page lacks. Every
+// other file is Windows-1252. The byte-order mark is not part of the text.
 QString DateiTextLesen(QByteArrayView bytes);
 // Whether DateiTextLesen reads the bytes as UTF-8.
 bool IstUtf8Datei(QByteArrayView bytes);

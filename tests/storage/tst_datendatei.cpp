@@ -237,18 +237,27 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("probe");
         QTest::addColumn<QString>("person");
+        QTest::addColumn<QString>("gespeichert");
 
         const QString umlaute = QStringLiteral("Änne;1;3;3;Brötchen für 2 €");
-        QTest::newRow("UTF-8 with byte-order mark") << "datei_utf8_bom.cfg" << umlaute;
-        QTest::newRow("UTF-8 without byte-order mark") << "datei_utf8.cfg" << umlaute;
-        QTest::newRow("Windows-1252 with umlauts") << "datei_windows1252.cfg" << umlaute;
-        QTest::newRow("plain ASCII") << "datei_ascii.cfg" << QStringLiteral("Anne;1;3;3;Broetchen");
+        const QString windows = QStringLiteral("datei_windows1252.cfg");
+        QTest::newRow("UTF-8 with byte-order mark") << "datei_utf8_bom.cfg" << umlaute << windows;
+        QTest::newRow("UTF-8 without byte-order mark") << "datei_utf8.cfg" << umlaute << windows;
+        QTest::newRow("Windows-1252 with umlauts") << windows << umlaute << windows;
+        QTest::newRow("plain ASCII")
+            << "datei_ascii.cfg" << QStringLiteral("Anne;1;3;3;Broetchen") << "datei_ascii.cfg";
+        // "ß€" is DF 80 in Windows-1252, which is also valid UTF-8 (one NKo digit): the program
+        // never writes such a character, so the file stays Windows-1252.
+        QTest::newRow("Windows-1252 whose bytes pair up as UTF-8")
+            << "datei_windows1252_utf8paare.cfg" << QStringLiteral("Anne;1;3;3;Fuß€")
+            << "datei_windows1252_utf8paare.cfg";
     }
 
     void kodierungen()
     {
         QFETCH(QString, probe);
         QFETCH(QString, person);
+        QFETCH(QString, gespeichert);
 
         QTemporaryDir verzeichnis;
         const QString pfad = verzeichnis.filePath(QStringLiteral("quendal_data.cfg"));
@@ -258,11 +267,7 @@ private Q_SLOTS:
         QCOMPARE(Personen(stand.Haushalt).first(), person);
 
         TDatenDatei(pfad).DatenSpeichern(stand.Zeitraum, stand.Haushalt, stand.NichtDabei, Deutsch);
-        const QByteArray gespeichert = DateiInhalt(pfad);
-        const QString windows = probe.startsWith(u"datei_ascii")
-                                    ? QStringLiteral("datei_ascii.cfg")
-                                    : QStringLiteral("datei_windows1252.cfg");
-        QCOMPARE(gespeichert, DateiInhalt(Probe(windows)));
+        QCOMPARE(DateiInhalt(pfad), DateiInhalt(Probe(gespeichert)));
         TStand wieder;
         QCOMPARE(wieder.Laden(TDatenDatei(pfad), QDate(2024, 3, 20)), QString());
         QCOMPARE(Personen(wieder.Haushalt), Personen(stand.Haushalt));

@@ -303,8 +303,13 @@ private Q_SLOTS:
         QTest::newRow("an umlaut before a plain letter is Windows-1252")
             << QByteArray("B\xE4r") << QStringLiteral("Bär");
         QTest::newRow("euro sign of Windows-1252") << QByteArray("\x80") << QStringLiteral("€");
-        QTest::newRow("UTF-8 of a character Windows-1252 lacks")
-            << QByteArray("\xE2\x98\xBA") << QStringLiteral("☺");
+        QTest::newRow("UTF-8 with an umlaut and a character Windows-1252 lacks")
+            << QByteArray("\xC3\x84 \xE2\x98\xBA") << QStringLiteral("Ä ☺");
+        // The program's own file: its bytes pair up as UTF-8 of characters it never writes.
+        QTest::newRow("Windows-1252 that pairs up as UTF-8 of other characters")
+            << QByteArray("Fu\xDF\x80 \xC4\xA0") << QStringLiteral("Fuß€ Ä\u00A0");
+        QTest::newRow("UTF-8 of characters Windows-1252 lacks alone is Windows-1252")
+            << QByteArray("\xE2\x98\xBA") << QStringLiteral("â˜º");
         QTest::newRow("cut UTF-8 sequence is Windows-1252")
             << QByteArray("\xC3") << QStringLiteral("Ã");
         QTest::newRow("a second mark is a character")
