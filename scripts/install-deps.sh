@@ -11,7 +11,7 @@ PAKETE=(
     poppler-utils
     xdg-utils
     xvfb xauth xdotool
-    clang libclang-rt-14-dev clang-format
+    clang libclang-rt-14-dev clang-format shellcheck
     librsvg2-bin dpkg-dev desktop-file-utils appstream
 )
 

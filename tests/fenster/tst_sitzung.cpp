@@ -112,6 +112,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("signal");
         QTest::newRow("terminate at logout or shutdown") << int(SIGTERM);
         QTest::newRow("hang-up of the terminal or session") << int(SIGHUP);
+        QTest::newRow("Ctrl+C in the terminal") << int(SIGINT);
     }
 
     void signalSpeichert()

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Shell functions shared by the scripts that drive Quendal on a virtual X server (and by the
 # print test, which ends its spooler the same way). Source it; the caller defines `fehler`.
 

@@ -18,8 +18,9 @@
 
 namespace {
 
-// The signals with which a session, the system or a user ends a program politely.
-constexpr int EndSignale[] = {SIGTERM, SIGHUP};
+// The signals with which a session, the system or a user ends a program politely: Ctrl+C in
+// the terminal that started the program is such a request too.
+constexpr int EndSignale[] = {SIGTERM, SIGHUP, SIGINT};
 
 // The writing end of the socket pair, for the signal handler.
 volatile std::sig_atomic_t SchreibEnde = -1;

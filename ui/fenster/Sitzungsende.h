@@ -23,7 +23,8 @@ public:
 // Keeps the entries when the desktop session ends with the window open. Logout and shutdown
 // reach the program in two ways: the session manager's request to save
 // (QGuiApplication::commitDataRequest), and SIGTERM or SIGHUP, which would otherwise end the
-// process at once and lose everything typed since the start. Both save exactly as the close
+// process at once and lose everything typed since the start. SIGINT (Ctrl+C in the terminal
+// that started the program) is taken the same way. Both save exactly as the close
 // does. A signal ends the program after the save; the session manager's request only saves, and
 // the session manager then ends the program (or lets it run on when the logout is cancelled).
 //
