@@ -13,6 +13,7 @@ PAKETE=(
     xvfb xauth xdotool
     clang libclang-rt-14-dev clang-format shellcheck
     librsvg2-bin dpkg-dev desktop-file-utils appstream
+    groff-base man-db lintian
 )
 
 fehlend=()

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Builds the Debian package, installs it with apt and drives the installed program under a
 # virtual X server, as a user who is not root and whose home is fresh and empty:
-# - the package holds the program, its help page, desktop entry, icons and AppStream metadata
-#   and nothing else, and the installed desktop entry and metadata validate;
+# - lintian reports no error and no warning on the package;
+# - the package holds the program, its help page, desktop entry, icons, AppStream metadata,
+#   manual page, copyright and changelog and nothing else; the installed desktop entry and
+#   metadata validate, and man finds the manual page and renders it without a warning;
 # - /usr/bin/quendal shows its window "Abrechnung ..." of 547 x 434 pixels and at start writes
 #   only its lock beside the data file in ~/.local/share/quendal, not the data file;
 # - a name added through the add-name dialog (button SpdBtnNamenDazu, typed, Return) is at once
@@ -68,6 +70,9 @@ erwartet=(
     "./usr/share/metainfo/$kennung.metainfo.xml"
     ./usr/share/quendal/help/quendal.htm
     "./usr/share/icons/hicolor/scalable/apps/$kennung.svg"
+    ./usr/share/man/man1/quendal.1.gz
+    ./usr/share/doc/quendal/copyright
+    ./usr/share/doc/quendal/changelog.gz
 )
 for groesse in 16 32 48 64 128 256; do
     erwartet+=("./usr/share/icons/hicolor/${groesse}x${groesse}/apps/$kennung.png")
@@ -78,6 +83,10 @@ if [ "$inhalt" != "$soll" ]; then
     diff <(echo "$soll") <(echo "$inhalt") >&2 || true
     fehler "the package does not hold exactly the program's files (- missing, + extra)"
 fi
+# Debian's own checks of a package: nothing above "info" (info tags are shown, they do not fail).
+meldung "lintian $(basename "$paket")"
+lintian --allow-root --display-info --fail-on error,warning "$paket" ||
+    fehler "lintian reports errors or warnings on the package"
 abhaengig=$(dpkg-deb -f "$paket" Depends)
 for bibliothek in libqt6widgets6 libqt6printsupport6 libqt6core6 libc6 qt6-qpa-plugins; do
     grep -q "\b$bibliothek\b" <<<"$abhaengig" ||
@@ -125,6 +134,11 @@ desktop-file-validate "/usr/share/applications/$kennung.desktop" ||
 appstreamcli validate --no-net "/usr/share/metainfo/$kennung.metainfo.xml" ||
     fehler "appstreamcli rejects the installed AppStream metadata"
 meldung "desktop entry and AppStream metadata validate"
+[ "$(man -w 1 quendal)" = /usr/share/man/man1/quendal.1.gz ] ||
+    fehler "man 1 quendal does not find the installed manual page"
+warnungen=$(man --warnings -l /usr/share/man/man1/quendal.1.gz 2>&1 >/dev/null)
+[ -z "$warnungen" ] || fehler "man warns about the manual page: $warnungen"
+meldung "man 1 quendal renders $(man -l /usr/share/man/man1/quendal.1.gz 2>/dev/null | wc -l) lines"
 
 # --- A user with a fresh, empty home and a virtual screen --------------------------------------
 if ! id "$BENUTZER" >/dev/null 2>&1; then
