@@ -23,16 +23,22 @@ quint16 TageImZeitraum(const TZeitraum& zeitraum)
     return static_cast<quint16>(tage);
 }
 
-QString ZeitraumText(const TZeitraum& zeitraum, const QLocale& locale)
+QString ZeitraumWorte(const TZeitraum& zeitraum, const QLocale& locale)
 {
     if (zeitraum.GanzerMonat) {
         const QDate tag = TagVonWert(zeitraum.Von);
-        return QStringLiteral("Abrechnung für %1 %2")
+        return QStringLiteral("%1 %2")
             .arg(locale.monthName(tag.month(), QLocale::LongFormat))
             .arg(tag.year(), 4, 10, QLatin1Char('0'));
     }
-    return QStringLiteral("Abrechnung vom %1 bis %2")
-        .arg(TagText(zeitraum.Von), TagText(zeitraum.Bis));
+    return QStringLiteral("%1 bis %2").arg(TagText(zeitraum.Von), TagText(zeitraum.Bis));
+}
+
+QString ZeitraumText(const TZeitraum& zeitraum, const QLocale& locale)
+{
+    return (zeitraum.GanzerMonat ? QStringLiteral("Abrechnung für ")
+                                 : QStringLiteral("Abrechnung vom ")) +
+           ZeitraumWorte(zeitraum, locale);
 }
 
 void ModusAusAuswahl(TZeitraum& zeitraum, const QString& auswahl)

@@ -23,6 +23,9 @@ inline const QString BeliebigerZeitraumText = QStringLiteral("Beliebiger Zeitrau
 // The number of days of the period, kept modulo 65536 as the settlement counts it.
 quint16 TageImZeitraum(const TZeitraum& zeitraum);
 
+// The period in words: month and year ("November 2025") for a whole month, else both days
+// ("01.11.2026 bis 15.11.2026", with points whatever the locale's date separator).
+QString ZeitraumWorte(const TZeitraum& zeitraum, const QLocale& locale);
 // The period title, for the window caption and the printed report.
 QString ZeitraumText(const TZeitraum& zeitraum, const QLocale& locale);
 

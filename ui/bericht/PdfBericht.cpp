@@ -1,7 +1,6 @@
 #include "PdfBericht.h"
 
 #include "Bericht.h"
-#include "Datum.h"
 #include "Drucker.h"
 #include "Fehler.h"
 #include "Zeitraum.h"
@@ -21,11 +20,6 @@ namespace {
 QString Anzeige(const QString& pfad)
 {
     return QDir::toNativeSeparators(QFileInfo(pfad).absoluteFilePath());
-}
-
-QString TagText(double wert)
-{
-    return TagVonWert(wert).toString(QStringLiteral("dd.MM.yyyy"));
 }
 
 } // namespace
@@ -81,12 +75,5 @@ void BerichtAlsPdfSchreiben(const TDrucker& drucker, const TBericht& bericht, co
 
 QString PdfDateiName(const TZeitraum& zeitraum, const QLocale& locale)
 {
-    if (zeitraum.GanzerMonat) {
-        const QDate tag = TagVonWert(zeitraum.Von);
-        return QStringLiteral("Abrechnung %1 %2.pdf")
-            .arg(locale.monthName(tag.month(), QLocale::LongFormat))
-            .arg(tag.year(), 4, 10, QLatin1Char('0'));
-    }
-    return QStringLiteral("Abrechnung %1 bis %2.pdf")
-        .arg(TagText(zeitraum.Von), TagText(zeitraum.Bis));
+    return QStringLiteral("Abrechnung ") + ZeitraumWorte(zeitraum, locale) + QStringLiteral(".pdf");
 }
