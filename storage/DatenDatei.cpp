@@ -1,5 +1,6 @@
 #include "DatenDatei.h"
 
+#include "BetragsText.h"
 #include "Datum.h"
 #include "DatumsText.h"
 #include "Fehler.h"
@@ -41,22 +42,37 @@ void NamePruefen(const QString& name)
     }
 }
 
-// Drops the amount lines that do not read (or lie beyond GroessterBetrag), each with the
-// description at its index, from the last line to the first; `gelesen` gets every amount that
-// reads, in that order.
+// Drops the amount lines for which `lesen` gives no text, each with the description at its
+// index, from the last line to the first; every other line becomes the text `lesen` gives.
 template <class F>
-void UnlesbareZeilenEntfernen(QStringList& ausgaben, QStringList& beschreibungen,
-                              const QLocale& locale, F&& gelesen)
+void UnlesbareZeilenEntfernen(QStringList& ausgaben, QStringList& beschreibungen, F&& lesen)
 {
     for (qsizetype i = ausgaben.size() - 1; i >= 0; --i) {
-        if (const auto betrag = BetragAnnehmen(ausgaben[i], locale)) {
-            gelesen(*betrag);
+        if (std::optional<QString> text = lesen(ausgaben[i])) {
+            ausgaben[i] = std::move(*text);
         } else {
             ausgaben.removeAt(i);
             if (i < beschreibungen.size())
                 beschreibungen.removeAt(i);
         }
     }
+}
+
+// The amount lines of the record as the file holds them, each with the description at its
+// index: the lines that do not read under `locale` (the empty row a grid shows for a person
+// without amounts, a rejected amount still in its cell) are left out, as the next load would
+// drop them, and the others are written with a decimal comma.
+void ZeilenFuerDatei(const TMiBeWoAusgaben& person, const QLocale& locale, QStringList& zeilen,
+                     QStringList& texte)
+{
+    zeilen = person.Ausgaben;
+    texte = person.Beschreibungen;
+    UnlesbareZeilenEntfernen(zeilen, texte,
+                             [&locale](const QString& text) -> std::optional<QString> {
+                                 if (!BetragAnnehmen(text, locale))
+                                     return std::nullopt;
+                                 return BetragFuerDatei(text, locale);
+                             });
 }
 
 void PersonLaden(const TIniDokument& dokument, const QString& name, TDatenStand& stand,
@@ -71,10 +87,17 @@ void PersonLaden(const TIniDokument& dokument, const QString& name, TDatenStand&
         dokument.TextLesen(name, QStringLiteral("Beschreibungen"), QString(), TRaender::NurHinten));
 
     // From the last line to the first, as the sum has always been formed; a line that does not
-    // read goes, and its description with it, so that amount i keeps description i.
-    UnlesbareZeilenEntfernen(
-        person->Ausgaben, person->Beschreibungen, locale,
-        [person](long double betrag) { person->Summe = ZurSummeAddieren(person->Summe, betrag); });
+    // read goes, and its description with it, so that amount i keeps description i. The record
+    // holds each amount with the user's separator, as the grid shows it and reads it again.
+    UnlesbareZeilenEntfernen(person->Ausgaben, person->Beschreibungen,
+                             [&](const QString& text) -> std::optional<QString> {
+                                 std::optional<QString> gezeigt = BetragAusDatei(text, locale);
+                                 if (gezeigt) {
+                                     person->Summe = ZurSummeAddieren(
+                                         person->Summe, *BetragAnnehmen(*gezeigt, locale));
+                                 }
+                                 return gezeigt;
+                             });
 
     if (dokument.ZahlLesen(name, QStringLiteral("Dabei"), 1) != 0)
         stand.Dabei.append(name);
@@ -96,10 +119,10 @@ QString TDatenDatei::DatenLaden(TDatenStand& stand, const QDate& heute, const QL
     zeitraum.GanzerMonat = dokument.TextLesen(Basiswerte, QStringLiteral("GanzerMonat"),
                                               QString()) == QLatin1String("Ja");
     const QString von = dokument.TextLesen(Basiswerte, QStringLiteral("Datum"), QString());
-    zeitraum.Von = MitTag(zeitraum.Von, DatumLesen(von, locale, heute).value_or(heute));
+    zeitraum.Von = MitTag(zeitraum.Von, DateiDatumLesen(von, locale, heute).value_or(heute));
     if (!zeitraum.GanzerMonat) {
         const QString bis = dokument.TextLesen(Basiswerte, QStringLiteral("DatumBis"), QString());
-        zeitraum.Bis = MitTag(zeitraum.Bis, DatumLesen(bis, locale, heute).value_or(heute));
+        zeitraum.Bis = MitTag(zeitraum.Bis, DateiDatumLesen(bis, locale, heute).value_or(heute));
         // Full values with the pickers' times of day: equal days give whole-month mode too.
         if (!(zeitraum.Bis > zeitraum.Von))
             zeitraum.GanzerMonat = true;
@@ -141,7 +164,14 @@ void TDatenDatei::DatenSpeichern(const TZeitraum& zeitraum, const TWGAusgaben& h
         const TMiBeWoAusgaben* person = haushalt.Items(i);
         NamePruefen(person->Name);
         if (!person->Ausgaben.isEmpty()) {
-            ListePruefen(person->Ausgaben, QStringLiteral("Der Betrag"), person->Name);
+            // The amounts that read are checked as they go into the file, with a comma
+            // whatever the user's separator is.
+            QStringList betraege = person->Ausgaben;
+            for (QString& betrag : betraege) {
+                if (BetragAnnehmen(betrag, locale))
+                    betrag = BetragFuerDatei(betrag, locale);
+            }
+            ListePruefen(betraege, QStringLiteral("Der Betrag"), person->Name);
             ListePruefen(person->Beschreibungen, QStringLiteral("Die Beschreibung"), person->Name);
         }
     }
@@ -158,7 +188,7 @@ void TDatenDatei::DatenSpeichern(const TZeitraum& zeitraum, const TWGAusgaben& h
 
     IniAendern(m_pfad, [&](TIniDokument& dokument) {
         dokument.TextSchreiben(Basiswerte, QStringLiteral("Datum"),
-                               DatumsText(TagVonWert(zeitraum.Von), locale));
+                               DateiDatumsText(TagVonWert(zeitraum.Von)));
         if (ganzerMonat) {
             dokument.TextSchreiben(Basiswerte, QStringLiteral("GanzerMonat"), QStringLiteral("Ja"));
             dokument.TextSchreiben(Basiswerte, QStringLiteral("DatumBis"), QString());
@@ -166,20 +196,18 @@ void TDatenDatei::DatenSpeichern(const TZeitraum& zeitraum, const TWGAusgaben& h
             dokument.TextSchreiben(Basiswerte, QStringLiteral("GanzerMonat"),
                                    QStringLiteral("Nein"));
             dokument.TextSchreiben(Basiswerte, QStringLiteral("DatumBis"),
-                                   DatumsText(TagVonWert(zeitraum.Bis), locale));
+                                   DateiDatumsText(TagVonWert(zeitraum.Bis)));
         }
 
         for (int i = 0; i < haushalt.Count(); ++i) {
             const TMiBeWoAusgaben* person = haushalt.Items(i);
             const QString& name = person->Name;
             dokument.ZahlSchreiben(name, QStringLiteral("Fehltage"), person->Fehltage);
-            // Only the lines the next load keeps are written: a line that does not read (the
-            // empty row a grid shows for a person without amounts, a rejected amount still in
-            // its cell) would be dropped there with its description. So a file written here
-            // loads into the same lines and saves again to the same bytes.
-            QStringList zeilen = person->Ausgaben;
-            QStringList texte = person->Beschreibungen;
-            UnlesbareZeilenEntfernen(zeilen, texte, locale, [](long double) {});
+            // Only the lines the next load keeps are written, so that a file written here
+            // loads into the same lines and saves again to the same bytes, under any settings.
+            QStringList zeilen;
+            QStringList texte;
+            ZeilenFuerDatei(*person, locale, zeilen, texte);
             // Descriptions are kept only beside amounts: after clearing, a record may still
             // hold descriptions without a single amount line.
             QString ausgaben;
