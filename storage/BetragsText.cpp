@@ -20,18 +20,30 @@ QString TrennerTauschen(QString text, const QString& von, const QString& nach)
     return text;
 }
 
+const QString& Komma()
+{
+    static const QString komma = MitKomma().decimalPoint();
+    return komma;
+}
+
 } // namespace
 
 QString BetragFuerDatei(const QString& text, const QLocale& locale)
 {
-    return TrennerTauschen(text, locale.decimalPoint(), MitKomma().decimalPoint());
+    return TrennerTauschen(text, locale.decimalPoint(), Komma());
 }
 
-std::optional<QString> BetragAusDatei(const QString& text, const QLocale& locale)
+bool WieInDerDatei(const QLocale& locale)
+{
+    return locale.decimalPoint() == Komma();
+}
+
+std::optional<TDateiBetrag> BetragAusDatei(const QString& text, const QLocale& locale)
 {
     for (const QLocale& gelesen : {MitKomma(), locale, QLocale::c()}) {
-        if (BetragAnnehmen(text, gelesen))
-            return TrennerTauschen(text, gelesen.decimalPoint(), locale.decimalPoint());
+        if (const auto wert = BetragAnnehmen(text, gelesen))
+            return TDateiBetrag{
+                TrennerTauschen(text, gelesen.decimalPoint(), locale.decimalPoint()), *wert};
     }
     return std::nullopt;
 }

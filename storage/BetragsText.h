@@ -14,9 +14,19 @@
 // is expected to read by the amount rule under `locale`.
 QString BetragFuerDatei(const QString& text, const QLocale& locale);
 
+// The user's decimal separator is the file's comma: the texts of the window are those of the
+// file.
+bool WieInDerDatei(const QLocale& locale);
+
+// An amount of the file: its text as the window shows it, and its value.
+struct TDateiBetrag {
+    QString Text;
+    long double Wert = 0;
+};
+
 // An amount text of the file as the window shows it under `locale`, with the user's separator:
 // read with a decimal comma (the file's own form), else with the user's separator, else with a
 // decimal point (files that earlier versions wrote under other settings, hand edits). The
 // separator it was read with becomes the user's; nothing else of the text changes. Nothing when
 // the text reads in none of these ways or is no amount the program takes (GroessterBetrag).
-std::optional<QString> BetragAusDatei(const QString& text, const QLocale& locale);
+std::optional<TDateiBetrag> BetragAusDatei(const QString& text, const QLocale& locale);

@@ -13,6 +13,8 @@
 
 #include <QSet>
 
+#include <vector>
+
 namespace {
 
 const QString Basiswerte = QStringLiteral("BASISWERTE");
@@ -49,7 +51,9 @@ void UnlesbareZeilenEntfernen(QStringList& ausgaben, QStringList& beschreibungen
 {
     for (qsizetype i = ausgaben.size() - 1; i >= 0; --i) {
         if (std::optional<QString> text = lesen(ausgaben[i])) {
-            ausgaben[i] = std::move(*text);
+            // Most texts come back as they are; writing them would copy every list.
+            if (!text->isSharedWith(ausgaben[i]))
+                ausgaben[i] = std::move(*text);
         } else {
             ausgaben.removeAt(i);
             if (i < beschreibungen.size())
@@ -58,21 +62,32 @@ void UnlesbareZeilenEntfernen(QStringList& ausgaben, QStringList& beschreibungen
     }
 }
 
-// The amount lines of the record as the file holds them, each with the description at its
-// index: the lines that do not read under `locale` (the empty row a grid shows for a person
-// without amounts, a rejected amount still in its cell) are left out, as the next load would
-// drop them, and the others are written with a decimal comma.
-void ZeilenFuerDatei(const TMiBeWoAusgaben& person, const QLocale& locale, QStringList& zeilen,
-                     QStringList& texte)
+// A record's amount lines as the file holds them, each with the description at its index.
+struct TDateiZeilen {
+    QStringList Ausgaben;
+    QStringList Beschreibungen;
+    // Every amount of the record as it would be written, also those that are left out.
+    QStringList Geprueft;
+};
+
+// The lines that do not read under `locale` (the empty row a grid shows for a person without
+// amounts, a rejected amount still in its cell) are left out, as the next load would drop them;
+// the others are written with a decimal comma.
+TDateiZeilen ZeilenFuerDatei(const TMiBeWoAusgaben& person, const QLocale& locale)
 {
-    zeilen = person.Ausgaben;
-    texte = person.Beschreibungen;
-    UnlesbareZeilenEntfernen(zeilen, texte,
-                             [&locale](const QString& text) -> std::optional<QString> {
-                                 if (!BetragAnnehmen(text, locale))
-                                     return std::nullopt;
-                                 return BetragFuerDatei(text, locale);
-                             });
+    // Under settings with a decimal comma every text is in the file's form already.
+    const bool wieInDerDatei = WieInDerDatei(locale);
+    TDateiZeilen datei{person.Ausgaben, person.Beschreibungen,
+                       wieInDerDatei ? person.Ausgaben : QStringList()};
+    UnlesbareZeilenEntfernen(
+        datei.Ausgaben, datei.Beschreibungen, [&](const QString& text) -> std::optional<QString> {
+            const bool lesbar = BetragAnnehmen(text, locale).has_value();
+            if (wieInDerDatei)
+                return lesbar ? std::optional<QString>(text) : std::nullopt;
+            datei.Geprueft.append(lesbar ? BetragFuerDatei(text, locale) : text);
+            return lesbar ? std::optional<QString>(datei.Geprueft.last()) : std::nullopt;
+        });
+    return datei;
 }
 
 void PersonLaden(const TIniDokument& dokument, const QString& name, TDatenStand& stand,
@@ -91,12 +106,11 @@ void PersonLaden(const TIniDokument& dokument, const QString& name, TDatenStand&
     // holds each amount with the user's separator, as the grid shows it and reads it again.
     UnlesbareZeilenEntfernen(person->Ausgaben, person->Beschreibungen,
                              [&](const QString& text) -> std::optional<QString> {
-                                 std::optional<QString> gezeigt = BetragAusDatei(text, locale);
-                                 if (gezeigt) {
-                                     person->Summe = ZurSummeAddieren(
-                                         person->Summe, *BetragAnnehmen(*gezeigt, locale));
-                                 }
-                                 return gezeigt;
+                                 std::optional<TDateiBetrag> betrag = BetragAusDatei(text, locale);
+                                 if (!betrag)
+                                     return std::nullopt;
+                                 person->Summe = ZurSummeAddieren(person->Summe, betrag->Wert);
+                                 return std::move(betrag->Text);
                              });
 
     if (dokument.ZahlLesen(name, QStringLiteral("Dabei"), 1) != 0)
@@ -160,18 +174,18 @@ QString TDatenDatei::DatenLaden(TDatenStand& stand, const QDate& heute, const QL
 void TDatenDatei::DatenSpeichern(const TZeitraum& zeitraum, const TWGAusgaben& haushalt,
                                  const QStringList& nichtDabei, const QLocale& locale) const
 {
+    // Only the lines the next load keeps are written, so that a file written here loads into
+    // the same lines and saves again to the same bytes, under any settings.
+    std::vector<TDateiZeilen> zeilen;
+    zeilen.reserve(static_cast<size_t>(haushalt.Count()));
     for (int i = 0; i < haushalt.Count(); ++i) {
         const TMiBeWoAusgaben* person = haushalt.Items(i);
         NamePruefen(person->Name);
+        zeilen.push_back(ZeilenFuerDatei(*person, locale));
         if (!person->Ausgaben.isEmpty()) {
-            // The amounts that read are checked as they go into the file, with a comma
-            // whatever the user's separator is.
-            QStringList betraege = person->Ausgaben;
-            for (QString& betrag : betraege) {
-                if (BetragAnnehmen(betrag, locale))
-                    betrag = BetragFuerDatei(betrag, locale);
-            }
-            ListePruefen(betraege, QStringLiteral("Der Betrag"), person->Name);
+            // The amounts as they go into the file, with a comma whatever the user's
+            // separator is.
+            ListePruefen(zeilen.back().Geprueft, QStringLiteral("Der Betrag"), person->Name);
             ListePruefen(person->Beschreibungen, QStringLiteral("Die Beschreibung"), person->Name);
         }
     }
@@ -203,18 +217,14 @@ void TDatenDatei::DatenSpeichern(const TZeitraum& zeitraum, const TWGAusgaben& h
             const TMiBeWoAusgaben* person = haushalt.Items(i);
             const QString& name = person->Name;
             dokument.ZahlSchreiben(name, QStringLiteral("Fehltage"), person->Fehltage);
-            // Only the lines the next load keeps are written, so that a file written here
-            // loads into the same lines and saves again to the same bytes, under any settings.
-            QStringList zeilen;
-            QStringList texte;
-            ZeilenFuerDatei(*person, locale, zeilen, texte);
             // Descriptions are kept only beside amounts: after clearing, a record may still
             // hold descriptions without a single amount line.
+            const TDateiZeilen& datei = zeilen[static_cast<size_t>(i)];
             QString ausgaben;
             QString beschreibungen;
-            if (!zeilen.isEmpty()) {
-                ausgaben = ListeKodieren(zeilen);
-                beschreibungen = ListeKodieren(texte);
+            if (!datei.Ausgaben.isEmpty()) {
+                ausgaben = ListeKodieren(datei.Ausgaben);
+                beschreibungen = ListeKodieren(datei.Beschreibungen);
             }
             dokument.TextSchreiben(name, QStringLiteral("Ausgaben"), ausgaben);
             dokument.TextSchreiben(name, QStringLiteral("Beschreibungen"), beschreibungen);

@@ -368,11 +368,14 @@ private Q_SLOTS:
         QFETCH(QString, text);
         QFETCH(QLocale, locale);
         QFETCH(QString, gezeigt);
-        QCOMPARE(BetragAusDatei(text, locale).value_or(QString()), gezeigt);
-        if (gezeigt.isEmpty())
+        const std::optional<TDateiBetrag> betrag = BetragAusDatei(text, locale);
+        QCOMPARE(betrag.has_value(), !gezeigt.isEmpty());
+        if (!betrag)
             return;
+        QCOMPARE(betrag->Text, gezeigt);
         // What the window shows reads as the same amount and goes back with a comma.
-        QCOMPARE(BetragAnnehmen(gezeigt, locale), BetragAnnehmen(text.replace('.', ','), Deutsch));
+        QCOMPARE(BetragAnnehmen(gezeigt, locale), betrag->Wert);
+        QCOMPARE(BetragAnnehmen(text.replace('.', ','), Deutsch), betrag->Wert);
         QCOMPARE(BetragFuerDatei(gezeigt, locale), text);
     }
 
