@@ -1,5 +1,6 @@
 #include "DatenDatei.h"
 
+#include "BetragsText.h"
 #include "Datum.h"
 #include "DatumsText.h"
 #include "Fehler.h"
@@ -11,6 +12,8 @@
 #include "Zeitraum.h"
 
 #include <QSet>
+
+#include <vector>
 
 namespace {
 
@@ -41,22 +44,50 @@ void NamePruefen(const QString& name)
     }
 }
 
-// Drops the amount lines that do not read (or lie beyond GroessterBetrag), each with the
-// description at its index, from the last line to the first; `gelesen` gets every amount that
-// reads, in that order.
+// Drops the amount lines for which `lesen` gives no text, each with the description at its
+// index, from the last line to the first; every other line becomes the text `lesen` gives.
 template <class F>
-void UnlesbareZeilenEntfernen(QStringList& ausgaben, QStringList& beschreibungen,
-                              const QLocale& locale, F&& gelesen)
+void UnlesbareZeilenEntfernen(QStringList& ausgaben, QStringList& beschreibungen, F&& lesen)
 {
     for (qsizetype i = ausgaben.size() - 1; i >= 0; --i) {
-        if (const auto betrag = BetragAnnehmen(ausgaben[i], locale)) {
-            gelesen(*betrag);
+        if (std::optional<QString> text = lesen(ausgaben[i])) {
+            // Most texts come back as they are; writing them would copy every list.
+            if (!text->isSharedWith(ausgaben[i]))
+                ausgaben[i] = std::move(*text);
         } else {
             ausgaben.removeAt(i);
             if (i < beschreibungen.size())
                 beschreibungen.removeAt(i);
         }
     }
+}
+
+// A record's amount lines as the file holds them, each with the description at its index.
+struct TDateiZeilen {
+    QStringList Ausgaben;
+    QStringList Beschreibungen;
+    // Every amount of the record as it would be written, also those that are left out.
+    QStringList Geprueft;
+};
+
+// The lines that do not read under `locale` (the empty row a grid shows for a person without
+// amounts, a rejected amount still in its cell) are left out, as the next load would drop them;
+// the others are written with a decimal comma.
+TDateiZeilen ZeilenFuerDatei(const TMiBeWoAusgaben& person, const QLocale& locale)
+{
+    // Under settings with a decimal comma every text is in the file's form already.
+    const bool wieInDerDatei = WieInDerDatei(locale);
+    TDateiZeilen datei{person.Ausgaben, person.Beschreibungen,
+                       wieInDerDatei ? person.Ausgaben : QStringList()};
+    UnlesbareZeilenEntfernen(
+        datei.Ausgaben, datei.Beschreibungen, [&](const QString& text) -> std::optional<QString> {
+            const bool lesbar = BetragAnnehmen(text, locale).has_value();
+            if (wieInDerDatei)
+                return lesbar ? std::optional<QString>(text) : std::nullopt;
+            datei.Geprueft.append(lesbar ? BetragFuerDatei(text, locale) : text);
+            return lesbar ? std::optional<QString>(datei.Geprueft.last()) : std::nullopt;
+        });
+    return datei;
 }
 
 void PersonLaden(const TIniDokument& dokument, const QString& name, TDatenStand& stand,
@@ -71,10 +102,16 @@ void PersonLaden(const TIniDokument& dokument, const QString& name, TDatenStand&
         dokument.TextLesen(name, QStringLiteral("Beschreibungen"), QString(), TRaender::NurHinten));
 
     // From the last line to the first, as the sum has always been formed; a line that does not
-    // read goes, and its description with it, so that amount i keeps description i.
-    UnlesbareZeilenEntfernen(
-        person->Ausgaben, person->Beschreibungen, locale,
-        [person](long double betrag) { person->Summe = ZurSummeAddieren(person->Summe, betrag); });
+    // read goes, and its description with it, so that amount i keeps description i. The record
+    // holds each amount with the user's separator, as the grid shows it and reads it again.
+    UnlesbareZeilenEntfernen(person->Ausgaben, person->Beschreibungen,
+                             [&](const QString& text) -> std::optional<QString> {
+                                 std::optional<TDateiBetrag> betrag = BetragAusDatei(text, locale);
+                                 if (!betrag)
+                                     return std::nullopt;
+                                 person->Summe = ZurSummeAddieren(person->Summe, betrag->Wert);
+                                 return std::move(betrag->Text);
+                             });
 
     if (dokument.ZahlLesen(name, QStringLiteral("Dabei"), 1) != 0)
         stand.Dabei.append(name);
@@ -96,10 +133,10 @@ QString TDatenDatei::DatenLaden(TDatenStand& stand, const QDate& heute, const QL
     zeitraum.GanzerMonat = dokument.TextLesen(Basiswerte, QStringLiteral("GanzerMonat"),
                                               QString()) == QLatin1String("Ja");
     const QString von = dokument.TextLesen(Basiswerte, QStringLiteral("Datum"), QString());
-    zeitraum.Von = MitTag(zeitraum.Von, DatumLesen(von, locale, heute).value_or(heute));
+    zeitraum.Von = MitTag(zeitraum.Von, DateiDatumLesen(von, locale, heute).value_or(heute));
     if (!zeitraum.GanzerMonat) {
         const QString bis = dokument.TextLesen(Basiswerte, QStringLiteral("DatumBis"), QString());
-        zeitraum.Bis = MitTag(zeitraum.Bis, DatumLesen(bis, locale, heute).value_or(heute));
+        zeitraum.Bis = MitTag(zeitraum.Bis, DateiDatumLesen(bis, locale, heute).value_or(heute));
         // Full values with the pickers' times of day: equal days give whole-month mode too.
         if (!(zeitraum.Bis > zeitraum.Von))
             zeitraum.GanzerMonat = true;
@@ -137,11 +174,18 @@ QString TDatenDatei::DatenLaden(TDatenStand& stand, const QDate& heute, const QL
 void TDatenDatei::DatenSpeichern(const TZeitraum& zeitraum, const TWGAusgaben& haushalt,
                                  const QStringList& nichtDabei, const QLocale& locale) const
 {
+    // Only the lines the next load keeps are written, so that a file written here loads into
+    // the same lines and saves again to the same bytes, under any settings.
+    std::vector<TDateiZeilen> zeilen;
+    zeilen.reserve(static_cast<size_t>(haushalt.Count()));
     for (int i = 0; i < haushalt.Count(); ++i) {
         const TMiBeWoAusgaben* person = haushalt.Items(i);
         NamePruefen(person->Name);
+        zeilen.push_back(ZeilenFuerDatei(*person, locale));
         if (!person->Ausgaben.isEmpty()) {
-            ListePruefen(person->Ausgaben, QStringLiteral("Der Betrag"), person->Name);
+            // The amounts as they go into the file, with a comma whatever the user's
+            // separator is.
+            ListePruefen(zeilen.back().Geprueft, QStringLiteral("Der Betrag"), person->Name);
             ListePruefen(person->Beschreibungen, QStringLiteral("Die Beschreibung"), person->Name);
         }
     }
@@ -158,7 +202,7 @@ void TDatenDatei::DatenSpeichern(const TZeitraum& zeitraum, const TWGAusgaben& h
 
     IniAendern(m_pfad, [&](TIniDokument& dokument) {
         dokument.TextSchreiben(Basiswerte, QStringLiteral("Datum"),
-                               DatumsText(TagVonWert(zeitraum.Von), locale));
+                               DateiDatumsText(TagVonWert(zeitraum.Von)));
         if (ganzerMonat) {
             dokument.TextSchreiben(Basiswerte, QStringLiteral("GanzerMonat"), QStringLiteral("Ja"));
             dokument.TextSchreiben(Basiswerte, QStringLiteral("DatumBis"), QString());
@@ -166,27 +210,21 @@ void TDatenDatei::DatenSpeichern(const TZeitraum& zeitraum, const TWGAusgaben& h
             dokument.TextSchreiben(Basiswerte, QStringLiteral("GanzerMonat"),
                                    QStringLiteral("Nein"));
             dokument.TextSchreiben(Basiswerte, QStringLiteral("DatumBis"),
-                                   DatumsText(TagVonWert(zeitraum.Bis), locale));
+                                   DateiDatumsText(TagVonWert(zeitraum.Bis)));
         }
 
         for (int i = 0; i < haushalt.Count(); ++i) {
             const TMiBeWoAusgaben* person = haushalt.Items(i);
             const QString& name = person->Name;
             dokument.ZahlSchreiben(name, QStringLiteral("Fehltage"), person->Fehltage);
-            // Only the lines the next load keeps are written: a line that does not read (the
-            // empty row a grid shows for a person without amounts, a rejected amount still in
-            // its cell) would be dropped there with its description. So a file written here
-            // loads into the same lines and saves again to the same bytes.
-            QStringList zeilen = person->Ausgaben;
-            QStringList texte = person->Beschreibungen;
-            UnlesbareZeilenEntfernen(zeilen, texte, locale, [](long double) {});
             // Descriptions are kept only beside amounts: after clearing, a record may still
             // hold descriptions without a single amount line.
+            const TDateiZeilen& datei = zeilen[static_cast<size_t>(i)];
             QString ausgaben;
             QString beschreibungen;
-            if (!zeilen.isEmpty()) {
-                ausgaben = ListeKodieren(zeilen);
-                beschreibungen = ListeKodieren(texte);
+            if (!datei.Ausgaben.isEmpty()) {
+                ausgaben = ListeKodieren(datei.Ausgaben);
+                beschreibungen = ListeKodieren(datei.Beschreibungen);
             }
             dokument.TextSchreiben(name, QStringLiteral("Ausgaben"), ausgaben);
             dokument.TextSchreiben(name, QStringLiteral("Beschreibungen"), beschreibungen);

@@ -40,15 +40,18 @@ public:
 
     // Loads the period, the roster, one record per name (in roster order) and the participant
     // lists into `stand`, whose containers are expected empty. Dates keep the time of day the
-    // period holds; unreadable dates give `heute`. Returns the empty text, or the message of a
+    // period holds; unreadable dates give `heute`. Dates and amounts are read in the file's own
+    // forms and in those of `locale` (DateiDatumLesen, BetragAusDatei); the records hold the
+    // amounts with the separator of `locale`. Returns the empty text, or the message of a
     // broken roster section, after which the caller ends the program without writing: the names
     // read before the failure stay on the roster and get their records.
     QString DatenLaden(TDatenStand& stand, const QDate& heute, const QLocale& locale) const;
 
     // Writes the period and every person's section, in household order; Dabei is 0 for the
-    // names in `nichtDabei`. Amount lines that do not read are left out with their
-    // descriptions, and a span of one day is written as its month, as the load would take
-    // them. Raises TFehler "Unable to write to <path>" when the file cannot be written, and
+    // names in `nichtDabei`. Dates and amounts go into the file in its own forms, whatever
+    // `locale` is (DateiDatumsText, BetragFuerDatei). Amount lines that do not read are left out
+    // with their descriptions, and a span of one day is written as its month, as the load would
+    // take them. Raises TFehler "Unable to write to <path>" when the file cannot be written, and
     // TFehler naming the text when a value holds a character that Windows-1252 cannot encode;
     // the file is then unchanged.
     void DatenSpeichern(const TZeitraum& zeitraum, const TWGAusgaben& haushalt,

@@ -6,6 +6,12 @@
 
 namespace {
 
+const QLocale& DateiLocale()
+{
+    static const QLocale deutsch(QLocale::German, QLocale::Germany);
+    return deutsch;
+}
+
 // The format with every year field set to `jahrStellen` letters; with `locker` also day and
 // month read with or without a leading zero.
 QString FormatUmbauen(const QString& format, int jahrStellen, bool locker)
@@ -56,4 +62,16 @@ std::optional<QDate> DatumLesen(const QString& text, const QLocale& locale, cons
             return zweistellig;
     }
     return std::nullopt;
+}
+
+QString DateiDatumsText(const QDate& tag)
+{
+    return DatumsText(tag, DateiLocale());
+}
+
+std::optional<QDate> DateiDatumLesen(const QString& text, const QLocale& locale, const QDate& heute)
+{
+    if (auto tag = DatumLesen(text, DateiLocale(), heute))
+        return tag;
+    return DatumLesen(text, locale, heute);
 }

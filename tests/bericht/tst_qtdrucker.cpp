@@ -5,6 +5,7 @@
 
 #include <QDate>
 #include <QLocale>
+#include <QMap>
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QRectF>
@@ -12,6 +13,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -238,6 +241,50 @@ private Q_SLOTS:
         QCOMPARE(OhneBlanks(zeilen.mid(0, zeilen.size() - 1).join(QString())),
                  OhneBlanks(davor + text));
         QCOMPARE(AusserhalbDerSeite(Woerter(pdf)), QStringList());
+    }
+
+    void fortsetzungBeginntAmRand()
+    {
+        // A table line of the report with a name of 80 characters is wider than the page. Its
+        // continuation starts where the text of every line starts, after the report's two
+        // blanks, not at the edge of the printable area.
+        PDF_WERKZEUGE_NOETIG();
+        TBericht bericht = BeispielBericht();
+        bericht.Tabelle[1][0] = QString(35, u'N') + QString(45, u'M');
+        const QString pdf = Pdf(QStringLiteral("fortsetzung"));
+        TQtDrucker drucker(pdf);
+        BerichtSchreiben(drucker, bericht, QDate(2025, 12, 5), Deutsch());
+
+        const QList<TSeite> seiten = Woerter(pdf);
+        QCOMPARE(seiten.size(), 1);
+        // The left end of each printed line, by the top of its words; the closing line in its
+        // narrower font is left out.
+        QMap<int, qreal> zeilenAnfang;
+        for (const TWort& wort : seiten[0].Woerter) {
+            if (wort.Text == u"Erstellt")
+                break;
+            const int oben = qRound(wort.Rahmen.top());
+            zeilenAnfang[oben] = std::min(zeilenAnfang.value(oben, 1e9), wort.Rahmen.left());
+        }
+        const qreal rand = zeilenAnfang.first();
+        QVERIFY(rand > 10);
+        for (auto it = zeilenAnfang.cbegin(); it != zeilenAnfang.cend(); ++it) {
+            QVERIFY2(qAbs(it.value() - rand) < 0.5 || it.value() > rand,
+                     qPrintable(QStringLiteral("line at %1 starts at %2, the margin at %3")
+                                    .arg(it.key())
+                                    .arg(it.value())
+                                    .arg(rand)));
+        }
+        // The name goes on in the line below it, right at the margin.
+        const auto name = std::find_if(
+            seiten[0].Woerter.cbegin(), seiten[0].Woerter.cend(),
+            [](const TWort& wort) { return wort.Text.startsWith(QStringLiteral("NNN")); });
+        QVERIFY(name != seiten[0].Woerter.cend());
+        const auto weiter = std::next(name);
+        QVERIFY(weiter->Rahmen.top() > name->Rahmen.top());
+        QVERIFY(weiter->Text.endsWith(QStringLiteral("MMM")));
+        QCOMPARE(qRound(weiter->Rahmen.left() * 10), qRound(rand * 10));
+        QCOMPARE(OhneBlanks(name->Text + weiter->Text), bericht.Tabelle[1][0]);
     }
 
     void zeileSoHochWieIhreGroessteSchrift()

@@ -2,6 +2,8 @@
 #include "Eingabemethode.h"
 #include "Fensterprobe.h"
 #include "WGAusgaben.h"
+#include "Zahlenlesen.h"
+#include "Zahlentext.h"
 
 #include <QClipboard>
 #include <QHash>
@@ -520,18 +522,118 @@ private Q_SLOTS:
         probe->Taste(Qt::Key_Left);
         probe->Tippen(QStringLiteral("x"));
         QCOMPARE(probe->dialoge.Texte(QStringLiteral("Fehler")), QStringList{NurZahlen});
-        // The last character goes, the text is still no number: nothing follows it now.
-        QCOMPARE(Raster()->Cells(0, 0), QStringLiteral("1x2"));
-        QVERIFY(probe->fenster->EingabeFehler);
-        QCOMPARE(Person("Anna")->Summe, 123.0);
-        probe->Taste(Qt::Key_Down);
-        QCOMPARE(Raster()->RowCount(), 1);
-        // Mending the text takes it over again.
-        QTest::keyClick(probe->Fokus(), Qt::Key_A, Qt::ControlModifier);
-        probe->Tippen(QStringLiteral("145"));
+        // The typed letter goes again, and only it: the amount is whole, and the caret stands
+        // where the letter was typed.
+        QCOMPARE(Raster()->Cells(0, 0), QStringLiteral("123"));
+        QCOMPARE(Raster()->Editor()->text(), QStringLiteral("123"));
+        QCOMPARE(Raster()->Editor()->cursorPosition(), 1);
         QVERIFY(!probe->fenster->EingabeFehler);
-        QCOMPARE(Person("Anna")->Summe, 145.0);
-        QCOMPARE(Person("Anna")->Ausgaben, QStringList{"145"});
+        QCOMPARE(Person("Anna")->Summe, 123.0);
+        probe->Tippen(QStringLiteral("4"));
+        QCOMPARE(Person("Anna")->Ausgaben, QStringList{"1423"});
+        probe->Taste(Qt::Key_Down);
+        QCOMPARE(Raster()->RowCount(), 2);
+        QCOMPARE(probe->dialoge.Texte(QStringLiteral("Fehler")), QStringList{NurZahlen});
+    }
+
+    void falschesZeichenGehtGenau_data()
+    {
+        QTest::addColumn<QString>("schritte");
+        QTest::addColumn<QString>("eingabe");
+        QTest::addColumn<bool>("einfuegen");
+
+        QTest::newRow("letter after the first digit") << "F2 Home Right"
+                                                      << "x" << false;
+        QTest::newRow("letter at the end") << "F2 End"
+                                           << "x" << false;
+        QTest::newRow("second separator in the middle") << "F2 Home Right"
+                                                        << "," << false;
+        QTest::newRow("text with a line break pasted over the amount") << "F2"
+                                                                       << "12\n13" << true;
+        QTest::newRow("letters pasted into the middle") << "F2 Home Right"
+                                                        << "ab" << true;
+    }
+
+    void falschesZeichenGehtGenau()
+    {
+        // Whatever is typed or pasted into an amount and makes it no number goes again, with
+        // one message; the cell shows the amount the record and the file hold, and Enter and
+        // Escape take nothing more.
+        QFETCH(QString, schritte);
+        QFETCH(QString, eingabe);
+        QFETCH(bool, einfuegen);
+        Starten(QStringLiteral("[WG]\n0=Anna\n1=Bert\n[Anna]\nAusgaben=100,00#*\n"));
+        const QHash<QString, Qt::Key> tasten = {{QStringLiteral("F2"), Qt::Key_F2},
+                                                {QStringLiteral("Home"), Qt::Key_Home},
+                                                {QStringLiteral("End"), Qt::Key_End},
+                                                {QStringLiteral("Right"), Qt::Key_Right}};
+        for (const QString& schritt : schritte.split(QLatin1Char(' ')))
+            probe->Taste(tasten.value(schritt));
+        if (einfuegen) {
+            QGuiApplication::clipboard()->setText(eingabe);
+            QTest::keyClick(probe->Fokus(), Qt::Key_V, Qt::ControlModifier);
+        } else {
+            probe->Tippen(eingabe);
+        }
+        QCOMPARE(probe->dialoge.Texte(QStringLiteral("Fehler")), QStringList{NurZahlen});
+        QCOMPARE(probe->dialoge.Aufrufe.size(), 1);
+        QCOMPARE(Raster()->Cells(0, 0), QStringLiteral("100,00"));
+        // Escape closes the cell and Enter goes on into a new row: nothing more is taken away,
+        // and no further message comes.
+        for (const Qt::Key taste : {Qt::Key_Escape, Qt::Key_Return}) {
+            probe->Taste(taste);
+            QCOMPARE(Raster()->Cells(0, 0), QStringLiteral("100,00"));
+        }
+        QCOMPARE(Raster()->RowCount(), 2);
+        QCOMPARE(probe->dialoge.Aufrufe.size(), 1);
+        QCOMPARE(Person("Anna")->Ausgaben.first(), QStringLiteral("100,00"));
+        QCOMPARE(probe->Feld("EditSummeAusgaben"), QStringLiteral("100"));
+        QVERIFY(probe->Schliessen());
+        QVERIFY(probe->Text().contains(QStringLiteral("Ausgaben=100,00#*\n")));
+    }
+
+    void kopierenUndEinfuegenInGeschlosseneZelle_data()
+    {
+        QTest::addColumn<QString>("ablage");
+        QTest::addColumn<QString>("zelle");
+        QTest::addColumn<QStringList>("meldungen");
+
+        QTest::newRow("an amount") << "7,5"
+                                   << "7,5" << QStringList{};
+        QTest::newRow("no amount") << "sieben"
+                                   << "10" << QStringList{NurZahlen};
+        QTest::newRow("a code character becomes a blank") << "7#"
+                                                          << "7 " << QStringList{CodeZeichen};
+    }
+
+    void kopierenUndEinfuegenInGeschlosseneZelle()
+    {
+        // Ctrl+C and Ctrl+V on a cell that is not open copy and replace its text as a desktop
+        // grid does; the pasted text is checked as typed text is.
+        QFETCH(QString, ablage);
+        QFETCH(QString, zelle);
+        QFETCH(QStringList, meldungen);
+        Starten(Drei);
+        Zelle(0, 1);
+        QTest::keyClick(probe->Fokus(), Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("20"));
+        QGuiApplication::clipboard()->setText(ablage);
+        Zelle(0, 0);
+        QTest::keyClick(probe->Fokus(), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(Raster()->Cells(0, 0), zelle);
+        QVERIFY(!Raster()->EditorOffen());
+        QStringList gezeigt;
+        for (const auto& aufruf : std::as_const(probe->dialoge.Aufrufe))
+            gezeigt.append(aufruf.Text);
+        QCOMPARE(gezeigt, meldungen);
+        QCOMPARE(Person("Anna")->Ausgaben, QStringList({zelle, "20"}));
+        QCOMPARE(probe->Feld("EditSummeAusgaben"),
+                 ZahlText(20 + *BetragAnnehmen(zelle, QLocale()), QLocale()));
+        // In a description any text goes in as it is.
+        Zelle(1, 1);
+        QGuiApplication::clipboard()->setText(QStringLiteral("Milch, frisch"));
+        QTest::keyClick(probe->Fokus(), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(Person("Anna")->Beschreibungen, QStringList({"Brot", "Milch, frisch"}));
     }
 
     void codeZeichenInDerBeschreibung()
@@ -615,6 +717,93 @@ private Q_SLOTS:
                  meldung ? QStringList{"Nur ganze Zahlen erlaubt bei den Fehltagen!"}
                          : QStringList{});
         QCOMPARE(probe->Feld("EditGesamtFehltage"), QString::number(fehltage));
+    }
+
+    void leeresFehltagefeldZeigtDenGespeichertenWert_data()
+    {
+        QTest::addColumn<QString>("rest");
+        QTest::newRow("all digits deleted") << "";
+        QTest::newRow("a sign left") << "-";
+    }
+
+    void leeresFehltagefeldZeigtDenGespeichertenWert()
+    {
+        // While the field is being edited, an empty text keeps the stored number; when the field
+        // is left empty, it shows that number again: it never shows one number and counts
+        // another.
+        QFETCH(QString, rest);
+        Starten(QStringLiteral("[WG]\n0=Anna\n1=Bert\n"));
+        auto* edit = probe->Control<QLineEdit>("EditFehltage");
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, QStringLiteral("5"));
+        QCOMPARE(Person("Anna")->Fehltage, 5);
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        QTest::keyClicks(edit, rest);
+        QCOMPARE(edit->text(), rest);
+        QCOMPARE(Person("Anna")->Fehltage, 5);
+        Raster()->setFocus();
+        QCOMPARE(edit->text(), QStringLiteral("5"));
+        QCOMPARE(probe->Feld("EditGesamtFehltage"), QStringLiteral("5"));
+        QVERIFY(probe->dialoge.Aufrufe.isEmpty());
+    }
+
+    void fehltageOhneGezeigtePerson()
+    {
+        // Ada is excluded, so nobody is shown; the field still shows her 9 days. What is typed
+        // there now goes into no record: Ada, included again, still has 9, also in the file.
+        Starten(QStringLiteral("[WG]\n0=Ada\n1=Ben\n[Ada]\nFehltage=9\nDabei=1\n"
+                               "[Ben]\nFehltage=1\nDabei=0\n"));
+        QCOMPARE(probe->Feld("EditFehltage"), QStringLiteral("9"));
+        Waehlen(Dabei(), QStringLiteral("Ada"));
+        probe->Klicken("SpdBtnAktNameRaus");
+        QCOMPARE(Label(), QStringLiteral("(niemand)"));
+        auto* edit = probe->Control<QLineEdit>("EditFehltage");
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, QStringLiteral("3"));
+        QCOMPARE(edit->text(), QStringLiteral("3"));
+        QCOMPARE(Person("Ada")->Fehltage, 9);
+        QCOMPARE(Person("Ben")->Fehltage, 1);
+        Waehlen(NichtDabei(), QStringLiteral("Ada"));
+        probe->Klicken("SpdBtnAktNameDazu");
+        QCOMPARE(Label(), QStringLiteral("Ada:"));
+        QCOMPARE(edit->text(), QStringLiteral("9"));
+        QCOMPARE(Person("Ada")->Fehltage, 9);
+        QVERIFY(probe->Schliessen());
+        QVERIFY(probe->Text().contains(QStringLiteral("[Ada]\nFehltage=9\n")));
+        QVERIFY(probe->Text().contains(QStringLiteral("[Ben]\nFehltage=1\n")));
+    }
+
+    void andereEinstellungen()
+    {
+        // Under American settings a German file shows its amounts with a decimal point, counts
+        // them and takes amounts typed with a point; a comma is refused as it is typed. The
+        // file keeps its German form.
+        besitz = std::make_unique<TFensterProbe>();
+        probe = besitz.get();
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        probe->Datei(
+            QStringLiteral("[WG]\n0=Anna\n1=Bert\n[BASISWERTE]\nDatum=10.11.2025\n"
+                           "GanzerMonat=Ja\nDatumBis=\n[Anna]\nFehltage=0\n"
+                           "Ausgaben=100,00#*50#*\nBeschreibungen=Miete#*Strom#*\nDabei=1\n"));
+        probe->Starten();
+        QCOMPARE(probe->Raster(), QStringList({"100.00|Miete", "50|Strom"}));
+        QCOMPARE(probe->Feld("EditSummeAusgaben"), QStringLiteral("150"));
+        QCOMPARE(probe->fenster->windowTitle(), QStringLiteral("Abrechnung für November 2025"));
+        Zelle(0, 1);
+        probe->Taste(Qt::Key_Down);
+        probe->Tippen(QStringLiteral("2,5"));
+        QCOMPARE(probe->dialoge.Texte(QStringLiteral("Fehler")), QStringList{NurZahlen});
+        QCOMPARE(Raster()->Cells(0, 2), QStringLiteral("25"));
+        QTest::keyClick(probe->Fokus(), Qt::Key_A, Qt::ControlModifier);
+        probe->Tippen(QStringLiteral("2.5"));
+        QCOMPARE(probe->Feld("EditSummeAusgaben"), QStringLiteral("152.5"));
+        QVERIFY(probe->Schliessen());
+        QVERIFY2(probe->Text().contains(QStringLiteral(
+                     "Datum=10.11.2025\nGanzerMonat=Ja\nDatumBis=\n[Anna]\nFehltage=0\n"
+                     "Ausgaben=100,00#*50#*2,5#*\nBeschreibungen=Miete#*Strom#*#*\n")),
+                 qPrintable(probe->Text()));
     }
 
     void fehltageZiffernLoeschen()
@@ -755,9 +944,10 @@ private Q_SLOTS:
             << " " << QStringList{CodeZeichen} << QStringList({" ", "Milch"});
         QTest::newRow("a digit in an amount") << 0 << "7"
                                               << "7" << QStringList{} << QStringList({"7", "20"});
+        // The letter replaced the selected amount; refused, it gives the amount back.
         QTest::newRow("a composed letter in an amount")
             << 0 << "é"
-            << "" << QStringList{NurZahlen} << QStringList({"10", "20"});
+            << "10" << QStringList{NurZahlen} << QStringList({"10", "20"});
     }
 
     void eingabemethodeAufGeschlossenerZelle()

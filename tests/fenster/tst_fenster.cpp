@@ -3,9 +3,11 @@
 #include "Haushalte.h"
 #include "Mausrad.h"
 #include "MiBeWoAusgaben.h"
+#include "Zeitraum.h"
 
 #include <QGuiApplication>
 #include <QInputMethodEvent>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QTextLayout>
@@ -412,6 +414,155 @@ private Q_SLOTS:
                      "",
                      "    Erstellt mit \"Quendal 1.1\" am 15. Dezember 2026",
                  }));
+    }
+
+    void titelNachEingabenLoeschen_data()
+    {
+        QTest::addColumn<QString>("datei");
+        QTest::addColumn<QString>("titel");
+        QTest::newRow("whole month") << HaushaltMonat << "Abrechnung für Dezember 2026";
+        QTest::newRow("span of days")
+            << HaushaltSpanne << "Abrechnung vom 15.12.2026 bis 15.12.2026";
+    }
+
+    void titelNachEingabenLoeschen()
+    {
+        // Clearing all inputs puts the period on today: the caption names it, as the page, the
+        // results and the report do.
+        QFETCH(QString, datei);
+        QFETCH(QString, titel);
+        TFensterProbe probe;
+        probe.Datei(datei);
+        TDURavaduvoreForm* f = probe.Starten();
+        probe.dialoge.Antworten = {true};
+        probe.Klicken("SpdBtnLoeschen");
+        QCOMPARE(f->windowTitle(), titel);
+        QCOMPARE(f->windowTitle(), ZeitraumText(f->Zeitraum(), QLocale()));
+    }
+
+    void memosRollenNurWennNoetig()
+    {
+        // The proposal of 36 people is longer than its box: a scroll bar shows the rest, and
+        // the report prints every line the box holds. With few lines there is none, and the
+        // other memos show none either.
+        QString datei = QStringLiteral("[WG]\n");
+        for (int i = 0; i < 36; ++i)
+            datei += QStringLiteral("%1=P%2\n").arg(i).arg(i, 2, 10, QLatin1Char('0'));
+        datei += QStringLiteral("[BASISWERTE]\nDatum=10.11.2026\nGanzerMonat=Ja\nDatumBis=\n");
+        for (int i = 0; i < 36; ++i) {
+            datei += QStringLiteral("[P%1]\nAusgaben=%2#*\n")
+                         .arg(i, 2, 10, QLatin1Char('0'))
+                         .arg(i % 2 ? 0 : 10 * i + 7);
+        }
+        TFensterProbe probe;
+        probe.Datei(datei);
+        probe.Starten();
+        probe.Seite(1);
+        auto* memo = probe.Control<QPlainTextEdit>("MemoGeld");
+        QVERIFY(probe.Geldwechsel().size() > 18);
+        QVERIFY(memo->verticalScrollBar()->isVisible());
+        QVERIFY(!memo->horizontalScrollBar()->isVisible());
+        QCOMPARE(memo->geometry(), QRect(288, 24, 201, 233));
+        probe.Klicken("SpdBtnDrucken");
+        const QStringList gedruckt = probe.drucker.Texte();
+        const qsizetype anfang =
+            gedruckt.indexOf(QStringLiteral("  So könnte man das Geld austauschen:"));
+        QCOMPARE(gedruckt.mid(anfang + 2, probe.Geldwechsel().size()).size(),
+                 probe.Geldwechsel().size());
+        for (const QString& zeile : probe.Geldwechsel())
+            QVERIFY2(gedruckt.contains(QStringLiteral("  ") + zeile), qPrintable(zeile));
+
+        // Two lines fit: the page is drawn without a bar from the moment it is shown.
+        TFensterProbe wenig;
+        wenig.Datei(QStringLiteral("[WG]\n0=Anna\n1=Bert\n2=Carla\n[Anna]\nAusgaben=90#*\n"));
+        wenig.Starten();
+        wenig.Seite(1);
+        QCOMPARE(wenig.Geldwechsel().size(), 2);
+        QVERIFY(!wenig.Control<QPlainTextEdit>("MemoGeld")->verticalScrollBar()->isVisible());
+        wenig.Seite(0);
+        QVERIFY(!wenig.Control<QPlainTextEdit>("Memo1")->verticalScrollBar()->isVisible());
+        QVERIFY(!wenig.Control<QTextEdit>("MemoInfo")->verticalScrollBar()->isVisible());
+    }
+
+    void langerNameBleibtImFeld()
+    {
+        // A long name above the grid is cut short within the panel; the tool tip and the
+        // accessible name keep it whole. A short name is shown whole, with the hint alone as
+        // its tool tip.
+        const QString name = QStringLiteral("Maximiliane Anastasia von und zu Bartholomäusberg");
+        const QString hinweis =
+            QStringLiteral("Die untenstehenden Beträge gelten für diesen Namen");
+        TFensterProbe probe;
+        probe.Datei(QStringLiteral("[WG]\n0=%1\n1=Bo\n").arg(name));
+        probe.Starten();
+        auto* label = probe.Control<QLabel>("LblAusgabenFuer");
+        QCOMPARE(label->text(), QStringLiteral("Bo:"));
+        QCOMPARE(label->toolTip(), hinweis);
+        QCOMPARE(label->accessibleName(), QStringLiteral("Bo:"));
+
+        auto* liste = probe.Control<TSortierteListe>("LBoxDabeiNamen");
+        QTest::mouseClick(liste->viewport(), Qt::LeftButton, {},
+                          liste->visualItemRect(liste->item(liste->Suchen(name))).center());
+        const int rand = probe.Control<QWidget>("Panel1")->geometry().right();
+        QVERIFY2(label->geometry().right() <= rand,
+                 qPrintable(QStringLiteral("%1 > %2").arg(label->geometry().right()).arg(rand)));
+        QVERIFY(label->text().endsWith(QStringLiteral("…")));
+        QVERIFY(name.startsWith(label->text().chopped(1)));
+        QCOMPARE(label->toolTip(), name + QStringLiteral(":\n") + hinweis);
+        QCOMPARE(label->accessibleName(), name + QLatin1Char(':'));
+    }
+
+    void langeNamenInDenListenOhneRollbalken()
+    {
+        // Long names are cut short in both participant lists, before and after a move between
+        // them; neither list scrolls sideways.
+        const QString lang = QStringLiteral("Maximiliane Anastasia von und zu Bartholomäusberg");
+        TFensterProbe probe;
+        probe.Datei(QStringLiteral("[WG]\n0=%1\n1=Bo\n2=%1 II\n").arg(lang));
+        probe.Starten();
+        auto* dabei = probe.Control<TSortierteListe>("LBoxDabeiNamen");
+        auto* nicht = probe.Control<TSortierteListe>("ListBoxNichtNamen");
+        const auto pruefen = [&] {
+            for (TSortierteListe* liste : {dabei, nicht}) {
+                QVERIFY(!liste->horizontalScrollBar()->isVisible());
+                QCOMPARE(liste->horizontalScrollBar()->value(), 0);
+            }
+        };
+        pruefen();
+        dabei->SetItemIndex(dabei->Suchen(lang));
+        probe.Klicken("SpdBtnAktNameRaus");
+        pruefen();
+        nicht->SetItemIndex(0);
+        probe.Klicken("SpdBtnAktNameDazu");
+        pruefen();
+    }
+
+    void leereErgebniszeileOhneMarkierung()
+    {
+        // With fewer than two people the result table has one empty row: it is not highlighted.
+        // With two people the first row is, as before.
+        const auto zeileHell = [](TFensterProbe& probe) {
+            auto* tabelle = probe.Control<TStringGrid>("SgrdPlusMinus");
+            const QImage bild = tabelle->viewport()->grab().toImage();
+            const QRect zeile = tabelle->visualRect(tabelle->model()->index(1, 1));
+            return bild.pixelColor(zeile.center()) == tabelle->palette().color(QPalette::Base);
+        };
+        TFensterProbe zwei;
+        zwei.Datei(HaushaltMonat);
+        zwei.Starten();
+        zwei.Seite(1);
+        QVERIFY(!zeileHell(zwei));
+
+        TFensterProbe einer;
+        einer.Datei(QStringLiteral("[WG]\n0=Anna\n"));
+        einer.Starten();
+        einer.Seite(1);
+        QVERIFY(zeileHell(einer));
+        // Nor after a click on it.
+        auto* tabelle = einer.Control<TStringGrid>("SgrdPlusMinus");
+        QTest::mouseClick(tabelle->viewport(), Qt::LeftButton, {},
+                          tabelle->visualRect(tabelle->model()->index(1, 0)).center());
+        QVERIFY(zeileHell(einer));
     }
 
     void lesefelderNehmenKeinenEingabemethodentext_data()

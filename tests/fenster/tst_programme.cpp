@@ -35,6 +35,23 @@ bool Gespeichert(const QByteArray& inhalt)
            inhalt.contains("[Bert]\r\nFehltage=0\r\n");
 }
 
+// A household in a span of days as the program saves it under German settings: amounts with a
+// decimal comma and whole ones, dates as day.month.year.
+const QByteArray Deutsch = "[WG]\r\n0=Anna\r\n1=Bert\r\n"
+                           "[BASISWERTE]\r\nDatum=10.11.2025\r\nGanzerMonat=Nein\r\n"
+                           "DatumBis=20.11.2025\r\n"
+                           "[Anna]\r\nFehltage=2\r\nAusgaben=100,00#*50#*\r\n"
+                           "Beschreibungen=Miete#*Strom#*\r\nDabei=1\r\n"
+                           "[Bert]\r\nFehltage=0\r\nAusgaben=35,50#*-1e1#*\r\n"
+                           "Beschreibungen=Brot#*zur\xFC"
+                           "ck#*\r\nDabei=1\r\n";
+// The same household as earlier versions saved it under American settings.
+const QByteArray Amerikanisch = QByteArray(Deutsch)
+                                    .replace("10.11.2025", "11/10/2025")
+                                    .replace("20.11.2025", "11/20/2025")
+                                    .replace("100,00", "100.00")
+                                    .replace("35,50", "35.50");
+
 template <class B> bool Warten(B bedingung)
 {
     const QDeadlineTimer frist(Frist);
@@ -85,14 +102,15 @@ private:
     QTemporaryDir m_verzeichnis;
 };
 
-// One run of the program, headless and with German settings.
+// One run of the program, headless and with German settings unless others are given.
 class TLauf {
 public:
-    TLauf()
+    explicit TLauf(const QString& einstellungen = QStringLiteral("de_DE.UTF-8"))
     {
         QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
         umgebung.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        umgebung.insert(QStringLiteral("LC_ALL"), QStringLiteral("de_DE.UTF-8"));
+        umgebung.insert(QStringLiteral("LC_ALL"), einstellungen);
+        umgebung.insert(QStringLiteral("LANG"), einstellungen);
         m_prozess.setProcessEnvironment(umgebung);
         QObject::connect(&m_prozess, &QProcess::readyReadStandardError, &m_prozess,
                          [this] { m_fehlerausgabe += m_prozess.readAllStandardError(); });
@@ -227,6 +245,45 @@ private Q_SLOTS:
         QVERIFY2(Gespeichert(inhalt), inhalt.constData());
         QVERIFY(inhalt.contains("[Anna]\r\nAusgaben=12,50#*\r\n"));
         QCOMPARE(ordner.Dateien(), QStringList({"quendal", "quendal_data.cfg"}));
+    }
+
+    void andereEinstellungen_data()
+    {
+        QTest::addColumn<QStringList>("einstellungen");
+        QTest::addColumn<QByteArray>("datei");
+
+        QTest::newRow("German file under German settings") << QStringList{"de_DE.UTF-8"} << Deutsch;
+        QTest::newRow("German file under American settings and back")
+            << QStringList{"en_US.UTF-8", "de_DE.UTF-8"} << Deutsch;
+        QTest::newRow("German file under British settings and back")
+            << QStringList{"en_GB.UTF-8", "de_DE.UTF-8"} << Deutsch;
+        QTest::newRow("German file under Swiss German settings and back")
+            << QStringList{"de_CH.UTF-8", "de_DE.UTF-8"} << Deutsch;
+        QTest::newRow("German file under the C locale and back")
+            << QStringList{"C", "de_DE.UTF-8"} << Deutsch;
+        QTest::newRow("American file of an earlier version under American settings")
+            << QStringList{"en_US.UTF-8", "de_DE.UTF-8"} << Amerikanisch;
+    }
+
+    void andereEinstellungen()
+    {
+        // The file is opened and closed (by the session's end, which saves as the close does)
+        // under each of the settings in turn: every amount, description and the period stay,
+        // and the file is written in its German form.
+        QFETCH(QStringList, einstellungen);
+        QFETCH(QByteArray, datei);
+        TProgrammOrdner ordner;
+        QVERIFY(ordner.Einrichten(datei));
+        for (const QString& einstellung : std::as_const(einstellungen)) {
+            TLauf lauf(einstellung);
+            QVERIFY(lauf.Starten(ordner));
+            QVERIFY(lauf.HaeltSperre(ordner));
+            lauf.Signal(SIGTERM);
+            QVERIFY2(lauf.EndetMit(0), qPrintable(lauf.Fehlerausgabe()));
+            QVERIFY2(DateiInhalt(ordner.Daten()) == Deutsch,
+                     qPrintable(einstellung + QLatin1Char('\n') +
+                                QString::fromLatin1(DateiInhalt(ordner.Daten()))));
+        }
     }
 
     void signalMitGescheitertemSpeichern()

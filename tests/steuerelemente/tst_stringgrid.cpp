@@ -484,6 +484,78 @@ private Q_SLOTS:
         QCOMPARE(Meldungen(), QStringList{QStringLiteral("set 0/1 %1 @0/1").arg(zelle)});
     }
 
+    void aenderungZuruecknehmen_data()
+    {
+        QTest::addColumn<QString>("tasten");
+        QTest::addColumn<QString>("eingabe");
+        QTest::addColumn<int>("schreibmarke");
+
+        QTest::newRow("character typed in the middle") << "{F2}{Home}{Right}"
+                                                       << "x" << 1;
+        QTest::newRow("character typed at the end") << "{F2}{End}"
+                                                    << "x" << 6;
+        QTest::newRow("text pasted over the selection") << "{F2}"
+                                                        << "*paste" << 0;
+    }
+
+    void aenderungZuruecknehmen()
+    {
+        // The report's handler takes back exactly the change it was told of; the caret stands
+        // where the change began, and the closing report has nothing to take back.
+        QFETCH(QString, tasten);
+        QFETCH(QString, eingabe);
+        QFETCH(int, schreibmarke);
+        QList<bool> zurueck;
+        m_grid->OnSetEditText = [&](int, int, const QString&) {
+            zurueck.append(m_grid->AenderungZuruecknehmen());
+        };
+        m_grid->SetCells(0, 0, QStringLiteral("100,00"));
+        Tippen(tasten);
+        if (eingabe == u"*paste") {
+            QApplication::clipboard()->setText(QStringLiteral("7\n13"));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+        } else {
+            Tippen(eingabe);
+        }
+        QCOMPARE(m_grid->Cells(0, 0), QStringLiteral("100,00"));
+        QCOMPARE(m_grid->Editor()->text(), QStringLiteral("100,00"));
+        QCOMPARE(m_grid->Editor()->cursorPosition(), schreibmarke);
+        Tippen(QStringLiteral("{Enter}"));
+        QCOMPARE(zurueck, QList<bool>({true, false}));
+        QCOMPARE(m_grid->Cells(0, 0), QStringLiteral("100,00"));
+    }
+
+    void kopierenUndEinfuegenInGeschlosseneZelle()
+    {
+        // Ctrl+C copies the cell that is not open; Ctrl+V replaces its text through the editor,
+        // which reports the paste and closes again.
+        m_grid->SetCells(0, 0, QStringLiteral("12"));
+        m_grid->SetCells(1, 2, QStringLiteral("Brot"));
+        QTest::keyClick(m_grid, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("12"));
+        m_grid->SetCurrent(1, 2);
+        m_protokoll.clear();
+        QTest::keyClick(m_grid, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(m_grid->Cells(1, 2), QStringLiteral("12"));
+        QVERIFY(!m_grid->EditorOffen());
+        // The paste's report, then the closing editor's.
+        QCOMPARE(Meldungen(), QStringList({"set 1/2 12 @1/2", "set 1/2 12 @1/2"}));
+        QVERIFY(m_protokoll.contains(QStringLiteral("up 86 1/2")));
+        // An empty clipboard changes nothing; a read-only grid copies but takes no paste.
+        QApplication::clipboard()->clear();
+        QTest::keyClick(m_grid, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(m_grid->Cells(1, 2), QStringLiteral("12"));
+        m_grid->SetEditierbar(false);
+        m_grid->SetCells(0, 1, QStringLiteral("Anna"));
+        m_grid->SetCurrent(0, 1);
+        QTest::keyClick(m_grid, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("Anna"));
+        m_grid->SetCurrent(1, 2);
+        QTest::keyClick(m_grid, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(m_grid->Cells(1, 2), QStringLiteral("12"));
+        QVERIFY(!m_grid->EditorOffen());
+    }
+
     void programmTextErscheintImOffenenEditor()
     {
         Tippen(QStringLiteral("12"));

@@ -1,3 +1,4 @@
+#include "BetragsText.h"
 #include "DateiGrenze.h"
 #include "Dateihilfen.h"
 #include "DatenDatei.h"
@@ -6,6 +7,7 @@
 #include "Fehler.h"
 #include "NamenListe.h"
 #include "WGAusgaben.h"
+#include "Zahlenlesen.h"
 #include "Zeitraum.h"
 
 #include <QDir>
@@ -171,10 +173,10 @@ private Q_SLOTS:
             << "datei_reservierter_name.cfg" << heute << unbekannt << true << QDate(2002, 11, 1)
             << entwurfBis << QStringList{"Bert"} << QStringList{"Bert;0;0;;"} << QStringList{"Bert"}
             << QStringList();
-        QTest::newRow("amount lines that do not read go with their descriptions")
+        QTest::newRow("amount lines that do not read go with their descriptions, a point reads")
             << "datei_betraege.cfg" << heute << QString() << true << QDate(2002, 11, 1)
             << entwurfBis << QStringList{"Anna", "Bert"}
-            << QStringList{"Anna;0;15.5;12,50|3;Brot|Milch", "Bert;0;0;;"}
+            << QStringList{"Anna;0;15.5;12,50|3;Brot|Milch", "Bert;0;12.5;12,50;Kuchen"}
             << QStringList{"Anna", "Bert"} << QStringList();
         QTest::newRow("only a Dabei of 0 excludes")
             << "datei_dabei.cfg" << heute << QString() << true << QDate(2002, 11, 1) << entwurfBis
@@ -275,8 +277,8 @@ private Q_SLOTS:
 
     void gelesenesWirdBereinigtGespeichert()
     {
-        // Bert's 12.50 does not read under a decimal comma: his amounts and descriptions are
-        // written empty at the next save, and Anna's dropped line goes with its description.
+        // Anna's line that does not read goes with its description at the next save; Bert's
+        // 12.50, written under settings with a decimal point, is kept with a decimal comma.
         QTemporaryDir verzeichnis;
         const QString pfad = verzeichnis.filePath(QStringLiteral("quendal_data.cfg"));
         QVERIFY(QFile::copy(Probe(QStringLiteral("datei_betraege.cfg")), pfad));
@@ -288,7 +290,127 @@ private Q_SLOTS:
                  QByteArray("[WG]\r\n0=Anna\r\n1=Bert\r\n[BASISWERTE]\r\nDatum=01.11.2002\r\n"
                             "GanzerMonat=Ja\r\nDatumBis=\r\n[Anna]\r\nFehltage=0\r\n"
                             "Ausgaben=12,50#*3#*\r\nBeschreibungen=Brot#*Milch#*\r\nDabei=1\r\n"
-                            "[Bert]\r\nFehltage=0\r\nAusgaben=\r\nBeschreibungen=\r\nDabei=1\r\n"));
+                            "[Bert]\r\nFehltage=0\r\nAusgaben=12,50#*\r\n"
+                            "Beschreibungen=Kuchen#*\r\nDabei=1\r\n"));
+    }
+
+    void andereEinstellungen_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QStringList>("gezeigt");
+
+        QTest::newRow("German") << Deutsch << QStringList{"100,00", "50", " -3,5e1 "};
+        QTest::newRow("American") << QLocale(QLocale::English, QLocale::UnitedStates)
+                                  << QStringList{"100.00", "50", " -3.5e1 "};
+        QTest::newRow("British") << QLocale(QLocale::English, QLocale::UnitedKingdom)
+                                 << QStringList{"100.00", "50", " -3.5e1 "};
+        QTest::newRow("Swiss German") << QLocale(QLocale::German, QLocale::Switzerland)
+                                      << QStringList{"100.00", "50", " -3.5e1 "};
+        QTest::newRow("C") << QLocale::c() << QStringList{"100.00", "50", " -3.5e1 "};
+        QTest::newRow("Arabic, whose separator the file cannot hold")
+            << QLocale(QLocale::Arabic, QLocale::Egypt)
+            << QStringList{u"100\u066b00"_qs, "50", u" -3\u066b5e1 "_qs};
+    }
+
+    void andereEinstellungen()
+    {
+        // A German file loads under other settings with its amounts in their separator and its
+        // period, and saves back to the same bytes.
+        QFETCH(QLocale, locale);
+        QFETCH(QStringList, gezeigt);
+        const QByteArray deutsch =
+            "[WG]\r\n0=Anna\r\n[BASISWERTE]\r\nDatum=10.11.2025\r\nGanzerMonat=Nein\r\n"
+            "DatumBis=20.11.2025\r\n[Anna]\r\nFehltage=2\r\nAusgaben=100,00#*50#* -3,5e1 #*\r\n"
+            "Beschreibungen=Miete#*Strom#*zur\xFC"
+            "ck#*\r\nDabei=1\r\n";
+        QTemporaryDir verzeichnis;
+        const QString pfad = verzeichnis.filePath(QStringLiteral("quendal_data.cfg"));
+        QVERIFY(DateiSchreiben(pfad, deutsch));
+        const TDatenDatei datei(pfad);
+        TZeitraum zeitraum;
+        TNamenListe namen(locale);
+        TWGAusgaben haushalt;
+        QStringList dabei;
+        QStringList nichtDabei;
+        TDatenStand stand{zeitraum, namen, haushalt, dabei, nichtDabei};
+        QCOMPARE(datei.DatenLaden(stand, QDate(2026, 12, 15), locale), QString());
+        QCOMPARE(TagVonWert(zeitraum.Von), QDate(2025, 11, 10));
+        QCOMPARE(TagVonWert(zeitraum.Bis), QDate(2025, 11, 20));
+        QCOMPARE(haushalt.Items(0)->Ausgaben, gezeigt);
+        QCOMPARE(haushalt.Items(0)->Summe, 115.0);
+        datei.DatenSpeichern(zeitraum, haushalt, nichtDabei, locale);
+        QCOMPARE(DateiInhalt(pfad), deutsch);
+    }
+
+    void betragAusDatei_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("gezeigt");
+
+        const QLocale us(QLocale::English, QLocale::UnitedStates);
+        QTest::newRow("comma under German settings") << "12,50" << Deutsch << "12,50";
+        QTest::newRow("point under German settings") << "12.50" << Deutsch << "12,50";
+        QTest::newRow("comma under American settings") << "12,50" << us << "12.50";
+        QTest::newRow("point under American settings") << "12.50" << us << "12.50";
+        QTest::newRow("lone separator") << "." << Deutsch << ",";
+        QTest::newRow("whole number with exponent") << "1e3" << us << "1e3";
+        QTest::newRow("blanks and sign kept") << " -,5 " << us << " -.5 ";
+        QTest::newRow("two separators read in no way") << "1,2.3" << Deutsch << QString();
+        QTest::newRow("grouped thousands read in no way") << "1.234,5" << us << QString();
+        QTest::newRow("a Billiarde is no amount") << "1e15" << Deutsch << QString();
+        QTest::newRow("letters") << "abc" << us << QString();
+        QTest::newRow("empty text") << "" << Deutsch << QString();
+    }
+
+    void betragAusDatei()
+    {
+        QFETCH(QString, text);
+        QFETCH(QLocale, locale);
+        QFETCH(QString, gezeigt);
+        const std::optional<TDateiBetrag> betrag = BetragAusDatei(text, locale);
+        QCOMPARE(betrag.has_value(), !gezeigt.isEmpty());
+        if (!betrag)
+            return;
+        QCOMPARE(betrag->Text, gezeigt);
+        // What the window shows reads as the same amount and goes back with a comma.
+        QCOMPARE(BetragAnnehmen(gezeigt, locale), betrag->Wert);
+        QCOMPARE(BetragAnnehmen(text.replace('.', ','), Deutsch), betrag->Wert);
+        QCOMPARE(BetragFuerDatei(gezeigt, locale), text);
+    }
+
+    void dateiDatumLesen_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QDate>("tag");
+
+        const QLocale us(QLocale::English, QLocale::UnitedStates);
+        const QLocale gb(QLocale::English, QLocale::UnitedKingdom);
+        QTest::newRow("file's form under German settings")
+            << "10.11.2025" << Deutsch << QDate(2025, 11, 10);
+        QTest::newRow("file's form under American settings")
+            << "10.11.2025" << us << QDate(2025, 11, 10);
+        QTest::newRow("file's form with a two-digit year under British settings")
+            << "10.11.25" << gb << QDate(2025, 11, 10);
+        QTest::newRow("American form of an earlier version")
+            << "11/10/2025" << us << QDate(2025, 11, 10);
+        QTest::newRow("British form of an earlier version")
+            << "10/11/2025" << gb << QDate(2025, 11, 10);
+        QTest::newRow("C form of an earlier version")
+            << "10 Nov 2025" << QLocale::c() << QDate(2025, 11, 10);
+        QTest::newRow("American form under German settings") << "11/10/2025" << Deutsch << QDate();
+        QTest::newRow("not a date") << "xyz" << us << QDate();
+    }
+
+    void dateiDatumLesen()
+    {
+        QFETCH(QString, text);
+        QFETCH(QLocale, locale);
+        QFETCH(QDate, tag);
+        QCOMPARE(DateiDatumLesen(text, locale, QDate(2026, 12, 15)).value_or(QDate()), tag);
+        if (tag.isValid())
+            QCOMPARE(DateiDatumsText(tag), tag.toString(QStringLiteral("dd.MM.yyyy")));
     }
 
     void gespeichertesSpeichertGleich_data()

@@ -930,9 +930,12 @@ TZufallsFahrer::TSchnappschuss TZufallsFahrer::Aufnehmen() const
     const TDURavaduvoreForm* fenster = m_probe->fenster.get();
     schnappschuss.Start = m_starts;
     schnappschuss.AktPerson = fenster->AktPerson;
+    schnappschuss.Gezeigt =
+        fenster->AktPerson && fenster->LBoxDabeiNamen->Suchen(fenster->AktPerson->Name) >= 0;
     for (int i = 0; i < fenster->PersonenAusgaben->Count(); ++i) {
         const TMiBeWoAusgaben* person = fenster->PersonenAusgaben->Items(i);
-        schnappschuss.Personen.insert(person, {person->Ausgaben, person->Beschreibungen});
+        schnappschuss.Personen.insert(person,
+                                      {person->Ausgaben, person->Beschreibungen, person->Fehltage});
     }
     return schnappschuss;
 }
@@ -1065,8 +1068,15 @@ TBefund TZufallsFahrer::AktPersonPruefen(const TSchnappschuss& vorher, const TAk
     }
     // What the right part shows belongs to the current person: the label names it while it is
     // shown (the name alone right after the first name of an empty roster), the absent days
-    // and the sum are its own.
-    const QString label = f->LblAusgabenFuer->text();
+    // and the sum are its own. A long name is cut short with "…" within the panel; its
+    // accessible name keeps it whole.
+    const QString label = f->LblAusgabenFuer->accessibleName();
+    const QString gekuerzt = f->LblAusgabenFuer->text();
+    if (gekuerzt != label &&
+        !(gekuerzt.endsWith(QStringLiteral("…")) && label.startsWith(gekuerzt.chopped(1)))) {
+        return Befund("Anzeige", QStringLiteral("Die Beschriftung „%1“ ist nicht „%2“")
+                                     .arg(Kurz(gekuerzt), Kurz(label)));
+    }
     if (gezeigt ? (label != akt->Name + QLatin1Char(':') && label != akt->Name)
                 : label != QLatin1String("(niemand)")) {
         return Befund("Anzeige",
@@ -1074,8 +1084,10 @@ TBefund TZufallsFahrer::AktPersonPruefen(const TSchnappschuss& vorher, const TAk
                           .arg(Kurz(label), akt ? Kurz(akt->Name) : QStringLiteral("-")));
     }
     if (akt) {
+        // While nobody is shown, the absent-days field shows what it holds and counts for
+        // nobody.
         const auto fehltage = GanzzahlLesen(f->EditFehltage->text());
-        if (fehltage && *fehltage != akt->Fehltage) {
+        if (gezeigt && fehltage && *fehltage != akt->Fehltage) {
             return Befund("Anzeige", QStringLiteral("Das Feld zeigt %1 Fehltage, „%2“ hat %3")
                                          .arg(*fehltage)
                                          .arg(Kurz(akt->Name))
@@ -1087,11 +1099,35 @@ TBefund TZufallsFahrer::AktPersonPruefen(const TSchnappschuss& vorher, const TAk
                                               ZahlText(akt->Summe, QLocale())));
         }
     }
+    // Every amount in the grid reads: what the check refuses goes again at once.
+    for (int zeile = 0; zeile < raster->RowCount(); ++zeile) {
+        const QString betrag = raster->Cells(0, zeile);
+        if (!betrag.isEmpty() && !BetragAnnehmen(betrag, QLocale())) {
+            return Befund("Raster", QStringLiteral("Die Betragszelle %1 hält „%2“, keinen Betrag")
+                                        .arg(zeile)
+                                        .arg(Kurz(betrag)));
+        }
+    }
     if (vorher.Start != m_starts)
         return {};
 
     const bool allesGeloescht =
         aktion.Name == QLatin1String("EingabenLoeschen") && aktion.Argument == QLatin1String("ja");
+    // While nobody is shown, the fields write into no record.
+    if (!vorher.Gezeigt && !gezeigt && !allesGeloescht) {
+        for (int i = 0; i < haushalt.Count(); ++i) {
+            const TMiBeWoAusgaben* person = haushalt.Items(i);
+            const auto alt = vorher.Personen.constFind(person);
+            if (alt == vorher.Personen.constEnd())
+                continue;
+            if (person->Fehltage != alt->Fehltage || person->Ausgaben != alt->Ausgaben ||
+                person->Beschreibungen != alt->Beschreibungen) {
+                return Befund("Niemand",
+                              QStringLiteral("„%1“ hat sich geändert, während niemand gezeigt war")
+                                  .arg(Kurz(person->Name)));
+            }
+        }
+    }
     for (int i = 0; i < haushalt.Count(); ++i) {
         const TMiBeWoAusgaben* person = haushalt.Items(i);
         const auto alt = vorher.Personen.constFind(person);

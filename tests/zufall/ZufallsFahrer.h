@@ -58,7 +58,10 @@ struct TBefund {
 //   with its own lines; with no current person the grid holds one empty row; the grid takes
 //   input exactly while an included person is shown; the label, the absent days and the sum
 //   shown are the current person's; a key released in the grid leaves the grid's lines in the
-//   current person's record unless an amount was refused;
+//   current person's record unless an amount was refused; while nobody is shown, before and
+//   after an action, no record changes (its lines and absent days), except by clearing all
+//   inputs; every amount cell of the grid holds an amount (a character the check refused never
+//   stays);
 // - a person who is not included has Fehlbetrag 0;
 // - with two or more included people and presence days, their shortfalls add up to zero within
 //   the rounding of the amounts involved;
@@ -102,12 +105,15 @@ private:
     struct TPersonStand {
         QStringList Ausgaben;
         QStringList Beschreibungen;
+        int Fehltage = 0;
     };
     // What an action may change, taken before it runs.
     struct TSchnappschuss {
         // Which start of the window it was taken in (a new window may get the old one's address).
         int Start = 0;
         const TMiBeWoAusgaben* AktPerson = nullptr;
+        // An included person is shown (the label names nobody otherwise).
+        bool Gezeigt = false;
         QHash<const TMiBeWoAusgaben*, TPersonStand> Personen;
     };
     // What a close saved, to be found again after the next start.

@@ -97,6 +97,8 @@ void TQtDrucker::KanalOeffnen()
     m_zeile.clear();
     m_x = 0;
     m_y = 0;
+    m_einzug = 0;
+    m_nurBlanks = true;
 }
 
 void TQtDrucker::Schreiben(const QString& text)
@@ -110,6 +112,8 @@ void TQtDrucker::ZeileEnde()
     KanalPruefen();
     Zeichnen();
     ZeileAbschliessen();
+    m_einzug = 0;
+    m_nurBlanks = true;
     ZustandPruefen();
 }
 
@@ -210,19 +214,35 @@ void TQtDrucker::Zeichnen()
         qsizetype laenge = PassendeLaenge(mass, rest, grenzen, breite - m_x);
         if (laenge == 0) {
             if (!m_zeile.isEmpty()) {
-                ZeileAbschliessen();
+                ZeileFortsetzen(breite);
                 continue;
             }
             // A character wider than the whole page stands alone on its line.
             laenge = grenzen.value(0, rest.size());
         }
         const QString stueck = rest.left(laenge);
+        if (m_nurBlanks) {
+            // The blanks a line begins with are its margin: its continuations start there too.
+            qsizetype blanks = 0;
+            while (blanks < stueck.size() && stueck[blanks] == QLatin1Char(' '))
+                ++blanks;
+            m_einzug = m_x + mass.horizontalAdvance(stueck.left(blanks));
+            m_nurBlanks = blanks == stueck.size();
+        }
         m_zeile.append({stueck, schrift, m_x});
         m_x += mass.horizontalAdvance(stueck);
         rest.remove(0, laenge);
         if (!rest.isEmpty())
-            ZeileAbschliessen();
+            ZeileFortsetzen(breite);
     }
+}
+
+void TQtDrucker::ZeileFortsetzen(qreal breite)
+{
+    ZeileAbschliessen();
+    // A margin that leaves less than half the page starts the continuation at the left edge.
+    if (m_einzug < breite / 2)
+        m_x = m_einzug;
 }
 
 void TQtDrucker::ZeileAbschliessen()

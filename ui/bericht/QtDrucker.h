@@ -16,9 +16,10 @@ class QPrinter;
 //
 // Layout: drawing starts at the top left corner of the printable area; the facility adds no
 // margins, headers or page numbers of its own. Text that does not fit into the rest of the line
-// continues on the next line, broken between characters. A line is as high as the tallest text
-// on it (ascent plus the font's line spacing below the baseline), an empty line as high as the
-// current font; when a line does not fit below the previous one, a new page begins.
+// continues on the next line, broken between characters; a line that begins with blanks (the
+// report's margin) continues after as much space, below its own text. A line is as high as the
+// tallest text on it (ascent plus the font's line spacing below the baseline), an empty line as
+// high as the current font; when a line does not fit below the previous one, a new page begins.
 //
 // Drawing fixes a piece of text's font and place on its line; the line goes onto the page once
 // it is complete, so that all its pieces share one baseline and the page break knows the line's
@@ -62,6 +63,8 @@ private:
     QFont AktuelleSchrift() const;
     void Zeichnen();
     void ZeileAbschliessen();
+    // Ends a line that is too wide and goes on below it, at its margin.
+    void ZeileFortsetzen(qreal breite);
 
     bool m_inDatei = false;
     QString m_pdfDatei;
@@ -78,4 +81,8 @@ private:
     QList<TStueck> m_zeile; // drawn on the current line, not yet on the page
     qreal m_x = 0;
     qreal m_y = 0; // top of the current line
+    // Where the text of the current line begins, after the blanks it began with; while
+    // m_nurBlanks the line holds blanks only so far.
+    qreal m_einzug = 0;
+    bool m_nurBlanks = true;
 };

@@ -49,6 +49,21 @@ QString ZeichenVerboten(const QString& text, qsizetype index)
         .arg(ZeichenFuerMeldung(text, index));
 }
 
+// A pasted text is checked as typed characters are: every character the data file cannot hold
+// becomes a blank. The index of the first such character, or -1.
+qsizetype UnspeicherbareZeichenErsetzen(QString& text)
+{
+    qsizetype erstesVerbotenes = -1;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (!Erlaubt(text[i])) {
+            if (erstesVerbotenes < 0)
+                erstesVerbotenes = i;
+            text[i] = QLatin1Char(' ');
+        }
+    }
+    return erstesVerbotenes;
+}
+
 } // namespace
 
 void TDURavaduvoreForm::SGrdWerteKeyDown(quint16& taste)
@@ -151,41 +166,30 @@ void TDURavaduvoreForm::SGrdWerteKeyPress(QChar& zeichen)
     zeichen = QLatin1Char(' ');
 }
 
-// A pasted text is checked as typed characters are: every character the data file cannot hold
-// becomes a blank, with one message.
-QString TDURavaduvoreForm::UnspeicherbareZeichenErsetzen(int spalte, int zeile, const QString& text)
-{
-    QString bereinigt = text;
-    qsizetype erstesVerbotenes = -1;
-    for (qsizetype i = 0; i < bereinigt.size(); ++i) {
-        if (!Erlaubt(bereinigt[i])) {
-            if (erstesVerbotenes < 0)
-                erstesVerbotenes = i;
-            bereinigt[i] = QLatin1Char(' ');
-        }
-    }
-    if (erstesVerbotenes < 0)
-        return text;
-    SGrdWerte->SetCells(spalte, zeile, bereinigt);
-    m_umgebung.Dialoge->Nachricht(ZeichenVerboten(text, erstesVerbotenes));
-    return bereinigt;
-}
-
 void TDURavaduvoreForm::SGrdWerteSetEditText(int spalte, int zeile, const QString& text)
 {
     EingabeFehler = false;
-    const QString bereinigt = UnspeicherbareZeichenErsetzen(spalte, zeile, text);
-    if (bereinigt.isEmpty() || SGrdWerte->Col() != 0)
-        return;
-    if (BetragAnnehmen(bereinigt, m_umgebung.Locale))
-        return;
-    // An amount too large is refused as one that does not read, with its own message.
-    const bool zuGross = BetragLesen(bereinigt, m_umgebung.Locale).has_value();
-    EingabeFehler = true;
-    const QString zelle = SGrdWerte->Cells(spalte, zeile);
-    if (!zelle.isEmpty())
-        SGrdWerte->SetCells(spalte, zeile, zelle.chopped(1));
-    throw TFehler(zuGross ? ZuGross : NurZahlen);
+    QString bereinigt = text;
+    const qsizetype verboten = UnspeicherbareZeichenErsetzen(bereinigt);
+    const QLocale& locale = m_umgebung.Locale;
+    if (!bereinigt.isEmpty() && SGrdWerte->Col() == 0 && !BetragAnnehmen(bereinigt, locale)) {
+        // What was typed or pasted goes again, exactly that, with one message; the amount is
+        // then as it was before. Only when there is no change to take back (the final text of
+        // a closing editor) the last character goes.
+        if (!SGrdWerte->AenderungZuruecknehmen()) {
+            const QString zelle = SGrdWerte->Cells(spalte, zeile);
+            if (!zelle.isEmpty())
+                SGrdWerte->SetCells(spalte, zeile, zelle.chopped(1));
+        }
+        const QString bleibt = SGrdWerte->Cells(spalte, zeile);
+        EingabeFehler = !bleibt.isEmpty() && !BetragAnnehmen(bleibt, locale);
+        // An amount too large is refused as one that does not read, with its own message.
+        throw TFehler(BetragLesen(bereinigt, locale) ? ZuGross : NurZahlen);
+    }
+    if (verboten >= 0) {
+        SGrdWerte->SetCells(spalte, zeile, bereinigt);
+        m_umgebung.Dialoge->Nachricht(ZeichenVerboten(text, verboten));
+    }
 }
 
 void TDURavaduvoreForm::EditFehltageChange()
@@ -200,10 +204,21 @@ void TDURavaduvoreForm::EditFehltageChange()
         EditFehltage->setText(QString());
         throw TFehler(NurGanzeZahlen);
     }
-    // With nobody shown there is no record to write into; the results are still renewed.
-    if (AktPerson)
-        AktPerson->Fehltage = *fehltage;
+    // With nobody shown there is no record to write into, also not the excluded person who
+    // stays current while nobody is included; the results are still renewed.
+    if (TMiBeWoAusgaben* person = GezeigtePerson())
+        person->Fehltage = *fehltage;
     Berechnen();
+}
+
+void TDURavaduvoreForm::EditFehltageExit()
+{
+    // While the field is edited, an empty text or a sign alone keeps the stored number; left
+    // so, the field shows that number again, so that it never shows one number and counts
+    // another.
+    const TMiBeWoAusgaben* person = GezeigtePerson();
+    if (person && !GanzzahlLesen(EditFehltage->text()))
+        EditFehltage->setText(GanzzahlText(person->Fehltage));
 }
 
 void TDURavaduvoreForm::SpdBtnLoeschenClick()
@@ -227,6 +242,8 @@ void TDURavaduvoreForm::EingabenLoeschen()
     DateTimePicker->SetzeDatum(jetzt.date());
     DateTimePickerBis->SetzeDatum(jetzt.date());
     LetztesVon = WertVonZeitpunkt(jetzt);
+    // The caption names the period the window now shows.
+    setWindowTitle(ZeitraumText(Zeitraum(), m_umgebung.Locale));
     Berechnen();
 }
 

@@ -159,6 +159,7 @@ public:
     void SGrdWerteKeyPress(QChar& zeichen);
     void SGrdWerteSetEditText(int spalte, int zeile, const QString& text);
     void EditFehltageChange();
+    void EditFehltageExit();
     void SpdBtnLoeschenClick();
     void EingabenLoeschen();
     // Printing.
@@ -199,6 +200,12 @@ private:
     // Nobody is shown: the label says so and the grid takes no input. The grid, the fields and
     // AktPerson are left as they are.
     void NiemandZeigen();
+    // The person whose inputs the page shows: AktPerson while it is included. After the last
+    // included person was excluded it stays AktPerson, but nobody is shown.
+    TMiBeWoAusgaben* GezeigtePerson() const;
+    // LblAusgabenFuer shows the text, cut short with "…" where it would run past the grid's
+    // right edge; the tool tip and the accessible name keep it whole.
+    void NameBeschriften(const QString& text);
     // The grid with one empty row, absent days and sum 0.
     void LeereEingabenZeigen();
     void PersonUebernehmen();
@@ -206,7 +213,6 @@ private:
     void RasterStandMerken();
     bool RasterGeaendert() const;
     void ZeileLoeschen();
-    QString UnspeicherbareZeichenErsetzen(int spalte, int zeile, const QString& text);
     TBericht BerichtInhalt() const;
     // The name the PDF file of the report is offered under, in the user's documents folder.
     QString PdfVorschlag() const;

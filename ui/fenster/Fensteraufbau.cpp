@@ -8,6 +8,7 @@
 #include "StringGrid.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -18,6 +19,7 @@
 #include <QTextEdit>
 #include <QToolButton>
 
+#include <initializer_list>
 #include <utility>
 
 namespace {
@@ -80,7 +82,8 @@ T* Memo(QWidget* eltern, const char* name, int links, int oben, int breite, int 
     memo->setReadOnly(true);
     EingabemethodeSperren(memo);
     memo->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // A text longer than the memo can be scrolled; the bar shows only then.
+    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     memo->setTabChangesFocus(true);
     Grau(memo);
@@ -240,10 +243,8 @@ void TDURavaduvoreForm::PersonAufbauen()
     fett.setBold(true);
     fett.setUnderline(true);
     LblAusgabenFuer->setFont(fett);
-    Beschriften(LblAusgabenFuer, QStringLiteral("(niemand)"));
-    LblAusgabenFuer->setToolTip(
-        QStringLiteral("Die untenstehenden Beträge gelten für diesen Namen"));
     Panel1 = Erzeugen<QFrame>(rechts, "Panel1", 104, 24, 209, 233);
+    NameBeschriften(QStringLiteral("(niemand)"));
     Label7 = Beschriftung(Panel1, "Label7", 0, 4, QStringLiteral("Beträge:"));
     Label14 = Beschriftung(Panel1, "Label14", 54, 4, QStringLiteral("Beschreibungen:"));
     SGrdWerte = Erzeugen<TStringGrid>(Panel1, "SGrdWerte", 0, 20, 208, 213, 2, 1);
@@ -355,6 +356,11 @@ void TDURavaduvoreForm::PageControlChange()
     SpdBtnNamenDazu->setEnabled(!ergebnisse);
     SpdBtnNamenLoeschen->setEnabled(!ergebnisse);
     SpdBtnLoeschen->setEnabled(!ergebnisse);
+    // A hidden memo takes every line but the first for more than it can show, and so a bar;
+    // shown, it finds that it needs none, but Qt's scroll area hides the bar only by a queued
+    // call. That call runs now, so that the page is never drawn with a bar too many.
+    for (QWidget* memo : std::initializer_list<QWidget*>{Memo1, MemoInfo, MemoGeld})
+        QCoreApplication::sendPostedEvents(memo, QEvent::MetaCall);
     // A disabled grid cannot take the focus; the focus then stays where it was.
     if (!ergebnisse && SGrdWerte->isEnabled())
         SGrdWerte->setFocus();

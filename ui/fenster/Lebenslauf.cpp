@@ -118,6 +118,8 @@ void TDURavaduvoreForm::Verbinden()
     SGrdWerte->OnSetEditText = Behandler(&TDURavaduvoreForm::SGrdWerteSetEditText);
     connect(EditFehltage, &QLineEdit::textChanged, this,
             Behandler(&TDURavaduvoreForm::EditFehltageChange));
+    connect(EditFehltage, &QLineEdit::editingFinished, this,
+            Behandler(&TDURavaduvoreForm::EditFehltageExit));
 }
 
 TZeitraum TDURavaduvoreForm::Zeitraum() const

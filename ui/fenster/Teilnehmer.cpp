@@ -11,8 +11,15 @@
 #include "WGAusgaben.h"
 #include "Zahlentext.h"
 
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+
+namespace {
+
+const QString NameHinweis = QStringLiteral("Die untenstehenden Beträge gelten für diesen Namen");
+
+} // namespace
 
 void TDURavaduvoreForm::ErstePersonZeigen()
 {
@@ -42,7 +49,7 @@ void TDURavaduvoreForm::PersonAnzeigen(int index)
     // was left included; a name added since then is included but was not shown, and choosing
     // it must not leave its amounts out of reach.
     SGrdWerte->setEnabled(true);
-    Beschriften(LblAusgabenFuer, AktPerson->Name + QLatin1Char(':'));
+    NameBeschriften(AktPerson->Name + QLatin1Char(':'));
     const int zeilen = static_cast<int>(AktPerson->Ausgaben.size());
     if (zeilen > 0) {
         SGrdWerte->SetRowCount(zeilen);
@@ -57,8 +64,26 @@ void TDURavaduvoreForm::PersonAnzeigen(int index)
 
 void TDURavaduvoreForm::NiemandZeigen()
 {
-    Beschriften(LblAusgabenFuer, QStringLiteral("(niemand)"));
+    NameBeschriften(QStringLiteral("(niemand)"));
     SGrdWerte->setEnabled(false);
+}
+
+TMiBeWoAusgaben* TDURavaduvoreForm::GezeigtePerson() const
+{
+    return AktPerson && LBoxDabeiNamen->Suchen(AktPerson->Name) >= 0 ? AktPerson : nullptr;
+}
+
+void TDURavaduvoreForm::NameBeschriften(const QString& text)
+{
+    // Up to the right edge of the grid below, where the fields of the panel end too.
+    const int breite = Panel1->geometry().right() + 1 - LblAusgabenFuer->x();
+    const QString gezeigt = LblAusgabenFuer->fontMetrics().elidedText(text, Qt::ElideRight, breite);
+    Beschriften(LblAusgabenFuer, gezeigt);
+    if (LblAusgabenFuer->width() > breite)
+        LblAusgabenFuer->resize(breite, LblAusgabenFuer->height());
+    LblAusgabenFuer->setToolTip(gezeigt == text ? NameHinweis
+                                                : text + QLatin1Char('\n') + NameHinweis);
+    LblAusgabenFuer->setAccessibleName(text);
 }
 
 void TDURavaduvoreForm::LBoxDabeiNamenClick()
@@ -127,7 +152,7 @@ void TDURavaduvoreForm::SpdBtnNamenDazuClick()
         RasterStandMerken();
         SGrdWerte->setEnabled(true);
         LBoxDabeiNamen->SetItemIndex(0);
-        Beschriften(LblAusgabenFuer, name);
+        NameBeschriften(name);
         // The fields show the new person's own absent days and sum, not what was typed into
         // them while nobody was there (which no record took).
         EditFehltage->setText(GanzzahlText(person->Fehltage));

@@ -37,6 +37,9 @@ TSortierteListe::TSortierteListe(const QLocale& locale, QWidget* parent)
     setSortingEnabled(false);
     setUniformItemSizes(true);
     setItemDelegate(new TFesteHoehe(this));
+    // A name wider than the list is cut short with "…"; the list never scrolls sideways.
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setTextElideMode(Qt::ElideRight);
     setAttribute(Qt::WA_InputMethodEnabled);
 }
 

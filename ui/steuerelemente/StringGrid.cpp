@@ -3,15 +3,47 @@
 #include "KopfZeilen.h"
 #include "Tasten.h"
 
+#include <QClipboard>
 #include <QFocusEvent>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 
 #include <algorithm>
+
+namespace {
+
+// Draws the cells of a read-only grid; a row whose cells are all empty is drawn without the
+// highlight of its selection (the result table's one row when there is nothing to show).
+class TLeereZeileOhneMarkierung : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* maler, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override
+    {
+        const QAbstractItemModel* model = index.model();
+        for (int spalte = 0; spalte < model->columnCount(); ++spalte) {
+            if (!model->index(index.row(), spalte).data().toString().isEmpty()) {
+                QStyledItemDelegate::paint(maler, option, index);
+                return;
+            }
+        }
+        // The view has drawn the selected row's highlight beneath the cell already.
+        maler->fillRect(option.rect, option.palette.brush(QPalette::Base));
+        QStyleOptionViewItem ohne(option);
+        ohne.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
+        QStyledItemDelegate::paint(maler, ohne, index);
+    }
+};
+
+} // namespace
 
 // The in-place editor of the current cell. It hands every key to the grid, which runs the
 // handlers and decides whether the line edit's own key handling (Bearbeiten) follows.
@@ -254,6 +286,8 @@ void TStringGrid::SetFixedRows(int anzahl)
 void TStringGrid::SetEditierbar(bool editierbar)
 {
     m_editierbar = editierbar;
+    if (!editierbar)
+        setItemDelegate(new TLeereZeileOhneMarkierung(this));
     setAttribute(Qt::WA_InputMethodEnabled, editierbar);
     if (!editierbar)
         EditorSchliessen();
@@ -297,7 +331,8 @@ void TStringGrid::EditorOeffnen()
     scrollTo(currentIndex());
     m_editorSpalte = spalte;
     m_editorZeile = zeile;
-    m_editor->setText(Cells(spalte, zeile));
+    m_textVorher = Cells(spalte, zeile);
+    m_editor->setText(m_textVorher);
     m_editor->selectAll();
     EditorPlatzieren();
     m_editor->show();
@@ -330,9 +365,48 @@ void TStringGrid::EditorTextGeaendert(const QString& text)
         return;
     const int spalte = m_editorSpalte;
     const int zeile = m_editorZeile;
+    // The cell holds the editor's text as it was before this change.
+    m_textVorher = Cells(spalte, zeile);
     ZelleSchreiben(spalte, zeile, text);
     if (OnSetEditText)
         OnSetEditText(spalte, zeile, text);
+}
+
+bool TStringGrid::AenderungZuruecknehmen()
+{
+    if (!EditorOffen())
+        return false;
+    const QString jetzt = m_editor->text();
+    if (jetzt == m_textVorher)
+        return false;
+    // The change began where the two texts first differ: the caret stood there before a
+    // character was typed, or at the start of what a paste replaced.
+    qsizetype anfang = 0;
+    while (anfang < jetzt.size() && anfang < m_textVorher.size() &&
+           jetzt[anfang] == m_textVorher[anfang])
+        ++anfang;
+    ZelleSchreiben(m_editorSpalte, m_editorZeile, m_textVorher);
+    m_editor->setText(m_textVorher);
+    m_editor->setCursorPosition(static_cast<int>(anfang));
+    return true;
+}
+
+void TStringGrid::Kopieren() const
+{
+    QGuiApplication::clipboard()->setText(Cells(Col(), Row()));
+}
+
+void TStringGrid::Einfuegen()
+{
+    if (QGuiApplication::clipboard()->text().isEmpty())
+        return;
+    EditorOeffnen();
+    if (!EditorOffen())
+        return;
+    // Through the editor, whose paste the grid reports and the handlers check.
+    m_editor->selectAll();
+    m_editor->paste();
+    EditorSchliessen();
 }
 
 void TStringGrid::EditorPlatzieren()
@@ -378,6 +452,10 @@ void TStringGrid::TasteGedrueckt(QKeyEvent* ereignis)
             Bewegen(taste, umschalt);
         else if (taste == Taste::F2)
             EditorOeffnen();
+        else if (ereignis->matches(QKeySequence::Copy))
+            Kopieren();
+        else if (ereignis->matches(QKeySequence::Paste) && m_editierbar)
+            Einfuegen();
     }
     if (!zeichen.isNull())
         ZeichenGetippt(zeichen, ereignis);

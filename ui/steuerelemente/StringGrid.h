@@ -47,6 +47,10 @@ class TZellenEditor;
 //   releases of auto-repeat.
 // - Escape closes an open editor and keeps its text. A click on the current cell, or a double
 //   click on a cell, opens the editor.
+// - With the editor closed, Ctrl+C copies the current cell's text, and Ctrl+V replaces it with
+//   the clipboard's text (editable grids only) as a paste into its opened editor would: the
+//   change is reported as every change of the editor is, and the editor closes again.
+// - A row of a read-only grid whose cells are all empty is not drawn highlighted.
 // Errors raised by the handlers are the caller's to catch: the window runs each of them
 // through its error guard.
 class TStringGrid : public QTableWidget {
@@ -96,6 +100,11 @@ public:
     QLineEdit* Editor() const;
     void EditorOeffnen();
     void EditorSchliessen();
+    // Takes back the change of the open editor's text that was reported last (called from
+    // OnSetEditText): the cell and the editor show the text as it was before it, with the caret
+    // where the change began. False when there is nothing to take back: the editor is closed,
+    // or the report was no change (the report of a closing editor).
+    bool AenderungZuruecknehmen();
 
 protected:
     void keyPressEvent(QKeyEvent* ereignis) override;
@@ -125,6 +134,9 @@ private:
     void Bewegen(quint16 taste, Qt::KeyboardModifiers umschalt);
     int SeitenHoehe() const;
     void EditorTextGeaendert(const QString& text);
+    // Ctrl+C and Ctrl+V on the closed current cell.
+    void Kopieren() const;
+    void Einfuegen();
     void EditorPlatzieren();
     void ZelleSchreiben(int spalte, int zeile, const QString& text);
     bool ZelleGibtEs(int spalte, int zeile) const;
@@ -136,6 +148,8 @@ private:
     int m_zeilenHoehe = 24;
     int m_editorSpalte = -1;
     int m_editorZeile = -1;
+    // The open editor's text before the change reported last.
+    QString m_textVorher;
     int m_festeZeilen = 0;
     bool m_editierbar = true;
     // Set by a press on the current cell: the release opens the editor.
