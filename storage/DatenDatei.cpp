@@ -1,5 +1,6 @@
 #include "DatenDatei.h"
 
+#include "Bankverbindung.h"
 #include "Datum.h"
 #include "DatumsText.h"
 #include "Fehler.h"
@@ -16,6 +17,8 @@ namespace {
 
 const QString Basiswerte = QStringLiteral("BASISWERTE");
 const QString WG = QStringLiteral("WG");
+const QString IbanSchluessel = QStringLiteral("IBAN");
+const QString KontoinhaberSchluessel = QStringLiteral("Kontoinhaber");
 
 // An amount or a description that the code page cannot hold stops the save before anything
 // is written; substituting another character would change the user's text unseen.
@@ -80,6 +83,24 @@ void PersonLaden(const TIniDokument& dokument, const QString& name, TDatenStand&
         stand.Dabei.append(name);
     else
         stand.NichtDabei.append(name);
+
+    // An IBAN typed into the file by hand is taken as banks write it; one that fails the check
+    // stays as it stands, so that the next save does not lose it.
+    const QString iban = dokument.TextLesen(name, IbanSchluessel, QString());
+    const TIbanPruefung pruefung = IbanPruefen(iban);
+    person->IBAN = pruefung.Gueltig() ? pruefung.Iban : iban;
+    person->Kontoinhaber = dokument.TextLesen(name, KontoinhaberSchluessel, QString());
+}
+
+// A key that holds a value only when there is one: a file whose people have no bank accounts
+// keeps its lines as they were.
+void WertOderKeiner(TIniDokument& dokument, const QString& abschnitt, const QString& schluessel,
+                    const QString& wert)
+{
+    if (wert.isEmpty())
+        dokument.SchluesselLoeschen(abschnitt, schluessel);
+    else
+        dokument.TextSchreiben(abschnitt, schluessel, wert);
 }
 
 } // namespace
@@ -144,6 +165,7 @@ void TDatenDatei::DatenSpeichern(const TZeitraum& zeitraum, const TWGAusgaben& h
             ListePruefen(person->Ausgaben, QStringLiteral("Der Betrag"), person->Name);
             ListePruefen(person->Beschreibungen, QStringLiteral("Die Beschreibung"), person->Name);
         }
+        ListePruefen({person->Kontoinhaber}, QStringLiteral("Der Kontoinhaber"), person->Name);
     }
 
     QSet<QString> nicht;
@@ -192,6 +214,8 @@ void TDatenDatei::DatenSpeichern(const TZeitraum& zeitraum, const TWGAusgaben& h
             dokument.TextSchreiben(name, QStringLiteral("Beschreibungen"), beschreibungen);
             dokument.ZahlSchreiben(name, QStringLiteral("Dabei"),
                                    nicht.contains(name.toCaseFolded()) ? 0 : 1);
+            WertOderKeiner(dokument, name, IbanSchluessel, person->IBAN);
+            WertOderKeiner(dokument, name, KontoinhaberSchluessel, person->Kontoinhaber);
         }
     });
 }
@@ -236,6 +260,34 @@ QString NamensFehler(const QString& name)
         return QStringLiteral("Der Name enthält das Zeichen %1, das die Datendatei "
                               "(Windows-1252) nicht speichern kann.")
             .arg(ZeichenFuerMeldung(name, fremd));
+    }
+    return QString();
+}
+
+QString KontoinhaberFehler(const QString& inhaber)
+{
+    if (inhaber.isEmpty())
+        return QStringLiteral("Der Kontoinhaber ist leer.");
+    if (inhaber.size() > KontoinhaberHoechstLaenge) {
+        return QStringLiteral("Der Kontoinhaber darf höchstens %1 Zeichen haben, nicht %2.")
+            .arg(KontoinhaberHoechstLaenge)
+            .arg(inhaber.size());
+    }
+    if (NameBereinigen(inhaber) != inhaber) {
+        return QStringLiteral(
+            "Der Kontoinhaber darf nicht mit einem Leerzeichen beginnen oder enden.");
+    }
+    for (const QChar c : inhaber) {
+        if (c.category() == QChar::Other_Control) {
+            return QStringLiteral(
+                "Der Kontoinhaber darf keinen Zeilenumbruch und kein Steuerzeichen enthalten.");
+        }
+    }
+    const qsizetype fremd = ErstesFremdzeichen(inhaber);
+    if (fremd >= 0) {
+        return QStringLiteral("Der Kontoinhaber enthält das Zeichen %1, das die Datendatei "
+                              "(Windows-1252) nicht speichern kann.")
+            .arg(ZeichenFuerMeldung(inhaber, fremd));
     }
     return QString();
 }
