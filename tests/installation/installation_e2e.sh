@@ -79,7 +79,7 @@ if [ "$inhalt" != "$soll" ]; then
     fehler "the package does not hold exactly the program's files (- missing, + extra)"
 fi
 abhaengig=$(dpkg-deb -f "$paket" Depends)
-for bibliothek in libqt6widgets6 libqt6printsupport6 libqt6core6 libc6 qt6-qpa-plugins; do
+for bibliothek in libqt6widgets6 libqt6printsupport6 libqt6core6 libqrencode4 libc6 qt6-qpa-plugins; do
     grep -q "\b$bibliothek\b" <<<"$abhaengig" ||
         fehler "the package does not depend on $bibliothek: $abhaengig"
 done
