@@ -234,6 +234,30 @@ void TDatenDatei::NamenListeSchreiben(const TNamenListe& namenListe, const QStri
     });
 }
 
+namespace {
+
+// Why a text stored as it is (a name, an account holder; `wer` says which) cannot stand in the
+// file: a control character would break its line or hide in it, and the code page lacks some
+// characters.
+QString ZeichenFehler(const QString& text, const QString& wer)
+{
+    for (const QChar c : text) {
+        if (c.category() == QChar::Other_Control) {
+            return wer +
+                   QStringLiteral(" darf keinen Zeilenumbruch und kein Steuerzeichen enthalten.");
+        }
+    }
+    const qsizetype fremd = ErstesFremdzeichen(text);
+    if (fremd >= 0) {
+        return wer + QStringLiteral(" enthält das Zeichen %1, das die Datendatei (Windows-1252) "
+                                    "nicht speichern kann.")
+                         .arg(ZeichenFuerMeldung(text, fremd));
+    }
+    return QString();
+}
+
+} // namespace
+
 QString NameBereinigen(const QString& name)
 {
     return name.trimmed();
@@ -247,21 +271,9 @@ QString NamensFehler(const QString& name)
         return QStringLiteral("Der Name „%1“ ist für die Datendatei reserviert.").arg(name);
     if (NameBereinigen(name) != name)
         return QStringLiteral("Der Name darf nicht mit einem Leerzeichen beginnen oder enden.");
-    for (const QChar c : name) {
-        if (c == QLatin1Char('[') || c == QLatin1Char(']'))
-            return QStringLiteral("Der Name darf die Zeichen „[“ und „]“ nicht enthalten.");
-        if (c.category() == QChar::Other_Control) {
-            return QStringLiteral(
-                "Der Name darf keinen Zeilenumbruch und kein Steuerzeichen enthalten.");
-        }
-    }
-    const qsizetype fremd = ErstesFremdzeichen(name);
-    if (fremd >= 0) {
-        return QStringLiteral("Der Name enthält das Zeichen %1, das die Datendatei "
-                              "(Windows-1252) nicht speichern kann.")
-            .arg(ZeichenFuerMeldung(name, fremd));
-    }
-    return QString();
+    if (name.contains(QLatin1Char('[')) || name.contains(QLatin1Char(']')))
+        return QStringLiteral("Der Name darf die Zeichen „[“ und „]“ nicht enthalten.");
+    return ZeichenFehler(name, QStringLiteral("Der Name"));
 }
 
 QString KontoinhaberFehler(const QString& inhaber)
@@ -277,19 +289,7 @@ QString KontoinhaberFehler(const QString& inhaber)
         return QStringLiteral(
             "Der Kontoinhaber darf nicht mit einem Leerzeichen beginnen oder enden.");
     }
-    for (const QChar c : inhaber) {
-        if (c.category() == QChar::Other_Control) {
-            return QStringLiteral(
-                "Der Kontoinhaber darf keinen Zeilenumbruch und kein Steuerzeichen enthalten.");
-        }
-    }
-    const qsizetype fremd = ErstesFremdzeichen(inhaber);
-    if (fremd >= 0) {
-        return QStringLiteral("Der Kontoinhaber enthält das Zeichen %1, das die Datendatei "
-                              "(Windows-1252) nicht speichern kann.")
-            .arg(ZeichenFuerMeldung(inhaber, fremd));
-    }
-    return QString();
+    return ZeichenFehler(inhaber, QStringLiteral("Der Kontoinhaber"));
 }
 
 namespace {

@@ -93,11 +93,8 @@ private Q_SLOTS:
 
         // The report saved as a PDF file where there is no printer is kept too.
         probe.Control<QLineEdit>("EditFehltage")->setText(QStringLiteral("4"));
-        probe.drucker.DruckerDa = false;
         QTemporaryDir anderswo;
-        probe.dialoge.Antworten = {true};
-        probe.dialoge.Dateien = {anderswo.filePath(QStringLiteral("bericht.pdf"))};
-        probe.Klicken("SpdBtnDrucken");
+        probe.AlsPdfDrucken(anderswo.filePath(QStringLiteral("bericht.pdf")));
         QCOMPARE(probe.dialoge.Texte(QStringLiteral("Warnung")), QStringList());
         QCOMPARE(Dateien(anderswo.path()), QStringList{"bericht.pdf"});
         QCOMPARE(Dateien(ordner), QStringList{Name});
@@ -111,10 +108,7 @@ private Q_SLOTS:
         Starten(probe, false);
         const QString ordner = Ablage(probe, false);
         QVERIFY(QDir().mkpath(ordner));
-        probe.drucker.DruckerDa = false;
-        probe.dialoge.Antworten = {true};
-        probe.dialoge.Dateien = {QDir(ordner).filePath(Name)};
-        probe.Klicken("SpdBtnDrucken");
+        probe.AlsPdfDrucken(QDir(ordner).filePath(Name));
         QCOMPARE(probe.drucker.PdfPfade.size(), 1);
         QCOMPARE(probe.dialoge.Texte(QStringLiteral("Warnung")), QStringList());
         QCOMPARE(Dateien(ordner), QStringList{Name});

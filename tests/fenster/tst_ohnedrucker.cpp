@@ -72,12 +72,9 @@ private Q_SLOTS:
         QVERIFY(gedruckt.size() > 20);
         QVERIFY(probe.dialoge.Aufrufe.isEmpty());
 
-        probe.drucker.DruckerDa = false;
         QTemporaryDir ablage;
         const QString ziel = ablage.filePath(QStringLiteral("bericht.pdf"));
-        probe.dialoge.Antworten = {true};
-        probe.dialoge.Dateien = {ziel};
-        probe.Klicken("SpdBtnDrucken");
+        probe.AlsPdfDrucken(ziel);
 
         QCOMPARE(probe.dialoge.Aufrufe.size(), 2);
         const TSkriptDialoge::TAufruf frage = probe.dialoge.Aufrufe[0];
@@ -171,9 +168,7 @@ private Q_SLOTS:
                 return drucker;
             };
         }
-        probe.dialoge.Antworten = {true};
-        probe.dialoge.Dateien = {pfad};
-        probe.Klicken("SpdBtnDrucken");
+        probe.AlsPdfDrucken(pfad);
 
         QCOMPARE(probe.dialoge.Texte(QStringLiteral("Fehler")),
                  QStringList{

@@ -91,12 +91,9 @@ private Q_SLOTS:
 
         // Into a PDF file: the report on its page as printed, the slips on the next, and a
         // scanner reads one code for each payment to a person with an IBAN.
-        probe.drucker.DruckerDa = false;
         QTemporaryDir ablage;
         const QString ziel = ablage.filePath(QStringLiteral("bericht.pdf"));
-        probe.dialoge.Antworten = {true};
-        probe.dialoge.Dateien = {ziel};
-        probe.Klicken("SpdBtnDrucken");
+        probe.AlsPdfDrucken(ziel);
         QCOMPARE(probe.dialoge.Texte(QStringLiteral("Fehler")), QStringList());
         QCOMPARE(probe.dialoge.Texte(QStringLiteral("Warnung")), QStringList());
 
