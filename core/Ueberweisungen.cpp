@@ -5,6 +5,8 @@
 #include "WGAusgaben.h"
 #include "Zahlentext.h"
 
+#include <QList>
+
 #include <algorithm>
 
 std::vector<TUeberweisung> UeberweisungenErstellen(const std::vector<TZahlung>& zahlungen,
@@ -27,6 +29,13 @@ std::vector<TUeberweisung> UeberweisungenErstellen(const std::vector<TZahlung>& 
             u.Iban = IbanInGruppen(iban.Iban);
             u.GiroCode =
                 GiroCodeDaten(u.Kontoinhaber, iban.Iban, zahlung.Betrag, u.Verwendungszweck);
+            // The slip shows the holder and the reference as the code gives them to the bank:
+            // cut where they are too long for it.
+            if (!u.GiroCode.isEmpty()) {
+                const QList<QByteArray> zeilen = u.GiroCode.split('\n');
+                u.Kontoinhaber = QString::fromUtf8(zeilen.value(5));
+                u.Verwendungszweck = QString::fromUtf8(zeilen.value(10));
+            }
         }
         ueberweisungen.push_back(std::move(u));
     }

@@ -20,7 +20,8 @@ struct TUeberweisung {
     // of four; both empty when the receiver has no valid IBAN.
     QString Kontoinhaber;
     QString Iban;
-    // "<period title>, <payer's name>", as the code gives it to the bank.
+    // "<period title>, <payer's name>". Holder and reference as the code gives them to the bank,
+    // where there is a code: cut where they are longer than it allows.
     QString Verwendungszweck;
     // The GiroCode's contents; empty without an IBAN and for an amount the code cannot carry.
     QByteArray GiroCode;

@@ -162,6 +162,23 @@ private Q_SLOTS:
             ergebnis.append(Beschreiben(u));
         QCOMPARE(ergebnis, erwartet);
     }
+
+    // The slip shows what the code gives the bank: a long name cut as the code cuts it.
+    void ueberweisungWieImCode()
+    {
+        TWGAusgaben haushalt;
+        TMiBeWoAusgaben* anna = haushalt.Add();
+        anna->Name = QString(80, u'A');
+        anna->IBAN = Iban;
+        const QString zahler(150, u'B');
+        const std::vector<TUeberweisung> slips = UeberweisungenErstellen(
+            {{zahler, anna->Name, 5.0}}, haushalt, QStringLiteral("Abrechnung"), Deutsch);
+        QCOMPARE(slips.size(), size_t(1));
+        QCOMPARE(slips[0].Kontoinhaber, QString(70, u'A'));
+        QCOMPARE(slips[0].Verwendungszweck, QStringLiteral("Abrechnung, ") + QString(128, u'B'));
+        QCOMPARE(slips[0].Zeile,
+                 zahler + QStringLiteral(" -> ") + anna->Name + QStringLiteral(": 5,00"));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestGiroCode)
