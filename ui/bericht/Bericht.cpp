@@ -88,7 +88,7 @@ QStringList UeberweisungsZeilen(const TUeberweisung& u)
             QStringLiteral("Verwendungszweck : ") + u.Verwendungszweck};
 }
 
-void Ueberweisung(TDrucker& drucker, const TUeberweisung& u)
+void UeberweisungSchreiben(TDrucker& drucker, const TUeberweisung& u)
 {
     if (!u.GiroCode.isEmpty()) {
         drucker.Schreiben(QStringLiteral("  "));
@@ -107,7 +107,7 @@ void Ueberweisung(TDrucker& drucker, const TUeberweisung& u)
 
 // The page of transfer slips, laid out as the report's first page: the font in full again, as
 // the report ended in the closing font.
-void Ueberweisungen(TDrucker& drucker, const TBericht& bericht)
+void UeberweisungenSchreiben(TDrucker& drucker, const TBericht& bericht)
 {
     drucker.NeueSeite();
     drucker.SchriftName(QStringLiteral("Courier New"));
@@ -124,7 +124,7 @@ void Ueberweisungen(TDrucker& drucker, const TBericht& bericht)
     ZeileSchreiben(drucker, QStringLiteral("  GiroCode scannt (Foto- oder QR-Überweisung)."));
     drucker.ZeileEnde();
     for (const TUeberweisung& u : bericht.Ueberweisungen) {
-        Ueberweisung(drucker, u);
+        UeberweisungSchreiben(drucker, u);
         drucker.ZeileEnde();
     }
 }
@@ -144,7 +144,7 @@ void BerichtSchreiben(TDrucker& drucker, const TBericht& bericht, const QDate& h
         drucker.KanalOeffnen();
         Inhalt(drucker, bericht, heute, locale);
         if (!bericht.Ueberweisungen.empty())
-            Ueberweisungen(drucker, bericht);
+            UeberweisungenSchreiben(drucker, bericht);
     } catch (...) {
         // The pages drawn so far are still printed. The user is told of the error that stopped
         // the report, not of one the close may add to it.
