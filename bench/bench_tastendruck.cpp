@@ -55,6 +55,8 @@ public:
     void ZeileEnde() override {}
     void Leeren() override {}
     void KanalSchliessen() override {}
+    void NeueSeite() override {}
+    void CodeBlock(const TCodeBild&, double, const QStringList&) override {}
 };
 
 class TKeinOeffner : public TDokumentOeffner {

@@ -1,6 +1,5 @@
 #include "Abrechnung.h"
 
-#include "Geldwechsel.h"
 #include "WGAusgaben.h"
 
 #include <QSet>
@@ -54,6 +53,7 @@ TAbrechnungsErgebnis Abrechnen(TWGAusgaben& haushalt, const QStringList& dabei,
         e.Zeilen.push_back({person->Name, person->Summe, person->Sollte, person->Fehlbetrag});
     }
 
-    e.Geldwechsel = GeldwechselVorschlagen(haushalt, locale);
+    e.Zahlungen = GeldwechselZahlungen(haushalt);
+    e.Geldwechsel = GeldwechselZeilen(e.Zahlungen, locale);
     return e;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Geldwechsel.h"
 #include "Zeitraum.h"
 
 #include <QLocale>
@@ -32,6 +33,8 @@ struct TAbrechnungsErgebnis {
     bool GenugLeute = false;
     // The proposal lines, or the one notice line without GenugLeute.
     QStringList Geldwechsel;
+    // The payments of the proposal, one per line; none without GenugLeute.
+    std::vector<TZahlung> Zahlungen;
 };
 
 inline const QString ZuWenigLeuteText = QStringLiteral(

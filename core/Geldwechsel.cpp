@@ -33,12 +33,27 @@ QString GeldwechselZeile(const QString& schuldner, const QString& glaeubiger, do
            VorschlagBetragText(betrag, locale);
 }
 
+QStringList GeldwechselZeilen(const std::vector<TZahlung>& zahlungen, const QLocale& locale)
+{
+    QStringList zeilen;
+    zeilen.reserve(static_cast<qsizetype>(zahlungen.size()));
+    for (const TZahlung& zahlung : zahlungen)
+        zeilen.append(
+            GeldwechselZeile(zahlung.Schuldner, zahlung.Glaeubiger, zahlung.Betrag, locale));
+    return zeilen;
+}
+
 QStringList GeldwechselVorschlagen(TWGAusgaben& haushalt, const QLocale& locale)
 {
+    return GeldwechselZeilen(GeldwechselZahlungen(haushalt), locale);
+}
+
+std::vector<TZahlung> GeldwechselZahlungen(TWGAusgaben& haushalt)
+{
     haushalt.SaldoVorbereiten();
-    QStringList zeilen;
+    std::vector<TZahlung> zahlungen;
     if (haushalt.Count() < 2)
-        return zeilen;
+        return zahlungen;
 
     std::vector<TMiBeWoAusgaben*> personen;
     personen.reserve(static_cast<size_t>(haushalt.Count()));
@@ -67,10 +82,10 @@ QStringList GeldwechselVorschlagen(TWGAusgaben& haushalt, const QLocale& locale)
             g->Saldo = g->Saldo - betrag;
             s->Saldo = 0;
         }
-        zeilen.append(GeldwechselZeile(s->Name, g->Name, betrag, locale));
+        zahlungen.push_back({s->Name, g->Name, betrag});
 
         Einordnen(glaeubiger, schuldner, g->Saldo, gIndex);
         Einordnen(glaeubiger, schuldner, s->Saldo, sIndex);
     }
-    return zeilen;
+    return zahlungen;
 }

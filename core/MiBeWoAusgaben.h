@@ -24,6 +24,12 @@ public:
     // Sum of the parsed amounts, set only by the load and by the amount grid.
     double Summe = 0;
     QString Name;
+    // The person's bank account for transfers to him or her; both empty when none is known.
+    // IBAN as banks write it (IbanPruefen); a value edited into the data file by hand that fails
+    // the check is kept as it stands there, but no transfer is made out to it.
+    QString IBAN;
+    // The account holder's name as the bank knows it; empty for the person's own name.
+    QString Kontoinhaber;
 
     TWGAusgaben* Collection() const { return m_haushalt; }
     // The record's place in its household's creation order.

@@ -6,9 +6,10 @@ set -euo pipefail
 PAKETE=(
     g++ cmake ninja-build pkg-config
     qt6-base-dev libgl-dev qt6-translations-l10n
+    libqrencode-dev
     libbenchmark-dev
     fonts-liberation fonts-dejavu-core
-    poppler-utils
+    poppler-utils zbar-tools
     xdg-utils
     xvfb xauth xdotool
     clang libclang-rt-14-dev clang-format shellcheck

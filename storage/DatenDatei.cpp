@@ -1,5 +1,6 @@
 #include "DatenDatei.h"
 
+#include "Bankverbindung.h"
 #include "BetragsText.h"
 #include "Datum.h"
 #include "DatumsText.h"
@@ -19,6 +20,8 @@ namespace {
 
 const QString Basiswerte = QStringLiteral("BASISWERTE");
 const QString WG = QStringLiteral("WG");
+const QString IbanSchluessel = QStringLiteral("IBAN");
+const QString KontoinhaberSchluessel = QStringLiteral("Kontoinhaber");
 
 // An amount or a description that the code page cannot hold stops the save before anything
 // is written; substituting another character would change the user's text unseen.
@@ -117,6 +120,24 @@ void PersonLaden(const TIniDokument& dokument, const QString& name, TDatenStand&
         stand.Dabei.append(name);
     else
         stand.NichtDabei.append(name);
+
+    // An IBAN typed into the file by hand is taken as banks write it; one that fails the check
+    // stays as it stands, so that the next save does not lose it.
+    const QString iban = dokument.TextLesen(name, IbanSchluessel, QString());
+    const TIbanPruefung pruefung = IbanPruefen(iban);
+    person->IBAN = pruefung.Gueltig() ? pruefung.Iban : iban;
+    person->Kontoinhaber = dokument.TextLesen(name, KontoinhaberSchluessel, QString());
+}
+
+// A key that holds a value only when there is one: a file whose people have no bank accounts
+// keeps its lines as they were.
+void WertOderKeiner(TIniDokument& dokument, const QString& abschnitt, const QString& schluessel,
+                    const QString& wert)
+{
+    if (wert.isEmpty())
+        dokument.SchluesselLoeschen(abschnitt, schluessel);
+    else
+        dokument.TextSchreiben(abschnitt, schluessel, wert);
 }
 
 } // namespace
@@ -188,6 +209,7 @@ void TDatenDatei::DatenSpeichern(const TZeitraum& zeitraum, const TWGAusgaben& h
             ListePruefen(zeilen.back().Geprueft, QStringLiteral("Der Betrag"), person->Name);
             ListePruefen(person->Beschreibungen, QStringLiteral("Die Beschreibung"), person->Name);
         }
+        ListePruefen({person->Kontoinhaber}, QStringLiteral("Der Kontoinhaber"), person->Name);
     }
 
     QSet<QString> nicht;
@@ -230,6 +252,8 @@ void TDatenDatei::DatenSpeichern(const TZeitraum& zeitraum, const TWGAusgaben& h
             dokument.TextSchreiben(name, QStringLiteral("Beschreibungen"), beschreibungen);
             dokument.ZahlSchreiben(name, QStringLiteral("Dabei"),
                                    nicht.contains(name.toCaseFolded()) ? 0 : 1);
+            WertOderKeiner(dokument, name, IbanSchluessel, person->IBAN);
+            WertOderKeiner(dokument, name, KontoinhaberSchluessel, person->Kontoinhaber);
         }
     });
 }
@@ -248,6 +272,30 @@ void TDatenDatei::NamenListeSchreiben(const TNamenListe& namenListe, const QStri
     });
 }
 
+namespace {
+
+// Why a text stored as it is (a name, an account holder; `wer` says which) cannot stand in the
+// file: a control character would break its line or hide in it, and the code page lacks some
+// characters.
+QString ZeichenFehler(const QString& text, const QString& wer)
+{
+    for (const QChar c : text) {
+        if (c.category() == QChar::Other_Control) {
+            return wer +
+                   QStringLiteral(" darf keinen Zeilenumbruch und kein Steuerzeichen enthalten.");
+        }
+    }
+    const qsizetype fremd = ErstesFremdzeichen(text);
+    if (fremd >= 0) {
+        return wer + QStringLiteral(" enthält das Zeichen %1, das die Datendatei (Windows-1252) "
+                                    "nicht speichern kann.")
+                         .arg(ZeichenFuerMeldung(text, fremd));
+    }
+    return QString();
+}
+
+} // namespace
+
 QString NameBereinigen(const QString& name)
 {
     return name.trimmed();
@@ -261,21 +309,25 @@ QString NamensFehler(const QString& name)
         return QStringLiteral("Der Name „%1“ ist für die Datendatei reserviert.").arg(name);
     if (NameBereinigen(name) != name)
         return QStringLiteral("Der Name darf nicht mit einem Leerzeichen beginnen oder enden.");
-    for (const QChar c : name) {
-        if (c == QLatin1Char('[') || c == QLatin1Char(']'))
-            return QStringLiteral("Der Name darf die Zeichen „[“ und „]“ nicht enthalten.");
-        if (c.category() == QChar::Other_Control) {
-            return QStringLiteral(
-                "Der Name darf keinen Zeilenumbruch und kein Steuerzeichen enthalten.");
-        }
+    if (name.contains(QLatin1Char('[')) || name.contains(QLatin1Char(']')))
+        return QStringLiteral("Der Name darf die Zeichen „[“ und „]“ nicht enthalten.");
+    return ZeichenFehler(name, QStringLiteral("Der Name"));
+}
+
+QString KontoinhaberFehler(const QString& inhaber)
+{
+    if (inhaber.isEmpty())
+        return QStringLiteral("Der Kontoinhaber ist leer.");
+    if (inhaber.size() > KontoinhaberHoechstLaenge) {
+        return QStringLiteral("Der Kontoinhaber darf höchstens %1 Zeichen haben, nicht %2.")
+            .arg(KontoinhaberHoechstLaenge)
+            .arg(inhaber.size());
     }
-    const qsizetype fremd = ErstesFremdzeichen(name);
-    if (fremd >= 0) {
-        return QStringLiteral("Der Name enthält das Zeichen %1, das die Datendatei "
-                              "(Windows-1252) nicht speichern kann.")
-            .arg(ZeichenFuerMeldung(name, fremd));
+    if (NameBereinigen(inhaber) != inhaber) {
+        return QStringLiteral(
+            "Der Kontoinhaber darf nicht mit einem Leerzeichen beginnen oder enden.");
     }
-    return QString();
+    return ZeichenFehler(inhaber, QStringLiteral("Der Kontoinhaber"));
 }
 
 namespace {

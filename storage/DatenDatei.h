@@ -48,12 +48,13 @@ public:
     QString DatenLaden(TDatenStand& stand, const QDate& heute, const QLocale& locale) const;
 
     // Writes the period and every person's section, in household order; Dabei is 0 for the
-    // names in `nichtDabei`. Dates and amounts go into the file in its own forms, whatever
-    // `locale` is (DateiDatumsText, BetragFuerDatei). Amount lines that do not read are left out
-    // with their descriptions, and a span of one day is written as its month, as the load would
-    // take them. Raises TFehler "Unable to write to <path>" when the file cannot be written, and
-    // TFehler naming the text when a value holds a character that Windows-1252 cannot encode;
-    // the file is then unchanged.
+    // names in `nichtDabei`; IBAN and Kontoinhaber are written when the record holds them and
+    // removed when it does not, so that a file without bank accounts stays as it was. Dates and
+    // amounts go into the file in its own forms, whatever `locale` is (DateiDatumsText,
+    // BetragFuerDatei). Amount lines that do not read are left out with their descriptions, and
+    // a span of one day is written as its month, as the load would take them. Raises TFehler
+    // "Unable to write to <path>" when the file cannot be written, and TFehler naming the text
+    // when a value holds a character that Windows-1252 cannot encode; the file is then unchanged.
     void DatenSpeichern(const TZeitraum& zeitraum, const TWGAusgaben& haushalt,
                         const QStringList& nichtDabei, const QLocale& locale) const;
 
@@ -70,6 +71,12 @@ private:
 // (NameBereinigen).
 QString NamensFehler(const QString& name);
 QString NameBereinigen(const QString& name);
+
+// Why an account holder's name cannot be given to a transfer or held by the data file, as a
+// short German reason; the empty text when it can: 1 to KontoinhaberHoechstLaenge characters of
+// Windows-1252, no control characters. Checked as given: callers remove leading and trailing
+// blanks first (NameBereinigen), and take an empty holder as the person's own name.
+QString KontoinhaberFehler(const QString& inhaber);
 
 // The line-break coding of stored lists: CR becomes "#", LF becomes "*", and back.
 void UmbruecheKodieren(QString& text);

@@ -29,3 +29,12 @@ QString DatenVerzeichnis(const QString& programmVerzeichnis,
         return MitTrenner(benutzerDatenVerzeichnis);
     return MitTrenner(programmVerzeichnis);
 }
+
+QString AblageVerzeichnis(const QString& programmVerzeichnis,
+                          const QString& installationsVerzeichnis,
+                          const QString& dokumenteVerzeichnis)
+{
+    if (LaeuftInstalliert(programmVerzeichnis, installationsVerzeichnis))
+        return MitTrenner(dokumenteVerzeichnis) + QStringLiteral("Quendal-Abrechnungen");
+    return MitTrenner(programmVerzeichnis) + QStringLiteral("Abrechnungen");
+}

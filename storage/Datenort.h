@@ -19,3 +19,12 @@ bool LaeuftInstalliert(const QString& programmVerzeichnis, const QString& instal
 QString DatenVerzeichnis(const QString& programmVerzeichnis,
                          const QString& installationsVerzeichnis,
                          const QString& benutzerDatenVerzeichnis);
+
+// The folder in which every printed report is kept as a PDF file: "Quendal-Abrechnungen" in the
+// user's documents folder `dokumenteVerzeichnis` for an installed program, where the user looks
+// for documents; for any other copy "Abrechnungen" beside the data file, so that the reports go
+// wherever the copy and its data go. No trailing '/'; the folder is made when the first report is
+// kept.
+QString AblageVerzeichnis(const QString& programmVerzeichnis,
+                          const QString& installationsVerzeichnis,
+                          const QString& dokumenteVerzeichnis);

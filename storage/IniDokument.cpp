@@ -275,3 +275,13 @@ void TIniDokument::AbschnittLoeschen(const QString& abschnitt)
     if (entfernt > 0)
         m_indexGueltig = false;
 }
+
+void TIniDokument::SchluesselLoeschen(const QString& abschnitt, const QString& schluessel)
+{
+    TAbschnitt* gefunden = Suchen(abschnitt);
+    if (!gefunden)
+        return;
+    std::erase_if(gefunden->Zeilen, [&schluessel](const TZeile& zeile) {
+        return zeile.IstEintrag() && GleichOhneGross(zeile.Schluessel, schluessel);
+    });
+}

@@ -52,6 +52,9 @@ public:
     void ZahlSchreiben(const QString& abschnitt, const QString& schluessel, qint32 wert);
     // Removes every section of that name with all its lines; nothing when there is none.
     void AbschnittLoeschen(const QString& abschnitt);
+    // Removes the key from the section that is read and written, every line of it where a hand
+    // edit left it twice, so that no older value comes to light; nothing when there is none.
+    void SchluesselLoeschen(const QString& abschnitt, const QString& schluessel);
 
 private:
     struct TZeile {

@@ -1,6 +1,7 @@
 #include "AufzeichnungsDrucker.h"
 #include "Bericht.h"
 #include "DruckTesthilfen.h"
+#include "QrCode.h"
 
 #include <QDate>
 #include <QLocale>
@@ -16,6 +17,27 @@ const QString Fett = QStringLiteral("[Courier New 12 fett]");
 QLocale Deutsch()
 {
     return QLocale(QLocale::German, QLocale::Germany);
+}
+
+// The example report with three slips: one with its code, one to a receiver without a bank
+// account, one for an amount no code may carry.
+TBericht BerichtMitUeberweisungen()
+{
+    TBericht bericht = BeispielBericht();
+    const QString zweck = QStringLiteral("Abrechnung für November 2025, ");
+    bericht.Ueberweisungen = {
+        {QStringLiteral("Bert -> Anna: 45,00"), QStringLiteral("45,00"),
+         QStringLiteral("Anna Berger"), QStringLiteral("DE89 3704 0044 0532 0130 00"),
+         zweck + QStringLiteral("Bert"),
+         "BCD\n002\n1\nSCT\n\nAnna Berger\nDE89370400440532013000\nEUR45.00\n\n\n"
+         "Abrechnung f\xc3\xbcr November 2025, Bert"},
+        {QStringLiteral("Dora -> Carla: 10,00"), QStringLiteral("10,00"), QString(), QString(),
+         zweck + QStringLiteral("Dora"), QByteArray()},
+        {QStringLiteral("Dora -> Anna: 0,00"), QStringLiteral("0,00"),
+         QStringLiteral("Anna Berger"), QStringLiteral("DE89 3704 0044 0532 0130 00"),
+         zweck + QStringLiteral("Dora"), QByteArray()},
+    };
+    return bericht;
 }
 
 } // namespace
@@ -217,6 +239,52 @@ private Q_SLOTS:
         TAufzeichnungsDrucker drucker;
         BerichtSchreiben(drucker, BeispielBericht(), heute, locale);
         QCOMPARE(drucker.Texte().last(), "    Erstellt mit \"Quendal 1.1\" am " + datum);
+    }
+
+    // The slips follow the report, which stays as it is, on a page of their own.
+    void ueberweisungsSeite()
+    {
+        TAufzeichnungsDrucker ohne;
+        BerichtSchreiben(ohne, BeispielBericht(), QDate(2025, 12, 5), Deutsch());
+        TAufzeichnungsDrucker drucker;
+        const TBericht bericht = BerichtMitUeberweisungen();
+        BerichtSchreiben(drucker, bericht, QDate(2025, 12, 5), Deutsch());
+
+        const QStringList nurBericht = ohne.Beschreibung();
+        QCOMPARE(drucker.Beschreibung().mid(0, nurBericht.size()), nurBericht);
+        const QString block = QStringLiteral(
+            "[Courier New 12]  [Code %1 35 mm, Courier New 12]Bert -> Anna: 45,00 / "
+            "Kontoinhaber     : Anna Berger / IBAN             : DE89 3704 0044 0532 0130 00 / "
+            "Betrag           : 45,00 EUR / Verwendungszweck : Abrechnung für November 2025, Bert");
+        const TCodeBild code = QrCodeBild(bericht.Ueberweisungen[0].GiroCode);
+        const QStringList erwartet = {
+            QStringLiteral("[neue Seite]"),
+            Normal,
+            Normal,
+            Fett + QStringLiteral("  Überweisungen"),
+            Fett + Trenner,
+            Fett,
+            Normal + QStringLiteral("  Die Banking-App füllt die Überweisung aus, wenn sie den"),
+            Normal + QStringLiteral("  GiroCode scannt (Foto- oder QR-Überweisung)."),
+            Normal,
+            block.arg(code.Seite),
+            Normal,
+            Normal + QStringLiteral("  Dora -> Carla: 10,00"),
+            Normal + QStringLiteral("  keine Bankverbindung hinterlegt"),
+            Normal,
+            Normal + QStringLiteral("  Dora -> Anna: 0,00"),
+            Normal + QStringLiteral("  Kontoinhaber     : Anna Berger"),
+            Normal + QStringLiteral("  IBAN             : DE89 3704 0044 0532 0130 00"),
+            Normal + QStringLiteral("  Betrag           : 0,00 EUR"),
+            Normal + QStringLiteral("  Verwendungszweck : Abrechnung für November 2025, Dora"),
+            Normal + QStringLiteral("  Für diesen Betrag gibt es keinen GiroCode."),
+            Normal,
+        };
+        QCOMPARE(drucker.Beschreibung().mid(nurBericht.size()), erwartet);
+        // The code drawn is the one of the slip's contents.
+        const TAufzeichnungsDrucker::TZeile& zeile = drucker.Auftraege[0][nurBericht.size() + 9];
+        QCOMPARE(zeile.Code, code);
+        QCOMPARE(drucker.Aufrufe.count(QStringLiteral("KanalSchliessen")), 1);
     }
 
     void zweimalDruckenGibtDenselbenBericht()

@@ -1,6 +1,7 @@
 #include "AufzeichnungsDrucker.h"
 #include "Bericht.h"
 #include "DruckTesthilfen.h"
+#include "QrCode.h"
 #include "QtDrucker.h"
 
 #include <QDate>
@@ -361,6 +362,74 @@ private Q_SLOTS:
 
         QCOMPARE(Textzeilen(SeitenText(pdf)), QStringList({"Erstes", "Zweites"}));
         QCOMPARE(Schriftarten(pdf), QStringList({"LiberationSans"}));
+    }
+
+    // A code block as the slips use it: the code from the position after the indent, drawn
+    // as squares that a scanner reads, at least 3 cm wide, with the lines to its right and what
+    // follows below it.
+    void codeBlock()
+    {
+        PDF_WERKZEUGE_NOETIG();
+        if (!HatCodeWerkzeuge())
+            QSKIP("pdftoppm (poppler-utils) or zbarimg (zbar-tools) is not installed");
+        const QByteArray inhalt("BCD\n002\n1\nSCT\n\nJ\xc3\xbcrgen Wei\xc3\x9f");
+        const QString pdf = Pdf(QStringLiteral("code"));
+        TQtDrucker drucker(pdf);
+        drucker.KanalOeffnen();
+        drucker.Schreiben(QStringLiteral("Davor"));
+        drucker.ZeileEnde();
+        drucker.Schreiben(QStringLiteral("  "));
+        const TCodeBild bild = QrCodeBild(inhalt);
+        drucker.CodeBlock(bild, 35, {QStringLiteral("Erste"), QStringLiteral("Zweite")});
+        drucker.Schreiben(QStringLiteral("Danach"));
+        drucker.ZeileEnde();
+        drucker.KanalSchliessen();
+
+        QCOMPARE(GiroCodesLesen(pdf, 1), QList<QByteArray>{inhalt});
+        QList<TWort> woerter = Woerter(pdf).value(0).Woerter;
+        QCOMPARE(woerter.size(), 4);
+        const QRectF davor = woerter[0].Rahmen;
+        const QRectF erste = woerter[1].Rahmen;
+        const QRectF zweite = woerter[2].Rahmen;
+        const QRectF danach = woerter[3].Rahmen;
+        // Between the indent and the lines: two blanks of 7.2 points each, and the code.
+        const qreal mm = 72 / 25.4;
+        const qreal code = erste.left() - davor.left() - 4 * 7.2;
+        QVERIFY2(code >= 35 * mm && code < 36 * mm, qPrintable(QString::number(code / mm)));
+        QCOMPARE(zweite.left(), erste.left());
+        QVERIFY(zweite.top() > erste.bottom() - 1);
+        // The lines begin beside the code's top row, below its quiet zone of four modules.
+        const qreal ruhe =
+            TDrucker::CodeRuheZone * code / (bild.Seite + 2 * TDrucker::CodeRuheZone);
+        QVERIFY(erste.top() > davor.bottom() + ruhe - 2);
+        QVERIFY(erste.top() < davor.bottom() + ruhe + 4);
+        QCOMPARE(danach.left(), davor.left());
+        QVERIFY(danach.top() > davor.bottom() + code - 0.5);
+    }
+
+    // A block that does not fit on the rest of the page begins on the next, code and lines.
+    void codeBlockNieGeteilt()
+    {
+        PDF_WERKZEUGE_NOETIG();
+        if (!HatCodeWerkzeuge())
+            QSKIP("pdftoppm (poppler-utils) or zbarimg (zbar-tools) is not installed");
+        const QString pdf = Pdf(QStringLiteral("codeumbruch"));
+        TQtDrucker drucker(pdf);
+        drucker.KanalOeffnen();
+        // A page holds about 58 lines of Courier 12: 54 leave less room than the code needs.
+        for (int zeile = 0; zeile < 54; ++zeile) {
+            drucker.Schreiben(QStringLiteral("Zeile %1").arg(zeile));
+            drucker.ZeileEnde();
+        }
+        drucker.CodeBlock(QrCodeBild("BCD\nx"), 35, {QStringLiteral("Daneben")});
+        drucker.KanalSchliessen();
+
+        const QList<QStringList> seiten = SeitenText(pdf);
+        QCOMPARE(seiten.size(), 2);
+        QVERIFY(seiten[0].last().contains(QStringLiteral("Zeile 53")));
+        QCOMPARE(Textzeilen({seiten[1]}), QStringList{"Daneben"});
+        QCOMPARE(GiroCodesLesen(pdf, 1), QList<QByteArray>());
+        QCOMPARE(GiroCodesLesen(pdf, 2), QList<QByteArray>{"BCD\nx"});
     }
 
     void keinDrucker()

@@ -3,6 +3,7 @@
 #include "DruckTesthilfen.h"
 #include "Fensterprobe.h"
 #include "Haushalte.h"
+#include "Heimordner.h"
 
 #include <QDir>
 #include <QStandardPaths>
@@ -18,19 +19,6 @@ bool PdfWerkzeugDa()
     return !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty();
 }
 
-// The printed lines as pdftotext -layout gives them back: it begins at the page's first text,
-// at the left edge of the text, and drops the blanks at the ends of lines.
-QStringList WiePdfText(QStringList zeilen)
-{
-    while (!zeilen.isEmpty() && zeilen.first().isEmpty())
-        zeilen.removeFirst();
-    for (QString& zeile : zeilen) {
-        while (zeile.endsWith(u' '))
-            zeile.chop(1);
-    }
-    return OhneEinzug(zeilen);
-}
-
 QStringList Dateien(const QString& ordner)
 {
     return QDir(ordner).entryList(QDir::Files | QDir::Hidden | QDir::Dirs | QDir::NoDotAndDotDot,
@@ -42,11 +30,9 @@ QStringList Dateien(const QString& ordner)
 class TestOhneDrucker : public QObject {
     Q_OBJECT
 
-    // A home of the tests' own whose documents folder is "Dokumente", named in the user's
-    // folder settings as a desktop names it.
-    QTemporaryDir m_heim;
+    THeimOrdner m_heim;
 
-    QString Dokumente() const { return m_heim.filePath(QStringLiteral("Dokumente")); }
+    QString Dokumente() const { return m_heim.Dokumente(); }
 
     // The window with a household, on the results page, on a machine without a printer.
     static void Starten(TFensterProbe& probe, const QString& datei)
@@ -58,17 +44,7 @@ class TestOhneDrucker : public QObject {
     }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        QVERIFY(m_heim.isValid());
-        QVERIFY(QDir(m_heim.path()).mkpath(QStringLiteral(".config")));
-        QVERIFY(QDir(m_heim.path()).mkdir(QStringLiteral("Dokumente")));
-        QVERIFY(DateiSchreiben(m_heim.filePath(QStringLiteral(".config/user-dirs.dirs")),
-                               "XDG_DOCUMENTS_DIR=\"$HOME/Dokumente\"\n"));
-        qputenv("HOME", QFile::encodeName(m_heim.path()));
-        qunsetenv("XDG_CONFIG_HOME");
-        QCOMPARE(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), Dokumente());
-    }
+    void initTestCase() { m_heim.Einrichten(); }
 
     void pdfStattDrucker_data()
     {
@@ -96,12 +72,9 @@ private Q_SLOTS:
         QVERIFY(gedruckt.size() > 20);
         QVERIFY(probe.dialoge.Aufrufe.isEmpty());
 
-        probe.drucker.DruckerDa = false;
         QTemporaryDir ablage;
         const QString ziel = ablage.filePath(QStringLiteral("bericht.pdf"));
-        probe.dialoge.Antworten = {true};
-        probe.dialoge.Dateien = {ziel};
-        probe.Klicken("SpdBtnDrucken");
+        probe.AlsPdfDrucken(ziel);
 
         QCOMPARE(probe.dialoge.Aufrufe.size(), 2);
         const TSkriptDialoge::TAufruf frage = probe.dialoge.Aufrufe[0];
@@ -195,9 +168,7 @@ private Q_SLOTS:
                 return drucker;
             };
         }
-        probe.dialoge.Antworten = {true};
-        probe.dialoge.Dateien = {pfad};
-        probe.Klicken("SpdBtnDrucken");
+        probe.AlsPdfDrucken(pfad);
 
         QCOMPARE(probe.dialoge.Texte(QStringLiteral("Fehler")),
                  QStringList{

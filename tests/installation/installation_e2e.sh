@@ -88,7 +88,7 @@ meldung "lintian $(basename "$paket")"
 lintian --allow-root --display-info --fail-on error,warning "$paket" ||
     fehler "lintian reports errors or warnings on the package"
 abhaengig=$(dpkg-deb -f "$paket" Depends)
-for bibliothek in libqt6widgets6 libqt6printsupport6 libqt6core6 libc6 qt6-qpa-plugins; do
+for bibliothek in libqt6widgets6 libqt6printsupport6 libqt6core6 libqrencode4 libc6 qt6-qpa-plugins; do
     grep -q "\b$bibliothek\b" <<<"$abhaengig" ||
         fehler "the package does not depend on $bibliothek: $abhaengig"
 done

@@ -689,23 +689,30 @@ private Q_SLOTS:
     {
         QTest::addColumn<QStringList>("ausgaben");
         QTest::addColumn<QStringList>("beschreibungen");
+        QTest::addColumn<QString>("kontoinhaber");
         QTest::addColumn<QString>("meldungsteil");
 
         QTest::newRow("amount with a character outside Windows-1252")
-            << QStringList{"3", "1☺"} << QStringList() << "Der Betrag „1☺“ von Anna";
+            << QStringList{"3", "1☺"} << QStringList() << ""
+            << "Der Betrag „1☺“ von Anna";
         QTest::newRow("description with an emoji")
-            << QStringList{"3"} << QStringList{"Kaffee ☕"}
+            << QStringList{"3"} << QStringList{"Kaffee ☕"} << ""
             << "Die Beschreibung „Kaffee ☕“ von Anna enthält das Zeichen „☕“ (U+2615)";
         QTest::newRow("description beyond the amount lines")
-            << QStringList{"3"} << QStringList{"Brot", "Łódź"} << "„Ł“ (U+0141)";
+            << QStringList{"3"} << QStringList{"Brot", "Łódź"} << ""
+            << "„Ł“ (U+0141)";
+        QTest::newRow("account holder with a Polish letter")
+            << QStringList() << QStringList() << "Łucja Nowak"
+            << "Der Kontoinhaber „Łucja Nowak“ von Anna enthält das Zeichen „Ł“ (U+0141)";
         QTest::newRow("description without amount lines is not saved")
-            << QStringList() << QStringList{"Kaffee ☕"} << QString();
+            << QStringList() << QStringList{"Kaffee ☕"} << "" << QString();
     }
 
     void fremdzeichenWerdenNichtGespeichert()
     {
         QFETCH(QStringList, ausgaben);
         QFETCH(QStringList, beschreibungen);
+        QFETCH(QString, kontoinhaber);
         QFETCH(QString, meldungsteil);
 
         QTemporaryDir verzeichnis;
@@ -717,6 +724,7 @@ private Q_SLOTS:
         TMiBeWoAusgaben* anna = stand.Person(QStringLiteral("Anna"));
         anna->Ausgaben = ausgaben;
         anna->Beschreibungen = beschreibungen;
+        anna->Kontoinhaber = kontoinhaber;
         const TDatenDatei datei(pfad);
         if (meldungsteil.isEmpty()) {
             datei.DatenSpeichern(stand.Zeitraum, stand.Haushalt, stand.NichtDabei, Deutsch);
@@ -731,6 +739,98 @@ private Q_SLOTS:
             QVERIFY2(fehler.Meldung().contains(meldungsteil), qPrintable(fehler.Meldung()));
         }
         QCOMPARE(DateiInhalt(pfad), vorher);
+    }
+
+    // Bank accounts in the people's sections: read as banks write them, written only where a
+    // person has one, removed when cleared and with the person's section. Keys the program does
+    // not know stay in their place, as they do for an older program that does not know these.
+    void bankverbindungen()
+    {
+        QTemporaryDir verzeichnis;
+        const QString pfad = verzeichnis.filePath(QStringLiteral("quendal_data.cfg"));
+        QVERIFY(
+            DateiSchreiben(pfad, DateiInhalt(Probe(QStringLiteral("datei_bankverbindung.cfg")))));
+        const TDatenDatei datei(pfad);
+        TStand stand;
+        QCOMPARE(stand.Laden(datei, QDate(2026, 12, 15)), QString());
+        const auto bank = [&stand](const char* name) {
+            const TMiBeWoAusgaben* person = stand.Haushalt.FindeName(QString::fromLatin1(name));
+            return person->IBAN + QLatin1Char('|') + person->Kontoinhaber;
+        };
+        QCOMPARE(bank("Anna"), QStringLiteral("DE89370400440532013000|Anna Müller-Lüdenscheidt"));
+        QCOMPARE(bank("Bert"), QStringLiteral("CH9300762011623852957|"));
+        // Typed into the file by hand and wrong: kept as it stands, so that nothing is lost.
+        QCOMPARE(bank("Carla"), QStringLiteral("DE00 1234|"));
+
+        datei.DatenSpeichern(stand.Zeitraum, stand.Haushalt, stand.NichtDabei, Deutsch);
+        const QByteArray gespeichert = DateiInhalt(pfad);
+        QCOMPARE(gespeichert.mid(gespeichert.indexOf("[Anna]")),
+                 QByteArray("[Anna]\r\nFehltage=0\r\nAusgaben=120#*\r\nBeschreibungen=#*\r\n"
+                            "Dabei=1\r\nIBAN=DE89370400440532013000\r\n"
+                            "Kontoinhaber=Anna M\xfcller-L\xfc"
+                            "denscheidt\r\nFarbe=blau\r\n"
+                            "[Bert]\r\nFehltage=0\r\nAusgaben=30#*\r\nBeschreibungen=#*\r\n"
+                            "Dabei=1\r\nIBAN=CH9300762011623852957\r\n"
+                            "[Carla]\r\nFehltage=0\r\nAusgaben=\r\nBeschreibungen=\r\n"
+                            "Dabei=1\r\nIBAN=DE00 1234\r\n"));
+        TStand wieder;
+        QCOMPARE(wieder.Laden(datei, QDate(2026, 12, 15)), QString());
+        datei.DatenSpeichern(wieder.Zeitraum, wieder.Haushalt, wieder.NichtDabei, Deutsch);
+        QCOMPARE(DateiInhalt(pfad), gespeichert);
+
+        TMiBeWoAusgaben* anna = stand.Haushalt.FindeName(QStringLiteral("Anna"));
+        anna->IBAN.clear();
+        anna->Kontoinhaber.clear();
+        stand.Haushalt.FindeName(QStringLiteral("Bert"))->Kontoinhaber = QStringLiteral("B. Braun");
+        datei.DatenSpeichern(stand.Zeitraum, stand.Haushalt, stand.NichtDabei, Deutsch);
+        const QByteArray geaendert = DateiInhalt(pfad);
+        QVERIFY2(geaendert.contains("Dabei=1\r\nFarbe=blau\r\n[Bert]"), geaendert.constData());
+        QVERIFY2(geaendert.contains("IBAN=CH9300762011623852957\r\nKontoinhaber=B. Braun\r\n"
+                                    "[Carla]"),
+                 geaendert.constData());
+
+        stand.NamenListe.Loeschen(stand.NamenListe.Suchen(QStringLiteral("Bert")));
+        datei.NamenListeSchreiben(stand.NamenListe, QStringLiteral("Bert"));
+        const QByteArray ohneBert = DateiInhalt(pfad);
+        QVERIFY(!ohneBert.contains("CH93"));
+        QVERIFY(!ohneBert.contains("Braun"));
+        QVERIFY(ohneBert.contains("IBAN=DE00 1234\r\n"));
+    }
+
+    void kontoinhaberFehler_data()
+    {
+        QTest::addColumn<QString>("inhaber");
+        QTest::addColumn<QString>("fehler");
+
+        QTest::newRow("plain name") << "Anna Berger"
+                                    << "";
+        QTest::newRow("umlauts, hyphen, ampersand and hash") << "Müller & Söhne #2 *neu*"
+                                                             << "";
+        QTest::newRow("70 characters") << QString(70, u'a') << "";
+        QTest::newRow("71 characters")
+            << QString(71, u'a') << "Der Kontoinhaber darf höchstens 70 Zeichen haben, nicht 71.";
+        QTest::newRow("empty") << ""
+                               << "Der Kontoinhaber ist leer.";
+        QTest::newRow("blank at the start")
+            << " Anna"
+            << "Der Kontoinhaber darf nicht mit einem Leerzeichen beginnen oder enden.";
+        QTest::newRow("line break")
+            << "Anna\nBerger"
+            << "Der Kontoinhaber darf keinen Zeilenumbruch und kein Steuerzeichen enthalten.";
+        QTest::newRow("tab")
+            << "Anna\tBerger"
+            << "Der Kontoinhaber darf keinen Zeilenumbruch und kein Steuerzeichen enthalten.";
+        QTest::newRow("character outside Windows-1252")
+            << "Łucja"
+            << "Der Kontoinhaber enthält das Zeichen „Ł“ (U+0141), das die Datendatei "
+               "(Windows-1252) nicht speichern kann.";
+    }
+
+    void kontoinhaberFehler()
+    {
+        QFETCH(QString, inhaber);
+        QFETCH(QString, fehler);
+        QCOMPARE(KontoinhaberFehler(inhaber), fehler);
     }
 
     void namenListeSchreiben_data()

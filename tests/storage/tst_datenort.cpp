@@ -1,6 +1,6 @@
 // Where the data file lies: in the user's data folder for a program that runs from its
-// installation's bin folder, beside the program for every other copy; and the first write into
-// a user folder that does not exist yet.
+// installation's bin folder, beside the program for every other copy; where the reports are
+// kept; and the first write into a user folder that does not exist yet.
 #include "Dateihilfen.h"
 #include "DatenDatei.h"
 #include "Datenort.h"
@@ -67,9 +67,15 @@ private Q_SLOTS:
         QCOMPARE(DatenVerzeichnis(programmVerzeichnis, installationsVerzeichnis, benutzer),
                  installiert ? benutzer + QLatin1Char('/')
                              : programmVerzeichnis + QLatin1Char('/'));
-        // Only the data file's folder changes with the kind of program; the user's folder is
+        // The reports go with the data of a copy, and into the documents of an installation.
+        const QString dokumente = Pfad("home/Dokumente");
+        QCOMPARE(AblageVerzeichnis(programmVerzeichnis, installationsVerzeichnis, dokumente),
+                 installiert ? dokumente + QStringLiteral("/Quendal-Abrechnungen")
+                             : programmVerzeichnis + QStringLiteral("/Abrechnungen"));
+        // Only the data file's folder changes with the kind of program; the user's folders are
         // never made by asking.
         QVERIFY(!QFileInfo::exists(benutzer));
+        QVERIFY(!QFileInfo::exists(dokumente));
     }
 
     void ersterSchreibvorgangLegtDenOrdnerAn_data()

@@ -18,13 +18,16 @@ Q_DECLARE_METATYPE(std::optional<QString>)
 
 namespace {
 
-// Applies changes given as "schreiben|section|key|value" or "loeschen|section".
+// Applies changes given as "schreiben|section|key|value", "loeschen|section" or
+// "entfernen|section|key".
 void Anwenden(TIniDokument& dokument, const QStringList& aenderungen)
 {
     for (const QString& aenderung : aenderungen) {
         const QStringList teile = aenderung.split(QLatin1Char('|'));
         if (teile[0] == QLatin1String("schreiben"))
             dokument.TextSchreiben(teile[1], teile[2], teile[3]);
+        else if (teile[0] == QLatin1String("entfernen"))
+            dokument.SchluesselLoeschen(teile[1], teile[2]);
         else
             dokument.AbschnittLoeschen(teile[1]);
     }
@@ -190,6 +193,21 @@ private Q_SLOTS:
         QTest::newRow("erasing a missing section changes nothing")
             << QByteArray("[A]\nx=1\n") << QStringList{"loeschen|B"}
             << QByteArray("[A]\r\nx=1\r\n");
+        QTest::newRow("key removed ignoring letter case, the lines around it kept")
+            << QByteArray("[A]\r\nx=1\r\n; Notiz\r\nIBAN=DE89\r\ny=2\r\n")
+            << QStringList{"entfernen|a|iban"} << QByteArray("[A]\r\nx=1\r\n; Notiz\r\ny=2\r\n");
+        QTest::newRow("a key that stands twice removed twice")
+            << QByteArray("[A]\r\nx=1\r\nx=2\r\ny=3\r\n") << QStringList{"entfernen|A|x"}
+            << QByteArray("[A]\r\ny=3\r\n");
+        QTest::newRow("a key of the first of two sections of one name removed")
+            << QByteArray("[A]\r\nx=1\r\n[a]\r\nx=2\r\n") << QStringList{"entfernen|A|x"}
+            << QByteArray("[A]\r\n[a]\r\nx=2\r\n");
+        QTest::newRow("removing a missing key or section changes nothing")
+            << QByteArray("[A]\nx=1\n") << QStringList{"entfernen|A|y", "entfernen|B|x"}
+            << QByteArray("[A]\r\nx=1\r\n");
+        QTest::newRow("the last key removed leaves the section")
+            << QByteArray("[A]\r\nx=1\r\n[B]\r\n") << QStringList{"entfernen|A|x"}
+            << QByteArray("[A]\r\n[B]\r\n");
         QTest::newRow("erased section written anew at the end")
             << QByteArray("[WG]\r\n0=Anna\r\n[Anna]\r\nx=1\r\n")
             << QStringList{"loeschen|WG", "schreiben|WG|0|Anna", "schreiben|WG|1|Bert"}

@@ -10,19 +10,32 @@ QString TAufzeichnungsDrucker::TSchrift::Beschreibung() const
 
 QString TAufzeichnungsDrucker::TZeile::Text() const
 {
+    if (NeueSeite)
+        return QStringLiteral("\f");
     QString text;
     for (const TStueck& stueck : Stuecke)
         text += stueck.Text;
+    if (IstCodeBlock())
+        text += QStringLiteral("[Code] ") + CodeZeilen.join(QStringLiteral(" / "));
     return text;
 }
 
 QString TAufzeichnungsDrucker::TZeile::Beschreibung() const
 {
-    if (Stuecke.isEmpty())
+    if (NeueSeite)
+        return QStringLiteral("[neue Seite]");
+    if (Stuecke.isEmpty() && !IstCodeBlock())
         return u'[' + EndSchrift.Beschreibung() + u']';
     QString text;
     for (const TStueck& stueck : Stuecke)
         text += u'[' + stueck.Schrift.Beschreibung() + u']' + stueck.Text;
+    if (IstCodeBlock()) {
+        text += QStringLiteral("[Code %1 %2 mm, %3]")
+                    .arg(Code.Seite)
+                    .arg(CodeKanteMm)
+                    .arg(EndSchrift.Beschreibung()) +
+                CodeZeilen.join(QStringLiteral(" / "));
+    }
     return text;
 }
 
@@ -104,8 +117,7 @@ void TAufzeichnungsDrucker::ZeileEnde()
     Aufruf(QStringLiteral("ZeileEnde"));
     KanalPruefen();
     Zeichnen();
-    Auftraege.last().last().EndSchrift = m_schrift;
-    Auftraege.last().append(TZeile{});
+    ZeileAbschliessen();
 }
 
 void TAufzeichnungsDrucker::Leeren()
@@ -127,6 +139,36 @@ void TAufzeichnungsDrucker::KanalSchliessen()
     else
         auftrag.last().EndSchrift = m_schrift;
     m_kanalOffen = false;
+}
+
+void TAufzeichnungsDrucker::NeueSeite()
+{
+    Aufruf(QStringLiteral("NeueSeite"));
+    KanalPruefen();
+    Zeichnen();
+    if (!Auftraege.last().last().Stuecke.isEmpty())
+        ZeileAbschliessen();
+    Auftraege.last().last().NeueSeite = true;
+    ZeileAbschliessen();
+}
+
+void TAufzeichnungsDrucker::CodeBlock(const TCodeBild& code, double kanteMm,
+                                      const QStringList& zeilen)
+{
+    Aufruf(QStringLiteral("CodeBlock"));
+    KanalPruefen();
+    Zeichnen();
+    TZeile& zeile = Auftraege.last().last();
+    zeile.Code = code;
+    zeile.CodeKanteMm = kanteMm;
+    zeile.CodeZeilen = zeilen;
+    ZeileAbschliessen();
+}
+
+void TAufzeichnungsDrucker::ZeileAbschliessen()
+{
+    Auftraege.last().last().EndSchrift = m_schrift;
+    Auftraege.last().append(TZeile{});
 }
 
 void TAufzeichnungsDrucker::Aufruf(const QString& name)

@@ -10,7 +10,8 @@
 #include <memory>
 
 // A printing facility that records what is printed, for tests: every piece of text with the
-// font it was drawn in, line by line and job by job, and the names of all calls in order. It
+// font it was drawn in, line by line and job by job, the code blocks and new pages as lines of
+// their own, and the names of all calls in order. It
 // behaves like a printer channel: text written is drawn at the next line end, flush or close in
 // the font current then, and writing on a closed channel fails. It can be told to fail at a
 // chosen call.
@@ -31,11 +32,22 @@ public:
     };
     struct TZeile {
         QList<TStueck> Stuecke;
-        // The font current when the line ended; it gives an empty line its height.
+        // The font current when the line ended; it gives an empty line its height, and it is
+        // the font of the lines beside a code.
         TSchrift EndSchrift;
+        // A code block drawn after the pieces: the code, its width and the lines beside it.
+        TCodeBild Code;
+        double CodeKanteMm = 0;
+        QStringList CodeZeilen;
+        // The line stands for the beginning of a new page.
+        bool NeueSeite = false;
         bool operator==(const TZeile&) const = default;
+        bool IstCodeBlock() const { return Code.Seite > 0; }
+        // The pieces' text; a new page as a form feed (as pdftotext separates pages); a code
+        // block after the pieces as "[Code] " and the lines beside it joined by " / ".
         QString Text() const;
-        // Every piece as "[font]text"; an empty line as "[font it ended in]".
+        // Every piece as "[font]text"; an empty line as "[font it ended in]"; a code block as
+        // "[Code <modules> <width> mm, font]" and the lines beside it.
         QString Beschreibung() const;
     };
     using TAuftrag = QList<TZeile>;
@@ -78,6 +90,8 @@ public:
     void ZeileEnde() override;
     void Leeren() override;
     void KanalSchliessen() override;
+    void NeueSeite() override;
+    void CodeBlock(const TCodeBild& code, double kanteMm, const QStringList& zeilen) override;
     bool Eingerichtet() const override { return DruckerDa; }
     std::unique_ptr<TDrucker> PdfDrucker(const QString& pfad) const override;
 
@@ -91,6 +105,8 @@ private:
     void Aufruf(const QString& name);
     void KanalPruefen() const;
     void Zeichnen();
+    // The current line is complete: the next text goes onto a new one.
+    void ZeileAbschliessen();
 
     TSchrift m_schrift;
     QString m_offen;

@@ -3,9 +3,14 @@
 #include "Bericht.h"
 #include "Fehler.h"
 
+#include <QDir>
 #include <QList>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QStringList>
+#include <QTemporaryDir>
+
+#include <algorithm>
 
 // The results of November 2025 with Anna, who paid 120,00, and Bert, who paid 30,00, both never
 // absent, as the results page shows them.
@@ -84,6 +89,19 @@ inline QStringList OhneEinzug(QStringList zeilen)
     return zeilen;
 }
 
+// The printed lines of a page as pdftotext -layout gives them back: it begins at the page's
+// first text, at the left edge of the text, and drops the blanks at the ends of lines.
+inline QStringList WiePdfText(QStringList zeilen)
+{
+    while (!zeilen.isEmpty() && zeilen.first().isEmpty())
+        zeilen.removeFirst();
+    for (QString& zeile : zeilen) {
+        while (zeile.endsWith(u' '))
+            zeile.chop(1);
+    }
+    return OhneEinzug(zeilen);
+}
+
 // The page of the example report (Anna 120,00, Bert 30,00, 30 days) as pdftotext reads it back:
 // it starts at the first text of the page, so the two empty lines at the top do not show.
 inline QStringList BeispielSeite(const QString& titel, const QString& datum)
@@ -112,4 +130,47 @@ inline QStringList BeispielSeite(const QString& titel, const QString& datum)
             trenner,
             QString(),
             QStringLiteral("Erstellt mit \"Quendal 1.1\" am ") + datum};
+}
+
+inline bool HatCodeWerkzeuge()
+{
+    return !QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty() &&
+           !QStandardPaths::findExecutable(QStringLiteral("zbarimg")).isEmpty();
+}
+
+// The contents of the GiroCodes on a page (from 1) of the PDF file, as a phone would read them:
+// the page is rendered at 200 dpi by pdftoppm and the codes read by zbarimg, byte for byte (zbar
+// would otherwise guess a character set for them). zbarimg writes the codes' bytes one after the
+// other, so they are told apart by the "BCD" line every GiroCode begins with. Sorted, as zbarimg
+// finds them in no fixed order.
+inline QList<QByteArray> GiroCodesLesen(const QString& pdf, int seite)
+{
+    QTemporaryDir ordner;
+    const QString bild = ordner.filePath(QStringLiteral("seite"));
+    const QString nummer = QString::number(seite);
+    QProcess pdftoppm;
+    pdftoppm.start(QStringLiteral("pdftoppm"),
+                   {QStringLiteral("-r"), QStringLiteral("200"), QStringLiteral("-f"), nummer,
+                    QStringLiteral("-l"), nummer, QStringLiteral("-png"),
+                    QStringLiteral("-singlefile"), pdf, bild});
+    if (!pdftoppm.waitForFinished(-1) || pdftoppm.exitCode() != 0)
+        throw TFehler(QStringLiteral("pdftoppm konnte die Seite nicht zeichnen."));
+    QProcess zbarimg;
+    zbarimg.start(QStringLiteral("zbarimg"),
+                  {QStringLiteral("-q"), QStringLiteral("--raw"), QStringLiteral("-Sbinary"),
+                   QStringLiteral("--nodbus"), bild + QStringLiteral(".png")});
+    // Exit status 4: no code on the page.
+    if (!zbarimg.waitForFinished(-1) || (zbarimg.exitCode() != 0 && zbarimg.exitCode() != 4))
+        throw TFehler(QStringLiteral("zbarimg konnte das Bild nicht lesen."));
+    const QByteArray alles = zbarimg.readAllStandardOutput();
+    QList<QByteArray> codes;
+    for (qsizetype anfang = alles.indexOf("BCD\n"); anfang >= 0;) {
+        const qsizetype naechster = alles.indexOf("BCD\n", anfang + 1);
+        codes.append(alles.mid(anfang, naechster < 0 ? -1 : naechster - anfang));
+        anfang = naechster;
+    }
+    if (codes.isEmpty() && !alles.isEmpty())
+        codes.append(alles);
+    std::sort(codes.begin(), codes.end());
+    return codes;
 }

@@ -122,6 +122,16 @@ public:
         QTest::mouseClick(Control<QToolButton>(knopf), Qt::LeftButton);
     }
 
+    // Prints on a machine without a printer: Yes to the offer of a PDF file, and `ziel` chosen
+    // in the save-file dialog.
+    void AlsPdfDrucken(const QString& ziel)
+    {
+        drucker.DruckerDa = false;
+        dialoge.Antworten = {true};
+        dialoge.Dateien = {ziel};
+        Klicken("SpdBtnDrucken");
+    }
+
     // Keys go where the user's keys go: to the widget with the focus.
     static QWidget* Fokus() { return QApplication::focusWidget(); }
     static void Taste(Qt::Key taste) { QTest::keyClick(Fokus(), taste); }

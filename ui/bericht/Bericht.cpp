@@ -1,6 +1,7 @@
 #include "Bericht.h"
 
 #include "Drucker.h"
+#include "QrCode.h"
 
 #include <QDate>
 #include <QLocale>
@@ -77,6 +78,57 @@ void Inhalt(TDrucker& drucker, const TBericht& bericht, const QDate& heute, cons
     drucker.Leeren();
 }
 
+// A slip beside its GiroCode: who pays whom how much, and what the code gives the bank. Without
+// a code the same lines stand on their own, after the report's indent.
+QStringList UeberweisungsZeilen(const TUeberweisung& u)
+{
+    return {u.Zeile, QStringLiteral("Kontoinhaber     : ") + u.Kontoinhaber,
+            QStringLiteral("IBAN             : ") + u.Iban,
+            QStringLiteral("Betrag           : ") + u.Betrag + QStringLiteral(" EUR"),
+            QStringLiteral("Verwendungszweck : ") + u.Verwendungszweck};
+}
+
+void UeberweisungSchreiben(TDrucker& drucker, const TUeberweisung& u)
+{
+    if (!u.GiroCode.isEmpty()) {
+        drucker.Schreiben(QStringLiteral("  "));
+        drucker.CodeBlock(QrCodeBild(u.GiroCode), GiroCodeKanteMm, UeberweisungsZeilen(u));
+        return;
+    }
+    if (u.Iban.isEmpty()) {
+        ZeileSchreiben(drucker, QStringLiteral("  ") + u.Zeile);
+        ZeileSchreiben(drucker, QStringLiteral("  keine Bankverbindung hinterlegt"));
+        return;
+    }
+    for (const QString& zeile : UeberweisungsZeilen(u))
+        ZeileSchreiben(drucker, QStringLiteral("  ") + zeile);
+    ZeileSchreiben(drucker, QStringLiteral("  Für diesen Betrag gibt es keinen GiroCode."));
+}
+
+// The page of transfer slips, laid out as the report's first page: the font in full again, as
+// the report ended in the closing font.
+void UeberweisungenSchreiben(TDrucker& drucker, const TBericht& bericht)
+{
+    drucker.NeueSeite();
+    drucker.SchriftName(QStringLiteral("Courier New"));
+    drucker.SchriftGroesse(12);
+    drucker.ZeileEnde();
+    drucker.ZeileEnde();
+    drucker.SchriftFett(true);
+    ZeileSchreiben(drucker, QStringLiteral("  Überweisungen"));
+    ZeileSchreiben(drucker, Trennlinie());
+    drucker.ZeileEnde();
+    drucker.SchriftFett(false);
+    ZeileSchreiben(drucker,
+                   QStringLiteral("  Die Banking-App füllt die Überweisung aus, wenn sie den"));
+    ZeileSchreiben(drucker, QStringLiteral("  GiroCode scannt (Foto- oder QR-Überweisung)."));
+    drucker.ZeileEnde();
+    for (const TUeberweisung& u : bericht.Ueberweisungen) {
+        UeberweisungSchreiben(drucker, u);
+        drucker.ZeileEnde();
+    }
+}
+
 } // namespace
 
 void BerichtSchreiben(TDrucker& drucker, const TBericht& bericht, const QDate& heute,
@@ -91,6 +143,8 @@ void BerichtSchreiben(TDrucker& drucker, const TBericht& bericht, const QDate& h
     try {
         drucker.KanalOeffnen();
         Inhalt(drucker, bericht, heute, locale);
+        if (!bericht.Ueberweisungen.empty())
+            UeberweisungenSchreiben(drucker, bericht);
     } catch (...) {
         // The pages drawn so far are still printed. The user is told of the error that stopped
         // the report, not of one the close may add to it.

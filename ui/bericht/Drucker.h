@@ -1,9 +1,19 @@
 #pragma once
 
+#include <QBitArray>
 #include <QString>
 #include <QStringList>
 
 #include <memory>
+
+// A two-dimensional code as square modules, row by row: Seite times Seite, a set bit for a dark
+// module. Its quiet zone, the light margin a scanner needs, is not part of it.
+struct TCodeBild {
+    int Seite = 0;
+    QBitArray Dunkel;
+    bool DunkelAn(int x, int y) const { return Dunkel.testBit(y * Seite + x); }
+    bool operator==(const TCodeBild&) const = default;
+};
 
 // The printing facility the report needs, behind an interface so that tests can read the
 // printed lines. Text written goes onto the current line of an open channel and is drawn no
@@ -12,6 +22,9 @@
 // Every operation raises TFehler with a German message when it fails.
 class TDrucker {
 public:
+    // The light modules around a QR code that a scanner needs to find it.
+    static constexpr int CodeRuheZone = 4;
+
     virtual ~TDrucker() = default;
 
     virtual void SchriftName(const QString& name) = 0;
@@ -32,6 +45,17 @@ public:
     virtual void Leeren() = 0;
     // Draws what is pending and ends the job, which sends the pages to the printer.
     virtual void KanalSchliessen() = 0;
+    // Draws what is pending and begins a new page, at whose top left corner the position then
+    // stands.
+    virtual void NeueSeite() = 0;
+    // A code with lines of text beside it, as one block that is never split over two pages:
+    // draws what is pending, then the code at the current position, `kanteMm` millimetres wide
+    // and high with a quiet zone of CodeRuheZone light modules on every side, and to its right
+    // the lines in the current font, one below the other, their first beside the code's top
+    // row (a line wider than the rest of the page continues on a further line). The block is
+    // as high as the taller of the two; when it does not fit on the rest of the page, it begins
+    // at the top of the next. The position then stands at the left edge below the block.
+    virtual void CodeBlock(const TCodeBild& code, double kanteMm, const QStringList& zeilen) = 0;
 
     // Whether there is a printer to print on. Without one the window offers a PDF file instead;
     // a facility that cannot tell answers yes and lets Hochformat fail.

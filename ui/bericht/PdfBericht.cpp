@@ -22,17 +22,20 @@ QString Anzeige(const QString& pfad)
     return QDir::toNativeSeparators(QFileInfo(pfad).absoluteFilePath());
 }
 
+TFehler PdfFehler(const QString& ziel, const QString& grund)
+{
+    return TFehler(
+        QStringLiteral("Der Bericht konnte nicht als PDF-Datei \"%1\" gespeichert werden. %2")
+            .arg(Anzeige(ziel), grund));
+}
+
 } // namespace
 
 void BerichtAlsPdfSchreiben(const TDrucker& drucker, const TBericht& bericht, const QDate& heute,
                             const QLocale& locale, const QString& ziel)
 {
     const QString ordner = QFileInfo(ziel).absolutePath();
-    const auto fehler = [&](const QString& grund) {
-        return TFehler(
-            QStringLiteral("Der Bericht konnte nicht als PDF-Datei \"%1\" gespeichert werden. %2")
-                .arg(Anzeige(ziel), grund));
-    };
+    const auto fehler = [&](const QString& grund) { return PdfFehler(ziel, grund); };
     const QFileInfo ordnerInfo(ordner);
     if (!ordnerInfo.exists())
         throw fehler(QStringLiteral("Den Ordner \"%1\" gibt es nicht.").arg(Anzeige(ordner)));
@@ -71,6 +74,19 @@ void BerichtAlsPdfSchreiben(const TDrucker& drucker, const TBericht& bericht, co
         throw fehler(QStringLiteral("Die Datei kann dort nicht gespeichert werden."));
     }
     zwischen.setAutoRemove(false);
+}
+
+void BerichtAblegen(const TDrucker& drucker, const TBericht& bericht, const QDate& heute,
+                    const QLocale& locale, const QString& ordner, const QString& name)
+{
+    const QString ziel = QDir(ordner).filePath(name);
+    // A file in the folder's place is left to the write, which names it.
+    if (!QFileInfo::exists(ordner) && !QDir().mkpath(ordner)) {
+        throw PdfFehler(
+            ziel,
+            QStringLiteral("Der Ordner \"%1\" kann nicht angelegt werden.").arg(Anzeige(ordner)));
+    }
+    BerichtAlsPdfSchreiben(drucker, bericht, heute, locale, ziel);
 }
 
 QString PdfDateiName(const TZeitraum& zeitraum, const QLocale& locale)

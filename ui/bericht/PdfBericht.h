@@ -17,6 +17,13 @@ struct TZeitraum;
 void BerichtAlsPdfSchreiben(const TDrucker& drucker, const TBericht& bericht, const QDate& heute,
                             const QLocale& locale, const QString& ziel);
 
+// Keeps the report as the PDF file `name` in the folder `ordner`, which is made first where it is
+// missing; a report of that name there (the same period) is replaced. Written and failing as
+// BerichtAlsPdfSchreiben, with "... kann nicht angelegt werden" as the reason for a folder that
+// cannot be made.
+void BerichtAblegen(const TDrucker& drucker, const TBericht& bericht, const QDate& heute,
+                    const QLocale& locale, const QString& ordner, const QString& name);
+
 // The name offered for the report's PDF file: "Abrechnung November 2025.pdf" for a whole month,
 // "Abrechnung 01.03.2024 bis 15.03.2024.pdf" for a span of days.
 QString PdfDateiName(const TZeitraum& zeitraum, const QLocale& locale);

@@ -6,12 +6,14 @@
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPointF>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QTextBoundaryFinder>
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 #include <utility>
 
@@ -260,13 +262,7 @@ void TQtDrucker::ZeileAbschliessen()
         messen(stueck.Schrift);
     const qreal hoehe = ueber + unter;
 
-    // A line taller than a whole page is not moved on: a new page would not hold it either.
-    if (m_y > 0 && m_y + hoehe > m_drucker->height()) {
-        if (!m_drucker->newPage())
-            throw TFehler(
-                QStringLiteral("Im Druckauftrag konnte keine neue Seite begonnen werden."));
-        m_y = 0;
-    }
+    PlatzSchaffen(hoehe);
     for (const TStueck& stueck : m_zeile) {
         m_maler->setFont(stueck.Schrift);
         m_maler->drawText(QPointF(stueck.X, m_y + ueber), stueck.Text);
@@ -274,4 +270,95 @@ void TQtDrucker::ZeileAbschliessen()
     m_y += hoehe;
     m_x = 0;
     m_zeile.clear();
+}
+
+void TQtDrucker::PlatzSchaffen(qreal hoehe)
+{
+    if (m_y > 0 && m_y + hoehe > m_drucker->height()) {
+        if (!m_drucker->newPage())
+            throw TFehler(
+                QStringLiteral("Im Druckauftrag konnte keine neue Seite begonnen werden."));
+        m_y = 0;
+    }
+}
+
+void TQtDrucker::NeueSeite()
+{
+    KanalPruefen();
+    Zeichnen();
+    if (!m_zeile.isEmpty())
+        ZeileAbschliessen();
+    if (!m_drucker->newPage())
+        throw TFehler(QStringLiteral("Im Druckauftrag konnte keine neue Seite begonnen werden."));
+    m_y = 0;
+    m_x = 0;
+    ZustandPruefen();
+}
+
+void TQtDrucker::CodeBlock(const TCodeBild& code, double kanteMm, const QStringList& zeilen)
+{
+    KanalPruefen();
+    Zeichnen();
+
+    // Whole device pixels per module: the squares meet exactly, and the code is at least as
+    // wide as asked.
+    const int anzahl = code.Seite + 2 * CodeRuheZone;
+    const qreal kante = kanteMm / 25.4 * m_drucker->resolution();
+    const qreal modul = std::ceil(kante / anzahl);
+    const qreal seite = modul * anzahl;
+
+    // The lines beside the code, each broken where it would run off the page.
+    const QFont schrift = AktuelleSchrift();
+    const QFontMetricsF mass(schrift, m_drucker.get());
+    const qreal links = m_x + seite + mass.horizontalAdvance(QStringLiteral("  "));
+    const qreal breite = m_drucker->width() - links;
+    QStringList stuecke;
+    for (const QString& zeile : zeilen) {
+        QString rest = zeile;
+        do {
+            const QList<qsizetype> grenzen = Zeichengrenzen(rest);
+            const qsizetype laenge = std::max(PassendeLaenge(mass, rest, grenzen, breite),
+                                              grenzen.value(0, rest.size()));
+            stuecke.append(rest.left(laenge));
+            rest.remove(0, laenge);
+        } while (!rest.isEmpty());
+    }
+    const qreal oben = CodeRuheZone * modul;
+    const qreal hoehe = std::max(seite, oben + stuecke.size() * mass.lineSpacing());
+
+    PlatzSchaffen(hoehe);
+    for (const TStueck& stueck : std::as_const(m_zeile)) {
+        m_maler->setFont(stueck.Schrift);
+        m_maler->drawText(
+            QPointF(stueck.X, m_y + QFontMetricsF(stueck.Schrift, m_drucker.get()).ascent()),
+            stueck.Text);
+    }
+    m_zeile.clear();
+
+    // One rectangle per run of dark modules in a row, all in one path filled at once.
+    QPainterPath pfad;
+    pfad.setFillRule(Qt::WindingFill);
+    const qreal x0 = m_x + oben;
+    const qreal y0 = m_y + oben;
+    for (int y = 0; y < code.Seite; ++y) {
+        for (int x = 0; x < code.Seite;) {
+            if (!code.DunkelAn(x, y)) {
+                ++x;
+                continue;
+            }
+            const int anfang = x;
+            while (x < code.Seite && code.DunkelAn(x, y))
+                ++x;
+            pfad.addRect(QRectF(x0 + anfang * modul, y0 + y * modul, (x - anfang) * modul, modul));
+        }
+    }
+    m_maler->fillPath(pfad, Qt::black);
+
+    m_maler->setFont(schrift);
+    for (qsizetype i = 0; i < stuecke.size(); ++i)
+        m_maler->drawText(QPointF(links, y0 + i * mass.lineSpacing() + mass.ascent()), stuecke[i]);
+
+    m_y += hoehe;
+    m_x = 0;
+    ZustandPruefen();
 }

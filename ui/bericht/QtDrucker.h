@@ -45,6 +45,10 @@ public:
     void ZeileEnde() override;
     void Leeren() override;
     void KanalSchliessen() override;
+    void NeueSeite() override;
+    // The code is drawn as one filled path of squares, so that it stays sharp at any size and
+    // a PDF viewer shows no seams between neighbouring modules.
+    void CodeBlock(const TCodeBild& code, double kanteMm, const QStringList& zeilen) override;
 
     // A default printer is set up; a facility that prints into a file always has its printer.
     bool Eingerichtet() const override;
@@ -65,6 +69,9 @@ private:
     void ZeileAbschliessen();
     // Ends a line that is too wide and goes on below it, at its margin.
     void ZeileFortsetzen(qreal breite);
+    // Begins a new page when `hoehe` does not fit below the current line; a line on an empty
+    // page stays there, as a new page would not hold it either.
+    void PlatzSchaffen(qreal hoehe);
 
     bool m_inDatei = false;
     QString m_pdfDatei;

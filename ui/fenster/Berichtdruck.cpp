@@ -2,11 +2,15 @@
 #include "DURavaduvoreForm.h"
 
 #include "Bericht.h"
+#include "Datenort.h"
 #include "Dialoge.h"
 #include "Drucker.h"
+#include "Fehler.h"
 #include "PdfBericht.h"
 #include "StringGrid.h"
+#include "Ueberweisungen.h"
 #include "Uhr.h"
+#include "WGAusgaben.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -22,6 +26,21 @@ const QString KeinDruckerFrage =
     QStringLiteral("Es ist kein Drucker eingerichtet. Soll der Bericht stattdessen als PDF-Datei "
                    "gespeichert werden?");
 
+// The user's documents folder, or the home folder where there is none.
+QString DokumenteOrdner()
+{
+    QString ordner = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (ordner.isEmpty() || !QFileInfo(ordner).isDir())
+        ordner = QDir::homePath();
+    return ordner;
+}
+
+bool DieselbeDatei(const QString& a, const QString& b)
+{
+    const QString kanonischA = QFileInfo(a).canonicalFilePath();
+    return !kanonischA.isEmpty() && kanonischA == QFileInfo(b).canonicalFilePath();
+}
+
 } // namespace
 
 void TDURavaduvoreForm::SpdBtnDruckenClick()
@@ -35,8 +54,10 @@ void TDURavaduvoreForm::BerichtDrucken()
         BerichtAlsPdfAnbieten();
         return;
     }
-    BerichtSchreiben(*m_umgebung.Drucker, BerichtInhalt(), m_umgebung.Uhr->Jetzt().date(),
+    const TBericht bericht = BerichtInhalt();
+    BerichtSchreiben(*m_umgebung.Drucker, bericht, m_umgebung.Uhr->Jetzt().date(),
                      m_umgebung.Locale);
+    BerichtAufbewahren(bericht, QStringLiteral("Der Bericht wurde gedruckt"), QString());
 }
 
 // Most home machines have no printer; the report can still be had as a file. No, Cancel and a
@@ -50,16 +71,37 @@ void TDURavaduvoreForm::BerichtAlsPdfAnbieten()
                                            PdfVorschlag(), QStringLiteral("PDF-Dateien (*.pdf)"));
     if (ziel.isEmpty())
         return;
-    BerichtAlsPdfSchreiben(*m_umgebung.Drucker, BerichtInhalt(), m_umgebung.Uhr->Jetzt().date(),
+    const TBericht bericht = BerichtInhalt();
+    BerichtAlsPdfSchreiben(*m_umgebung.Drucker, bericht, m_umgebung.Uhr->Jetzt().date(),
                            m_umgebung.Locale, ziel);
+    BerichtAufbewahren(bericht, QStringLiteral("Der Bericht wurde als PDF-Datei gespeichert"),
+                       ziel);
 }
 
 QString TDURavaduvoreForm::PdfVorschlag() const
 {
-    QString ordner = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (ordner.isEmpty() || !QFileInfo(ordner).isDir())
-        ordner = QDir::homePath();
-    return QDir(ordner).filePath(PdfDateiName(Zeitraum(), m_umgebung.Locale));
+    return QDir(DokumenteOrdner()).filePath(PdfDateiName(Zeitraum(), m_umgebung.Locale));
+}
+
+// Every report that is printed or saved is also kept where the flat finds it again; a report of
+// the same period replaces the older copy. The report itself is out by then: a copy that cannot
+// be kept does not undo it, the user is only told why the copy is missing.
+void TDURavaduvoreForm::BerichtAufbewahren(const TBericht& bericht, const QString& getan,
+                                           const QString& gespeichert)
+{
+    const QString ordner =
+        AblageVerzeichnis(ProgrammPfad, m_umgebung.InstallationsPfad, DokumenteOrdner());
+    const QString name = PdfDateiName(Zeitraum(), m_umgebung.Locale);
+    // The PDF file the user chose may already be the copy.
+    if (!gespeichert.isEmpty() && DieselbeDatei(gespeichert, QDir(ordner).filePath(name)))
+        return;
+    try {
+        BerichtAblegen(*m_umgebung.Drucker, bericht, m_umgebung.Uhr->Jetzt().date(),
+                       m_umgebung.Locale, ordner, name);
+    } catch (const TFehler& fehler) {
+        m_umgebung.Dialoge->Warnung(getan + QStringLiteral(", nur seine Kopie fehlt: ") +
+                                    fehler.Meldung());
+    }
 }
 
 // The report copies what the window shows; it computes nothing.
@@ -78,6 +120,10 @@ TBericht TDURavaduvoreForm::BerichtInhalt() const
     bericht.TageImZeitraum = EditTageImZeitraum->text();
     bericht.GesamtFehltage = EditGesamtFehltage->text();
     bericht.Geldwechsel = GeldwechselZeilenWieGezeigt();
+    // The slips come from the payments the proposal shown was made of, with the bank accounts
+    // the records hold now.
+    bericht.Ueberweisungen =
+        UeberweisungenErstellen(m_zahlungen, *PersonenAusgaben, bericht.Titel, m_umgebung.Locale);
     return bericht;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Geldwechsel.h"
 #include "Umgebung.h"
 #include "Version.h"
 #include "Zeitraum.h"
@@ -216,6 +217,10 @@ private:
     TBericht BerichtInhalt() const;
     // The name the PDF file of the report is offered under, in the user's documents folder.
     QString PdfVorschlag() const;
+    // Keeps the report printed or saved (`getan` says which) as a PDF file in the reports'
+    // folder, unless `gespeichert` already is that file; a failure is shown as a warning.
+    void BerichtAufbewahren(const TBericht& bericht, const QString& getan,
+                            const QString& gespeichert);
     QStringList GeldwechselZeilenWieGezeigt() const;
     // The rows of the result table below its heading; no rows leave one empty row.
     void TabelleFuellen(const std::vector<TErgebnisZeile>& zeilen);
@@ -230,4 +235,6 @@ private:
     // mouse alone, which no key release has stored); the program's own moves change nothing.
     QStringList m_rasterStand[2];
     bool m_gezeigt = false;
+    // The payments of the proposal the results page shows, for the report's transfer slips.
+    std::vector<TZahlung> m_zahlungen;
 };

@@ -53,4 +53,5 @@ void TDURavaduvoreForm::Berechnen()
     static const std::vector<TErgebnisZeile> keine;
     TabelleFuellen(ergebnis.GenugLeute ? ergebnis.Zeilen : keine);
     MemoGeld->setPlainText(ergebnis.Geldwechsel.join(QLatin1Char('\n')));
+    m_zahlungen = ergebnis.Zahlungen;
 }

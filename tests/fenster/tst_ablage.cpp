@@ -1,0 +1,162 @@
+// Every report kept: each report the real window prints or saves as a PDF file is also kept as
+// a PDF file, beside the data of a copy of the program and in the documents folder of an
+// installed one; a report of the same period replaces the older copy, and a copy that cannot be
+// kept leaves the print as it was and says why.
+#include "DruckTesthilfen.h"
+#include "Fensterprobe.h"
+#include "Haushalte.h"
+#include "Heimordner.h"
+
+#include <QDir>
+#include <QStandardPaths>
+
+namespace {
+
+const QString Name = QStringLiteral("Abrechnung November 2026.pdf");
+
+QStringList Dateien(const QString& ordner)
+{
+    return QDir(ordner).entryList(QDir::Files | QDir::Hidden | QDir::Dirs | QDir::NoDotAndDotDot,
+                                  QDir::Name);
+}
+
+bool PdfWerkzeugDa()
+{
+    return !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty();
+}
+
+} // namespace
+
+class TestAblage : public QObject {
+    Q_OBJECT
+
+    THeimOrdner m_heim;
+
+    // The window on the results page; as an installed program when asked, whose data folder is
+    // then the probe's folder, as it is for a copy.
+    static void Starten(TFensterProbe& probe, bool installiert)
+    {
+        if (installiert) {
+            const QString bin = probe.verzeichnis.filePath(QStringLiteral("bin"));
+            QVERIFY(QDir().mkpath(bin));
+            probe.programmVerzeichnis = bin;
+            probe.installationsVerzeichnis = bin;
+            probe.benutzerDatenVerzeichnis = probe.verzeichnis.path();
+        }
+        probe.Datei(HaushaltMonat);
+        probe.Starten();
+        probe.Seite(1);
+    }
+
+    QString Ablage(const TFensterProbe& probe, bool installiert) const
+    {
+        return installiert
+                   ? QDir(m_heim.Dokumente()).filePath(QStringLiteral("Quendal-Abrechnungen"))
+                   : probe.verzeichnis.filePath(QStringLiteral("Abrechnungen"));
+    }
+
+private Q_SLOTS:
+    void initTestCase() { m_heim.Einrichten(); }
+
+    void kopieJedesBerichts_data()
+    {
+        QTest::addColumn<bool>("installiert");
+        QTest::newRow("a copy keeps them beside its data") << false;
+        QTest::newRow("an installed program in the documents folder") << true;
+    }
+
+    void kopieJedesBerichts()
+    {
+        QFETCH(bool, installiert);
+        if (!PdfWerkzeugDa())
+            QSKIP("pdftotext (poppler-utils) is not installed; the PDF cannot be read back");
+        TFensterProbe probe;
+        Starten(probe, installiert);
+        const QString ordner = Ablage(probe, installiert);
+        QVERIFY(!QFileInfo::exists(ordner));
+
+        probe.Klicken("SpdBtnDrucken");
+        QCOMPARE(probe.drucker.Auftraege.size(), 1);
+        QCOMPARE(probe.dialoge.Aufrufe.size(), 0);
+        QCOMPARE(Dateien(ordner), QStringList{Name});
+        const QString kopie = QDir(ordner).filePath(Name);
+        QCOMPARE(OhneEinzug(SeitenText(kopie).value(0)), WiePdfText(probe.drucker.Texte()));
+
+        // Printed again after a change: the copy of the same period is replaced, nothing else
+        // is left in the folder.
+        probe.Control<QLineEdit>("EditFehltage")->setText(QStringLiteral("3"));
+        probe.Klicken("SpdBtnDrucken");
+        QCOMPARE(probe.dialoge.Aufrufe.size(), 0);
+        QVERIFY(probe.drucker.Texte().contains(QStringLiteral("  Gesamtfehltage   : 3")));
+        QCOMPARE(Dateien(ordner), QStringList{Name});
+        QCOMPARE(OhneEinzug(SeitenText(kopie).value(0)), WiePdfText(probe.drucker.Texte()));
+
+        // The report saved as a PDF file where there is no printer is kept too.
+        probe.Control<QLineEdit>("EditFehltage")->setText(QStringLiteral("4"));
+        QTemporaryDir anderswo;
+        probe.AlsPdfDrucken(anderswo.filePath(QStringLiteral("bericht.pdf")));
+        QCOMPARE(probe.dialoge.Texte(QStringLiteral("Warnung")), QStringList());
+        QCOMPARE(Dateien(anderswo.path()), QStringList{"bericht.pdf"});
+        QCOMPARE(Dateien(ordner), QStringList{Name});
+        QVERIFY(SeitenText(kopie).value(0).contains(QStringLiteral("Gesamtfehltage   : 4")));
+    }
+
+    // The PDF file the user chose may be the copy itself: it is written once.
+    void pdfDateiIstDieKopie()
+    {
+        TFensterProbe probe;
+        Starten(probe, false);
+        const QString ordner = Ablage(probe, false);
+        QVERIFY(QDir().mkpath(ordner));
+        probe.AlsPdfDrucken(QDir(ordner).filePath(Name));
+        QCOMPARE(probe.drucker.PdfPfade.size(), 1);
+        QCOMPARE(probe.dialoge.Texte(QStringLiteral("Warnung")), QStringList());
+        QCOMPARE(Dateien(ordner), QStringList{Name});
+    }
+
+    void kopieScheitert_data()
+    {
+        QTest::addColumn<bool>("druckerDa");
+        QTest::addColumn<QString>("getan");
+        QTest::newRow("printed") << true << QStringLiteral("Der Bericht wurde gedruckt");
+        QTest::newRow("saved as a PDF file")
+            << false << QStringLiteral("Der Bericht wurde als PDF-Datei gespeichert");
+    }
+
+    // A folder in which no copy can be kept: the report is out all the same, and the user is
+    // told why its copy is missing.
+    void kopieScheitert()
+    {
+        QFETCH(bool, druckerDa);
+        QFETCH(QString, getan);
+        TFensterProbe probe;
+        Starten(probe, false);
+        const QString ordner = Ablage(probe, false);
+        QVERIFY(DateiSchreiben(ordner, "kein Ordner"));
+        QTemporaryDir anderswo;
+        const QString pdf = anderswo.filePath(QStringLiteral("bericht.pdf"));
+        probe.drucker.DruckerDa = druckerDa;
+        probe.dialoge.Antworten = {true};
+        probe.dialoge.Dateien = {pdf};
+        probe.Klicken("SpdBtnDrucken");
+
+        QCOMPARE(probe.dialoge.Texte(QStringLiteral("Fehler")), QStringList());
+        QCOMPARE(probe.dialoge.Texte(QStringLiteral("Warnung")),
+                 QStringList{getan + QStringLiteral(", nur seine Kopie fehlt: Der Bericht konnte "
+                                                    "nicht als PDF-Datei \"%1/%2\" gespeichert "
+                                                    "werden. \"%1\" ist kein Ordner.")
+                                         .arg(ordner, Name)});
+        if (druckerDa) {
+            QCOMPARE(probe.drucker.Auftraege.size(), 1);
+            QVERIFY(probe.drucker.Texte().size() > 20);
+        } else {
+            QCOMPARE(Dateien(anderswo.path()), QStringList{"bericht.pdf"});
+        }
+        QCOMPARE(DateiInhalt(ordner), QByteArray("kein Ordner"));
+        QCOMPARE(Dateien(probe.verzeichnis.path()),
+                 QStringList({"Abrechnungen", "quendal_data.cfg", "quendal_data.cfg.lock"}));
+    }
+};
+
+QTEST_MAIN(TestAblage)
+#include "tst_ablage.moc"

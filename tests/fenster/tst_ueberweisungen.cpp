@@ -1,0 +1,178 @@
+// The transfer slips of the real window: a household with bank accounts printed into a PDF file
+// whose GiroCodes a scanner reads back, households without a receiver's account printed exactly
+// as before, and bank accounts that survive a start, a close and another person's removal.
+#include "DruckTesthilfen.h"
+#include "Fensterprobe.h"
+#include "Haushalte.h"
+#include "WGAusgaben.h"
+
+#include <QStandardPaths>
+
+namespace {
+
+const QString Trenner =
+    QStringLiteral("  ---------------------------------------------------------------");
+
+// What a banking app reads from the codes: UTF-8, one line per field, nothing after the
+// reference text.
+const QList<QByteArray> CodesAnAnna = {
+    QByteArray("BCD\n002\n1\nSCT\n\nAnna M\xc3\xbcller-L\xc3\xbc"
+               "denscheidt\nDE89370400440532013000\nEUR100.00\n\n\n"
+               "Abrechnung f\xc3\xbcr November 2026, Bert"),
+    QByteArray("BCD\n002\n1\nSCT\n\nAnna M\xc3\xbcller-L\xc3\xbc"
+               "denscheidt\nDE89370400440532013000\nEUR50.00\n\n\n"
+               "Abrechnung f\xc3\xbcr November 2026, J\xc3\xbcrgen"),
+};
+
+QString Block(const QString& zeile, const QString& betrag, const QString& zahler)
+{
+    return QStringLiteral("  [Code] ") + zeile +
+           QStringLiteral(" / Kontoinhaber     : Anna Müller-Lüdenscheidt / IBAN             : "
+                          "DE89 3704 0044 0532 0130 00 / Betrag           : ") +
+           betrag + QStringLiteral(" EUR / Verwendungszweck : Abrechnung für November 2026, ") +
+           zahler;
+}
+
+bool WerkzeugeDa()
+{
+    return HatCodeWerkzeuge() &&
+           !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty();
+}
+
+} // namespace
+
+class TestUeberweisungen : public QObject {
+    Q_OBJECT
+
+    // The window with the household, on the results page.
+    static void Starten(TFensterProbe& probe, const QString& datei)
+    {
+        probe.Datei(datei);
+        probe.Starten();
+        probe.Seite(1);
+    }
+
+private Q_SLOTS:
+    void girocodesImPdf()
+    {
+        if (!WerkzeugeDa())
+            QSKIP("pdftotext, pdftoppm (poppler-utils) or zbarimg (zbar-tools) is missing");
+        TFensterProbe probe;
+        Starten(probe, HaushaltMitKonten);
+        QCOMPARE(probe.Geldwechsel(), QStringList({"Jürgen -> Anna: 50,00", "Bert -> Anna: 100,00",
+                                                   "Bert -> Carla: 50,00"}));
+
+        // On the printer: the report, then the page of slips in the proposal's order.
+        probe.Klicken("SpdBtnDrucken");
+        const QStringList gedruckt = probe.drucker.Texte();
+        const qsizetype umbruch = gedruckt.indexOf(QStringLiteral("\f"));
+        QVERIFY(umbruch > 20);
+        QVERIFY(gedruckt[umbruch - 1].contains(QStringLiteral("Erstellt mit")));
+        const QStringList seite = {
+            QString(),
+            QString(),
+            QStringLiteral("  Überweisungen"),
+            Trenner,
+            QString(),
+            QStringLiteral("  Die Banking-App füllt die Überweisung aus, wenn sie den"),
+            QStringLiteral("  GiroCode scannt (Foto- oder QR-Überweisung)."),
+            QString(),
+            Block(QStringLiteral("Jürgen -> Anna: 50,00"), QStringLiteral("50,00"),
+                  QStringLiteral("Jürgen")),
+            QString(),
+            Block(QStringLiteral("Bert -> Anna: 100,00"), QStringLiteral("100,00"),
+                  QStringLiteral("Bert")),
+            QString(),
+            QStringLiteral("  Bert -> Carla: 50,00"),
+            QStringLiteral("  keine Bankverbindung hinterlegt"),
+            QString(),
+        };
+        QCOMPARE(gedruckt.mid(umbruch + 1), seite);
+
+        // Into a PDF file: the report on its page as printed, the slips on the next, and a
+        // scanner reads one code for each payment to a person with an IBAN.
+        QTemporaryDir ablage;
+        const QString ziel = ablage.filePath(QStringLiteral("bericht.pdf"));
+        probe.AlsPdfDrucken(ziel);
+        QCOMPARE(probe.dialoge.Texte(QStringLiteral("Fehler")), QStringList());
+        QCOMPARE(probe.dialoge.Texte(QStringLiteral("Warnung")), QStringList());
+
+        const QList<QStringList> seiten = SeitenText(ziel);
+        QCOMPARE(seiten.size(), 2);
+        QCOMPARE(OhneEinzug(seiten[0]), WiePdfText(gedruckt.mid(0, umbruch)));
+        const QString zweite = seiten[1].join(u'\n');
+        for (const char* text : {"Überweisungen", "Bert -> Anna: 100,00",
+                                 "IBAN             : DE89 3704 0044 0532 0130 00",
+                                 "Bert -> Carla: 50,00", "keine Bankverbindung hinterlegt"}) {
+            QVERIFY2(zweite.contains(QString::fromUtf8(text)), text);
+        }
+        QCOMPARE(GiroCodesLesen(ziel, 1), QList<QByteArray>());
+        QCOMPARE(GiroCodesLesen(ziel, 2), CodesAnAnna);
+    }
+
+    void ohneKontoDerEmpfaengerWieBisher_data()
+    {
+        QTest::addColumn<QString>("datei");
+        QTest::newRow("nobody has a bank account") << HaushaltMonat;
+        QTest::newRow("only the payer has one")
+            << QString(HaushaltMonat).append(QStringLiteral("IBAN=DE89370400440532013000\n"));
+        QTest::newRow("the receiver's IBAN fails the check")
+            << QString(HaushaltMonat)
+                   .replace(QStringLiteral("Dabei=1\n[Bert]"),
+                            QStringLiteral("Dabei=1\nIBAN=DE88370400440532013000\n[Bert]"));
+    }
+
+    // Without a receiver's bank account the report is printed as it always was.
+    void ohneKontoDerEmpfaengerWieBisher()
+    {
+        QFETCH(QString, datei);
+        TFensterProbe vorher;
+        Starten(vorher, HaushaltMonat);
+        vorher.Klicken("SpdBtnDrucken");
+
+        TFensterProbe probe;
+        Starten(probe, datei);
+        probe.Klicken("SpdBtnDrucken");
+        QCOMPARE(probe.drucker.Beschreibung(), vorher.drucker.Beschreibung());
+        QVERIFY(!probe.drucker.Aufrufe.contains(QStringLiteral("NeueSeite")));
+        QVERIFY(!probe.drucker.Aufrufe.contains(QStringLiteral("CodeBlock")));
+    }
+
+    void kontenBleiben()
+    {
+        TFensterProbe probe;
+        probe.Datei(HaushaltMitKonten);
+        probe.Starten();
+        QVERIFY(probe.Schliessen());
+        const QString anna =
+            QStringLiteral("[Anna]\nFehltage=0\nAusgaben=300#*\nBeschreibungen=#*\nDabei=1\n"
+                           "IBAN=DE89370400440532013000\nKontoinhaber=Anna Müller-Lüdenscheidt\n");
+        QVERIFY2(probe.Text().contains(anna), qPrintable(probe.Text()));
+        QVERIFY(probe.Text().contains(QStringLiteral("Dabei=1\nIBAN=CH9300762011623852957\n")));
+
+        // The next start, once the closed window has gone with its lock.
+        probe.fenster.reset();
+        probe.Starten();
+        const TWGAusgaben& haushalt = *probe.fenster->PersonenAusgaben;
+        QCOMPARE(haushalt.FindeName(QStringLiteral("Anna"))->IBAN,
+                 QStringLiteral("DE89370400440532013000"));
+        QCOMPARE(haushalt.FindeName(QStringLiteral("Anna"))->Kontoinhaber,
+                 QStringLiteral("Anna Müller-Lüdenscheidt"));
+        QCOMPARE(haushalt.FindeName(QStringLiteral("Bert"))->IBAN,
+                 QStringLiteral("CH9300762011623852957"));
+
+        // Bert goes with his account at once; Anna's stays, also through the next close.
+        auto* dabei = probe.Control<TSortierteListe>("LBoxDabeiNamen");
+        dabei->SetItemIndex(dabei->Suchen(QStringLiteral("Bert")));
+        probe.dialoge.Antworten = {true};
+        probe.Klicken("SpdBtnNamenLoeschen");
+        QVERIFY(!probe.Text().contains(QStringLiteral("CH93")));
+        QVERIFY(probe.Text().contains(anna));
+        QVERIFY(probe.Schliessen());
+        QVERIFY(!probe.Text().contains(QStringLiteral("CH93")));
+        QVERIFY(probe.Text().contains(anna));
+    }
+};
+
+QTEST_MAIN(TestUeberweisungen)
+#include "tst_ueberweisungen.moc"
