@@ -1,5 +1,7 @@
 #include "Einstiege.h"
 
+#include "HaushaltsStand.h"
+
 #include "DatenDatei.h"
 #include "Datum.h"
 #include "DatumsText.h"
@@ -111,28 +113,13 @@ QString SchreibenUndLoeschenPruefen(const TIniDokument& dokument, const QString&
     return {};
 }
 
-struct TStand {
-    TZeitraum Zeitraum;
-    TNamenListe NamenListe{Deutsch};
-    TWGAusgaben Haushalt;
-    QStringList Dabei;
-    QStringList NichtDabei;
-    QString Meldung;
-
-    void Laden(const QString& pfad)
-    {
-        TDatenStand stand{Zeitraum, NamenListe, Haushalt, Dabei, NichtDabei};
-        Meldung = TDatenDatei(pfad).DatenLaden(stand, Heute, Deutsch);
-    }
-};
-
 bool GleicheZahl(double a, double b)
 {
     return a == b || (std::isnan(a) && std::isnan(b));
 }
 
 // What a load must give whatever the file holds.
-QString LadungPruefen(const TStand& s)
+QString LadungPruefen(const THaushaltsStand& s)
 {
     if (s.Haushalt.Count() != s.NamenListe.Anzahl())
         return QStringLiteral("Nicht ein Datensatz je Name geladen");
@@ -154,11 +141,12 @@ QString LadungPruefen(const TStand& s)
 
 // A saved and reloaded state must be the state that was saved, except for what the file
 // format drops on purpose: descriptions beside no amount line.
-QString GleichGeladen(const TStand& vorher, const TStand& nachher, const QString& wie)
+QString GleichGeladen(const THaushaltsStand& vorher, const THaushaltsStand& nachher,
+                      const QString& meldung, const QString& wie)
 {
     const auto fehler = [&wie](const QString& was) { return wie + QStringLiteral(": ") + was; };
-    if (!nachher.Meldung.isEmpty())
-        return fehler(QStringLiteral("Meldung beim Laden: ") + nachher.Meldung);
+    if (!meldung.isEmpty())
+        return fehler(QStringLiteral("Meldung beim Laden: ") + meldung);
     const TZeitraum& a = vorher.Zeitraum;
     const TZeitraum& b = nachher.Zeitraum;
     if (a.GanzerMonat != b.GanzerMonat)
@@ -444,12 +432,12 @@ QString DatenDateiEinstieg(QByteArrayView bytes, const QString& verzeichnis)
     if (!DateiSchreiben(pfad, bytes) || (QFile::exists(neu) && !QFile::remove(neu)))
         return QStringLiteral("Arbeitsdateien in %1 nicht schreibbar").arg(verzeichnis);
 
-    TStand erster;
-    erster.Laden(pfad);
+    THaushaltsStand erster(Deutsch);
+    const QString meldung = erster.Laden(TDatenDatei(pfad), Heute);
     if (QString fehler = LadungPruefen(erster); !fehler.isEmpty())
         return fehler;
     // After a broken roster the program ends without writing.
-    if (!erster.Meldung.isEmpty())
+    if (!meldung.isEmpty())
         return {};
 
     // A file read as UTF-8 may hold characters Windows-1252 lacks; the save refuses it then,
@@ -471,9 +459,10 @@ QString DatenDateiEinstieg(QByteArrayView bytes, const QString& verzeichnis)
                                          Deutsch);
         if (WieUtf8(DateiInhalt(pfad)))
             return {};
-        TStand zweiter;
-        zweiter.Laden(pfad);
-        if (QString fehler = GleichGeladen(erster, zweiter, QStringLiteral("Gleiche Datei"));
+        THaushaltsStand zweiter(Deutsch);
+        const QString zweiteMeldung = zweiter.Laden(TDatenDatei(pfad), Heute);
+        if (QString fehler =
+                GleichGeladen(erster, zweiter, zweiteMeldung, QStringLiteral("Gleiche Datei"));
             !fehler.isEmpty())
             return fehler;
 
@@ -486,9 +475,9 @@ QString DatenDateiEinstieg(QByteArrayView bytes, const QString& verzeichnis)
         datei.DatenSpeichern(erster.Zeitraum, erster.Haushalt, erster.NichtDabei, Deutsch);
         if (WieUtf8(DateiInhalt(neu)))
             return {};
-        TStand dritter;
-        dritter.Laden(neu);
-        return GleichGeladen(erster, dritter, QStringLiteral("Neue Datei"));
+        THaushaltsStand dritter(Deutsch);
+        const QString dritteMeldung = dritter.Laden(datei, Heute);
+        return GleichGeladen(erster, dritter, dritteMeldung, QStringLiteral("Neue Datei"));
     } catch (const TFehler& fehler) {
         return QStringLiteral("Geladener Stand nicht speicherbar: ") + fehler.Meldung();
     }

@@ -5,6 +5,7 @@
 #include "Datum.h"
 #include "DatumsText.h"
 #include "Fehler.h"
+#include "HaushaltsStand.h"
 #include "NamenListe.h"
 #include "WGAusgaben.h"
 #include "Zahlenlesen.h"
@@ -23,30 +24,6 @@ QString Probe(const QString& name)
 {
     return QStringLiteral(QUENDAL_TESTDATEN "/") + name;
 }
-
-// What the window holds of the data file: the period, the roster, the household and the two
-// participant lists.
-struct TStand {
-    TZeitraum Zeitraum;
-    TNamenListe NamenListe{Deutsch};
-    TWGAusgaben Haushalt;
-    QStringList Dabei;
-    QStringList NichtDabei;
-    QString Laden(const TDatenDatei& datei, const QDate& heute)
-    {
-        TDatenStand stand{Zeitraum, NamenListe, Haushalt, Dabei, NichtDabei};
-        return datei.DatenLaden(stand, heute, Deutsch);
-    }
-
-    TMiBeWoAusgaben* Person(const QString& name, bool dabei = true)
-    {
-        TMiBeWoAusgaben* person = Haushalt.Add();
-        person->Name = name;
-        NamenListe.Hinzufuegen(name);
-        (dabei ? Dabei : NichtDabei).append(name);
-        return person;
-    }
-};
 
 // A record as "name;absent days;sum;amount|amount;description|description".
 QString Beschreiben(const TMiBeWoAusgaben& person)
@@ -83,7 +60,7 @@ private Q_SLOTS:
         const TDatenDatei datei(pfad);
 
         // 15 November 2002, no data file yet.
-        TStand stand;
+        THaushaltsStand stand;
         QCOMPARE(stand.Laden(datei, QDate(2002, 11, 15)), QString());
         QVERIFY(!QFile::exists(pfad));
         QVERIFY(stand.Zeitraum.GanzerMonat);
@@ -104,7 +81,7 @@ private Q_SLOTS:
         datei.DatenSpeichern(stand.Zeitraum, stand.Haushalt, stand.NichtDabei, Deutsch);
         QCOMPARE(DateiInhalt(pfad), DateiInhalt(Probe(QStringLiteral("datei_beispiel.cfg"))));
 
-        TStand gelesen;
+        THaushaltsStand gelesen;
         QCOMPARE(gelesen.Laden(datei, QDate(2024, 5, 1)), QString());
         QVERIFY(gelesen.Zeitraum.GanzerMonat);
         QCOMPARE(ZeitraumText(gelesen.Zeitraum, Deutsch),
@@ -213,7 +190,7 @@ private Q_SLOTS:
             QVERIFY(QFile::copy(Probe(probe), pfad));
         const QByteArray vorher = DateiInhalt(pfad);
 
-        TStand stand;
+        THaushaltsStand stand;
         const TZeitraum entwurf = stand.Zeitraum;
         QCOMPARE(stand.Laden(TDatenDatei(pfad), heute), meldung);
 
@@ -264,13 +241,13 @@ private Q_SLOTS:
         QTemporaryDir verzeichnis;
         const QString pfad = verzeichnis.filePath(QStringLiteral("quendal_data.cfg"));
         QVERIFY(QFile::copy(Probe(probe), pfad));
-        TStand stand;
+        THaushaltsStand stand;
         QCOMPARE(stand.Laden(TDatenDatei(pfad), QDate(2024, 3, 20)), QString());
         QCOMPARE(Personen(stand.Haushalt).first(), person);
 
         TDatenDatei(pfad).DatenSpeichern(stand.Zeitraum, stand.Haushalt, stand.NichtDabei, Deutsch);
         QCOMPARE(DateiInhalt(pfad), DateiInhalt(Probe(gespeichert)));
-        TStand wieder;
+        THaushaltsStand wieder;
         QCOMPARE(wieder.Laden(TDatenDatei(pfad), QDate(2024, 3, 20)), QString());
         QCOMPARE(Personen(wieder.Haushalt), Personen(stand.Haushalt));
     }
@@ -283,7 +260,7 @@ private Q_SLOTS:
         const QString pfad = verzeichnis.filePath(QStringLiteral("quendal_data.cfg"));
         QVERIFY(QFile::copy(Probe(QStringLiteral("datei_betraege.cfg")), pfad));
         const TDatenDatei datei(pfad);
-        TStand stand;
+        THaushaltsStand stand;
         QCOMPARE(stand.Laden(datei, QDate(2024, 3, 20)), QString());
         datei.DatenSpeichern(stand.Zeitraum, stand.Haushalt, stand.NichtDabei, Deutsch);
         QCOMPARE(DateiInhalt(pfad),
@@ -449,7 +426,7 @@ private Q_SLOTS:
         QTemporaryDir verzeichnis;
         const QString pfad = verzeichnis.filePath(QStringLiteral("quendal_data.cfg"));
         const TDatenDatei datei(pfad);
-        TStand stand;
+        THaushaltsStand stand;
         stand.Zeitraum.GanzerMonat = !eintaegig;
         stand.Zeitraum.Von = MitTag(stand.Zeitraum.Von, QDate(2026, 12, 15));
         stand.Zeitraum.Bis = MitTag(stand.Zeitraum.Von, QDate(2026, 12, 15)) + 0.01;
@@ -462,7 +439,7 @@ private Q_SLOTS:
         const QByteArray erste = DateiInhalt(pfad);
         QVERIFY2(erste.contains(zeilen), erste.constData());
 
-        TStand gelesen;
+        THaushaltsStand gelesen;
         QCOMPARE(gelesen.Laden(datei, QDate(2026, 12, 20)), QString());
         datei.DatenSpeichern(gelesen.Zeitraum, gelesen.Haushalt, gelesen.NichtDabei, Deutsch);
         QCOMPARE(DateiInhalt(pfad), erste);
@@ -492,7 +469,7 @@ private Q_SLOTS:
         QFETCH(QDate, bis);
         QFETCH(int, vieleZeilen);
 
-        TStand stand;
+        THaushaltsStand stand;
         stand.Zeitraum.GanzerMonat = ganzerMonat;
         stand.Zeitraum.Von = MitTag(stand.Zeitraum.Von, von);
         stand.Zeitraum.Bis = MitTag(stand.Zeitraum.Bis, bis);
@@ -523,7 +500,7 @@ private Q_SLOTS:
             datei.NamenListeSchreiben(stand.NamenListe, name);
         datei.DatenSpeichern(stand.Zeitraum, stand.Haushalt, stand.NichtDabei, Deutsch);
 
-        TStand gelesen;
+        THaushaltsStand gelesen;
         QCOMPARE(gelesen.Laden(datei, QDate(2024, 3, 20)), QString());
         QCOMPARE(gelesen.Zeitraum.GanzerMonat, ganzerMonat);
         QCOMPARE(TagVonWert(gelesen.Zeitraum.Von), von);
@@ -720,7 +697,7 @@ private Q_SLOTS:
         QVERIFY(QFile::copy(Probe(QStringLiteral("datei_beispiel.cfg")), pfad));
         const QByteArray vorher = DateiInhalt(pfad);
 
-        TStand stand;
+        THaushaltsStand stand;
         TMiBeWoAusgaben* anna = stand.Person(QStringLiteral("Anna"));
         anna->Ausgaben = ausgaben;
         anna->Beschreibungen = beschreibungen;
@@ -751,7 +728,7 @@ private Q_SLOTS:
         QVERIFY(
             DateiSchreiben(pfad, DateiInhalt(Probe(QStringLiteral("datei_bankverbindung.cfg")))));
         const TDatenDatei datei(pfad);
-        TStand stand;
+        THaushaltsStand stand;
         QCOMPARE(stand.Laden(datei, QDate(2026, 12, 15)), QString());
         const auto bank = [&stand](const char* name) {
             const TMiBeWoAusgaben* person = stand.Haushalt.FindeName(QString::fromLatin1(name));
@@ -773,7 +750,7 @@ private Q_SLOTS:
                             "Dabei=1\r\nIBAN=CH9300762011623852957\r\n"
                             "[Carla]\r\nFehltage=0\r\nAusgaben=\r\nBeschreibungen=\r\n"
                             "Dabei=1\r\nIBAN=DE00 1234\r\n"));
-        TStand wieder;
+        THaushaltsStand wieder;
         QCOMPARE(wieder.Laden(datei, QDate(2026, 12, 15)), QString());
         datei.DatenSpeichern(wieder.Zeitraum, wieder.Haushalt, wieder.NichtDabei, Deutsch);
         QCOMPARE(DateiInhalt(pfad), gespeichert);
@@ -889,7 +866,7 @@ private Q_SLOTS:
                                "irgendwas\r\n\r\n");
         QVERIFY(DateiSchreiben(pfad, fremd + DateiInhalt(Probe("datei_beispiel.cfg"))));
         const TDatenDatei datei(pfad);
-        TStand stand;
+        THaushaltsStand stand;
         QCOMPARE(stand.Laden(datei, QDate(2024, 3, 20)), QString());
         stand.Person(QStringLiteral("Carla"));
         datei.NamenListeSchreiben(stand.NamenListe, QStringLiteral("Carla"));
@@ -905,7 +882,7 @@ private Q_SLOTS:
         const QByteArray vorher = DateiInhalt(pfad);
         const TDatenDatei datei(pfad);
 
-        TStand stand;
+        THaushaltsStand stand;
         stand.Person(QStringLiteral("Anna"));
         stand.Person(QStringLiteral("wg"));
         QVERIFY_THROWS_EXCEPTION(TFehler,
@@ -939,7 +916,7 @@ private Q_SLOTS:
         const TDatenDatei datei(pfad);
 
         // Enough names to make the new file larger than the limit.
-        TStand stand;
+        THaushaltsStand stand;
         for (int i = 0; i < 200; ++i)
             stand.Person(QStringLiteral("Person %1").arg(i));
         try {
