@@ -8,9 +8,18 @@
 
 namespace {
 
+// The report's layout: its typewriter face and sizes in points, the width of the separating
+// lines and of the table's columns in characters.
+const QString TextSchrift = QStringLiteral("Courier New");
+constexpr int TextGroesse = 12;
+constexpr int SchlussGroesse = 10;
+constexpr int TrennlinienBreite = 63;
+constexpr int NamensSpalte = 30;
+constexpr int ZahlenSpalte = 10;
+
 QString Trennlinie()
 {
-    return QStringLiteral("  ") + QString(63, u'-');
+    return QStringLiteral("  ") + QString(TrennlinienBreite, u'-');
 }
 
 // The closing line uses a decorative font when the printer has one, else "Arial". The printer's
@@ -66,12 +75,12 @@ void Inhalt(TDrucker& drucker, const TBericht& bericht, const QDate& heute, cons
     ZeileSchreiben(drucker, Trennlinie());
     drucker.ZeileEnde();
 
-    // The two blanks are drawn at 12 points before the size changes, so the closing line keeps
-    // the height of the report's text.
+    // The two blanks are drawn in the text's size before the size changes, so the closing line
+    // keeps the height of the report's text.
     drucker.SchriftName(SchlussSchrift(drucker.Schriften()));
     drucker.Schreiben(QStringLiteral("  "));
     drucker.Leeren();
-    drucker.SchriftGroesse(10);
+    drucker.SchriftGroesse(SchlussGroesse);
     // The closing line names version 1.1 whatever the program's version.
     drucker.Schreiben(QStringLiteral("  Erstellt mit \"Quendal 1.1\" am ") +
                       locale.toString(heute, QStringLiteral("dd. MMMM yyyy")));
@@ -110,8 +119,8 @@ void UeberweisungSchreiben(TDrucker& drucker, const TUeberweisung& u)
 void UeberweisungenSchreiben(TDrucker& drucker, const TBericht& bericht)
 {
     drucker.NeueSeite();
-    drucker.SchriftName(QStringLiteral("Courier New"));
-    drucker.SchriftGroesse(12);
+    drucker.SchriftName(TextSchrift);
+    drucker.SchriftGroesse(TextGroesse);
     drucker.ZeileEnde();
     drucker.ZeileEnde();
     drucker.SchriftFett(true);
@@ -135,8 +144,8 @@ void BerichtSchreiben(TDrucker& drucker, const TBericht& bericht, const QDate& h
                       const QLocale& locale)
 {
     // The font is set in full each time: the previous report ended in the closing font.
-    drucker.SchriftName(QStringLiteral("Courier New"));
-    drucker.SchriftGroesse(12);
+    drucker.SchriftName(TextSchrift);
+    drucker.SchriftGroesse(TextGroesse);
     drucker.SchriftFett(false);
     drucker.Hochformat();
 
@@ -159,7 +168,8 @@ void BerichtSchreiben(TDrucker& drucker, const TBericht& bericht, const QDate& h
 
 QString TabellenZeile(const QStringList& zellen)
 {
-    return QStringLiteral("  ") + zellen.value(0).leftJustified(30) + u' ' +
-           zellen.value(1).leftJustified(10) + u' ' + zellen.value(2).leftJustified(10) + u' ' +
-           zellen.value(3).leftJustified(10);
+    return QStringLiteral("  ") + zellen.value(0).leftJustified(NamensSpalte) + u' ' +
+           zellen.value(1).leftJustified(ZahlenSpalte) + u' ' +
+           zellen.value(2).leftJustified(ZahlenSpalte) + u' ' +
+           zellen.value(3).leftJustified(ZahlenSpalte);
 }
