@@ -11,6 +11,7 @@ PAKETE=(
     poppler-utils
     xdg-utils
     xvfb xauth xdotool
+    dbus at-spi2-core python3-pyatspi
     clang libclang-rt-14-dev clang-format
     librsvg2-bin dpkg-dev desktop-file-utils appstream
 )
