@@ -11,6 +11,7 @@
 #include <QHash>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QListWidget>
 #include <QPointer>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -495,5 +496,15 @@ void ZelleMelden(TStringGrid* grid)
         return;
     QAccessibleEvent ereignis(grid, QAccessible::Focus);
     ereignis.setChild(KindIndex(*grid, aktuell.row() - grid->FixedRows(), aktuell.column()));
+    QAccessible::updateAccessibility(&ereignis);
+}
+
+void EintragMelden(QListWidget* liste)
+{
+    if (!QAccessible::isActive() || !liste->hasFocus() || liste->currentRow() < 0)
+        return;
+    // The child of Qt's reading of a list: its entries in their order.
+    QAccessibleEvent ereignis(liste, QAccessible::Focus);
+    ereignis.setChild(liste->currentRow());
     QAccessible::updateAccessibility(&ereignis);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+class QListWidget;
 class TStringGrid;
 
 // What assistive technology (a screen reader on the AT-SPI bus) reads of the controls where Qt's
@@ -25,3 +26,8 @@ void ZugangEinrichten();
 // Tells assistive technology that the grid's current cell has the focus. The grid calls it when
 // its current cell changes while it has the focus, and when it gets the focus.
 void ZelleMelden(TStringGrid* grid);
+
+// Tells assistive technology that the list's current entry has the focus, as Qt does when the
+// current entry changes but not when the list gets the focus: a screen reader then says the list
+// and not the entry the keys start from. The list calls it after it got the focus.
+void EintragMelden(QListWidget* liste);

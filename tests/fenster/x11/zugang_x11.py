@@ -6,8 +6,8 @@ on both pages:
 - no column header is a bare number, and the result table's rows are the people, its heading
   row being its header;
 - a key that changes the period choice tells of no focus anywhere else (the closed calendars of
-  the date pickers claimed it), and a move in the amount grid tells of the cell that gets the
-  focus, headed by its column.
+  the date pickers claimed it), a move in the amount grid tells of the cell that gets the focus,
+  headed by its column, and Tab into a list tells of its current entry.
 Keys go to the program through xdotool. Prints what it read; exits with 1 on the first finding.
 """
 import subprocess
@@ -167,6 +167,14 @@ def main():
     print("Down in the grid: cell %r under %r" % (zellen[-1].name, kopf))
     if kopf != "Beträge" or zellen[-1].name != "3":
         fehler("Down in the grid told of the cell %r under %r" % (zellen[-1].name, kopf))
+
+    # Tab from the grid into the list of the included tells of the list's current entry.
+    fokus.clear()
+    tasten("Tab")
+    eintraege = [o.name for o in fokus if o.getRole() == pyatspi.ROLE_LIST_ITEM]
+    print("Tab into the list: entry %s" % eintraege)
+    if eintraege[-1:] != ["Anna"]:
+        fehler("Tab into the list told of no entry: %s" % [beschreiben(o) for o in fokus])
 
     # The page "Ergebnisse", chosen with the page tab's action.
     reiter = next(o for o in alle(anwendung)
