@@ -10,6 +10,10 @@
 #include <QSignalSpy>
 #include <QTabBar>
 
+#include <memory>
+#include <utility>
+#include <vector>
+
 namespace {
 
 // A household of three in a span of days, Bert not included: every control of the page
@@ -100,15 +104,18 @@ QStringList Zustand(TFensterProbe& probe)
 }
 
 // Every command of the window, with a spy on its running.
-QList<QPair<QAction*, QSignalSpy*>> Befehle(TDURavaduvoreForm* fenster)
+using TSpione = std::vector<std::pair<QAction*, std::unique_ptr<QSignalSpy>>>;
+
+TSpione Befehle(TDURavaduvoreForm* fenster)
 {
-    QList<QPair<QAction*, QSignalSpy*>> befehle;
+    TSpione befehle;
     for (QAction* befehl : fenster->findChildren<QAction*>())
-        befehle.append({befehl, new QSignalSpy(befehl, &QAction::triggered)});
+        befehle.emplace_back(befehl, std::make_unique<QSignalSpy>(befehl, &QAction::triggered));
     return befehle;
 }
 
-QString Gelaufen(const QList<QPair<QAction*, QSignalSpy*>>& befehle)
+// The names of the commands that ran since the last call.
+QString Gelaufen(const TSpione& befehle)
 {
     QStringList namen;
     for (const auto& [befehl, spion] : befehle) {

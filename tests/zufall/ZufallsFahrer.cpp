@@ -669,8 +669,11 @@ TBefund TZufallsFahrer::Befehl(const QString& argument)
     const QString antwort = argument.section(QLatin1Char(' '), 1);
     m_probe->dialoge.Eingaben = {antwort};
     m_probe->dialoge.Antworten = {antwort == QLatin1String("ok") || antwort == QLatin1String("ja")};
-    QTest::keyClick(Tastenziel(m_probe->fenster.get()), taste[0].key(),
-                    taste[0].keyboardModifiers());
+    QWidget* ziel = Tastenziel(m_probe->fenster.get());
+    // A letter with Ctrl types into the drop-down calendar (see ImKalender).
+    if (QChar(QLatin1Char(QTest::keyToAscii(taste[0].key()))).isPrint() && ImKalender(ziel))
+        return {};
+    QTest::keyClick(ziel, taste[0].key(), taste[0].keyboardModifiers());
     return {};
 }
 

@@ -2,7 +2,7 @@
 // one command, which holds the button's hint as its text, its key, its pictures and its
 // handler. A key does exactly what a click on its button does, where and when the button can be
 // clicked: a disabled command's key does nothing here and goes on to the control with the focus,
-// as it did before there were keys.
+// which handles it as any key of its own.
 //
 // A new command takes: its button in the controls (Fensteraufbau.cpp, Bildknopf) and a QAction*
 // named after it in DURavaduvoreForm.h, one row in BefehleAnlegen, its rule below where it is not
