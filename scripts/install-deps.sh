@@ -12,6 +12,7 @@ PAKETE=(
     poppler-utils zbar-tools
     xdg-utils
     xvfb xauth xdotool
+    dbus at-spi2-core python3-pyatspi
     clang libclang-rt-14-dev clang-format shellcheck
     librsvg2-bin dpkg-dev desktop-file-utils appstream
     groff-base man-db lintian

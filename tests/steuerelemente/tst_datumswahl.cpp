@@ -206,6 +206,31 @@ private Q_SLOTS:
         ZeitUnveraendert();
     }
 
+    // The closed calendar does not hear of the date's changes (assistive technology would take
+    // each for a move of the focus into it); opened, it shows the picker's day and the keys
+    // move from there.
+    void kalenderFolgtDemDatum()
+    {
+        m_wahl->SetzeDatum(QDate(2026, 11, 30));
+        m_wahl->setSelectedSection(QDateTimeEdit::MonthSection);
+        QTest::keyClick(m_wahl.get(), Qt::Key_Down);
+        QCOMPARE(m_wahl->date(), QDate(2026, 10, 30));
+
+        QWidget* aufklapp = Aufklappen();
+        QVERIFY(aufklapp->isVisible());
+        QCalendarWidget* kalender = m_wahl->calendarWidget();
+        QCOMPARE(kalender->selectedDate(), QDate(2026, 10, 30));
+        auto* tabelle = kalender->findChild<QTableView*>();
+        QCOMPARE(tabelle->currentIndex().data().toString(), QStringLiteral("30"));
+        QTest::keyClick(tabelle, Qt::Key_Right);
+        QTest::keyClick(tabelle, Qt::Key_Return);
+
+        QVERIFY(!aufklapp->isVisible());
+        QCOMPARE(m_wahl->date(), QDate(2026, 10, 31));
+        QCOMPARE(m_protokoll.last(), QStringLiteral("closeup"));
+        QVERIFY(m_protokoll.contains(QStringLiteral("change 2026-10-31")));
+    }
+
     void kalenderOhneAuswahlGeschlossen()
     {
         QWidget* aufklapp = Aufklappen();

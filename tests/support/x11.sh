@@ -34,3 +34,21 @@ xvfb_starten()
     DISPLAY=:$(cat "$ordner/anzeige")
     export DISPLAY
 }
+
+# fenster_warten PID MUSTER: waits up to 30 s for a visible window of the process whose title
+# matches the pattern, and prints its id. Fails when none appears or the process has ended.
+fenster_warten()
+{
+    local pid=$1 muster=$2 id=""
+    for _ in $(seq 150); do
+        kill -0 "$pid" 2>/dev/null || return 1
+        id=$(timeout 5 xdotool search --all --onlyvisible --pid "$pid" --name "$muster" \
+            2>/dev/null | head -n 1 || true)
+        if [ -n "$id" ]; then
+            echo "$id"
+            return 0
+        fi
+        sleep 0.2
+    done
+    return 1
+}

@@ -25,6 +25,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QInputMethodEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -502,6 +503,7 @@ const TZufallsFahrer::TEintrag TZufallsFahrer::Tabelle[] = {
     {"Eingabe", &TZufallsFahrer::Eingabe},
     {"Einfuegen", &TZufallsFahrer::Einfuegen},
     {"Sperre", &TZufallsFahrer::Sperre},
+    {"Befehl", &TZufallsFahrer::Befehl},
 };
 
 QStringList TZufallsFahrer::AktionsNamen()
@@ -541,7 +543,7 @@ void TZufallsFahrer::Weiter()
 
 TBefund TZufallsFahrer::Ausfuehren(const TAktion& aktion)
 {
-    const TSchnappschuss vorher = Aufnehmen();
+    TSchnappschuss vorher = Aufnehmen();
     m_probe->dialoge.Antworten.clear();
     m_probe->dialoge.Eingaben.clear();
 
@@ -554,12 +556,14 @@ TBefund TZufallsFahrer::Ausfuehren(const TAktion& aktion)
         return Befund("Aktion", QStringLiteral("unbekannte Aktion „%1“").arg(aktion.Name));
 
     // A key pressed and released in the grid (or its open cell) takes the grid over into the
-    // current person at the release, unless an amount was refused.
+    // current person at the release, unless an amount was refused; a command's key runs the
+    // command at the press, and its release takes the grid over into the person then shown.
     const bool tasteImRaster =
         (aktion.Name == QLatin1String("Taste") || aktion.Name == QLatin1String("Zeichen") ||
-         aktion.Name == QLatin1String("Einfuegen")) &&
+         aktion.Name == QLatin1String("Einfuegen") || aktion.Name == QLatin1String("Befehl")) &&
         !QApplication::activePopupWidget() &&
         Gehoert(m_probe->fenster->SGrdWerte, Tastenziel(m_probe->fenster.get()));
+    vorher.TasteImRaster = tasteImRaster;
     TBefund befund = (this->*ausfuehrung)(aktion.Argument);
     Weiter();
     if (!befund.Gefunden() && !m_gesperrt &&
@@ -574,7 +578,9 @@ TBefund TZufallsFahrer::Ausfuehren(const TAktion& aktion)
         befund = NachSchliessen();
     if (!befund.Gefunden())
         befund = Pruefen(vorher, aktion);
-    if (!befund.Gefunden() && tasteImRaster && vorher.Start == m_starts)
+    // A command may have left nobody to show: the grid, disabled, then hears no release.
+    if (!befund.Gefunden() && tasteImRaster && vorher.Start == m_starts &&
+        m_probe->fenster->SGrdWerte->isEnabled())
         befund = UebernahmePruefen();
 
     for (const TSkriptDialoge::TAufruf& aufruf : std::as_const(m_probe->dialoge.Aufrufe))
@@ -648,6 +654,26 @@ TBefund TZufallsFahrer::Schliessen(const QString& antwort)
     // The answer is for the question that follows a save that failed.
     m_probe->dialoge.Antworten = {antwort == QLatin1String("ja")};
     Klicken(m_probe->fenster->SpdBtnClose, {});
+    return {};
+}
+
+// A command's key, pressed where the focus is (an open popup takes it as a key of its own). The
+// rest of the argument answers the command's dialog: the name to add, or "ok" or "ja" for the
+// question of a removal, of clearing all inputs or of ending after a failed save.
+TBefund TZufallsFahrer::Befehl(const QString& argument)
+{
+    const QKeySequence taste = QKeySequence::fromString(argument.section(QLatin1Char(' '), 0, 0),
+                                                        QKeySequence::PortableText);
+    if (taste.count() != 1)
+        return Befund("Aktion", QStringLiteral("unbekannte Befehlstaste „%1“").arg(argument));
+    const QString antwort = argument.section(QLatin1Char(' '), 1);
+    m_probe->dialoge.Eingaben = {antwort};
+    m_probe->dialoge.Antworten = {antwort == QLatin1String("ok") || antwort == QLatin1String("ja")};
+    QWidget* ziel = Tastenziel(m_probe->fenster.get());
+    // A letter with Ctrl types into the drop-down calendar (see ImKalender).
+    if (QChar(QLatin1Char(QTest::keyToAscii(taste[0].key()))).isPrint() && ImKalender(ziel))
+        return {};
+    QTest::keyClick(ziel, taste[0].key(), taste[0].keyboardModifiers());
     return {};
 }
 
@@ -940,6 +966,20 @@ TZufallsFahrer::TSchnappschuss TZufallsFahrer::Aufnehmen() const
     return schnappschuss;
 }
 
+// A person's lines as the grid shows them: one row per amount (one empty row for none), each
+// with the description of its row or none.
+TZufallsFahrer::TPersonStand TZufallsFahrer::WieImRaster(const TPersonStand& stand)
+{
+    TPersonStand gezeigt;
+    const qsizetype zeilen = std::max<qsizetype>(stand.Ausgaben.size(), 1);
+    for (qsizetype zeile = 0; zeile < zeilen; ++zeile) {
+        gezeigt.Ausgaben.append(stand.Ausgaben.value(zeile));
+        gezeigt.Beschreibungen.append(
+            zeile < stand.Ausgaben.size() ? stand.Beschreibungen.value(zeile) : QString());
+    }
+    return gezeigt;
+}
+
 TBefund TZufallsFahrer::Pruefen(const TSchnappschuss& vorher, const TAktion& aktion) const
 {
     TBefund befund = ListenPruefen();
@@ -1111,8 +1151,11 @@ TBefund TZufallsFahrer::AktPersonPruefen(const TSchnappschuss& vorher, const TAk
     if (vorher.Start != m_starts)
         return {};
 
+    // Clearing all inputs by its button or by its key.
     const bool allesGeloescht =
-        aktion.Name == QLatin1String("EingabenLoeschen") && aktion.Argument == QLatin1String("ja");
+        (aktion.Name == QLatin1String("EingabenLoeschen") &&
+         aktion.Argument == QLatin1String("ja")) ||
+        (aktion.Name == QLatin1String("Befehl") && aktion.Argument == QLatin1String("Ctrl+L ja"));
     // While nobody is shown, the fields write into no record.
     if (!vorher.Gezeigt && !gezeigt && !allesGeloescht) {
         for (int i = 0; i < haushalt.Count(); ++i) {
@@ -1146,7 +1189,13 @@ TBefund TZufallsFahrer::AktPersonPruefen(const TSchnappschuss& vorher, const TAk
 
     if (akt && akt != vorher.AktPerson && vorher.Personen.contains(akt)) {
         const TPersonStand& alt = vorher.Personen.value(akt);
-        if (akt->Ausgaben != alt.Ausgaben || akt->Beschreibungen != alt.Beschreibungen) {
+        // A release in the grid may have stored the new person's lines as the grid shows them.
+        const TPersonStand imRaster = WieImRaster(alt);
+        const bool gezeigtGespeichert = vorher.TasteImRaster &&
+                                        akt->Ausgaben == imRaster.Ausgaben &&
+                                        akt->Beschreibungen == imRaster.Beschreibungen;
+        if ((akt->Ausgaben != alt.Ausgaben || akt->Beschreibungen != alt.Beschreibungen) &&
+            !gezeigtGespeichert) {
             return Befund("Raster", QStringLiteral("Das Raster ging in die neu gezeigte Person "
                                                    "„%1“")
                                         .arg(Kurz(akt->Name)));
@@ -1490,6 +1539,28 @@ TAktion TZufallsFahrer::Erzeugen(TZufall& zufall) const
     dazu(4, [&] {
         return aktion("Schliessen",
                       zufall.Wurf(90) ? QStringLiteral("ja") : QStringLiteral("nein"));
+    });
+    // The commands' keys, wherever the focus is: they act only where their buttons could be
+    // clicked.
+    dazu(20, [&] { return aktion("Befehl", QStringLiteral("Ctrl+I")); });
+    dazu(20, [&] { return aktion("Befehl", QStringLiteral("Ctrl+H")); });
+    dazu(5, [&] { return aktion("Befehl", QStringLiteral("Ctrl+P")); });
+    dazu(2, [&] { return aktion("Befehl", QStringLiteral("F1")); });
+    dazu(namen < 3 ? 40 : 6, [&] {
+        return aktion("Befehl",
+                      QStringLiteral("Ctrl+N ") + ZufallsName(zufall, f->NamenListe->Namen()));
+    });
+    dazu(6, [&] {
+        return aktion("Befehl", zufall.Wurf(80) ? QStringLiteral("Ctrl+R ok")
+                                                : QStringLiteral("Ctrl+R abbrechen"));
+    });
+    dazu(3, [&] {
+        return aktion("Befehl", zufall.Wurf(60) ? QStringLiteral("Ctrl+L ja")
+                                                : QStringLiteral("Ctrl+L nein"));
+    });
+    dazu(2, [&] {
+        return aktion("Befehl", zufall.Wurf(90) ? QStringLiteral("Ctrl+Q ja")
+                                                : QStringLiteral("Ctrl+Q nein"));
     });
     dazu(m_gesperrt ? 60 : 4, [&] {
         return aktion("Sperre", m_gesperrt ? QStringLiteral("aus") : QStringLiteral("an"));

@@ -115,6 +115,9 @@ private:
         // An included person is shown (the label names nobody otherwise).
         bool Gezeigt = false;
         QHash<const TMiBeWoAusgaben*, TPersonStand> Personen;
+        // The action's key was pressed in the grid or its open cell: its release there stores
+        // the grid into the person then current.
+        bool TasteImRaster = false;
     };
     // What a close saved, to be found again after the next start.
     struct TGespeichert {
@@ -154,6 +157,7 @@ private:
     TBefund Eingabe(const QString& text);
     TBefund Einfuegen(const QString& text);
     TBefund Sperre(const QString& an);
+    TBefund Befehl(const QString& tasteUndAntwort);
 
     void Starten();
     // After the window has closed: the saved state loads again and saves to the same bytes.
@@ -162,6 +166,7 @@ private:
     TBefund Laden(const TGespeichert& gespeichert);
 
     TSchnappschuss Aufnehmen() const;
+    static TPersonStand WieImRaster(const TPersonStand& stand);
     TGespeichert Stand() const;
     TBefund Pruefen(const TSchnappschuss& vorher, const TAktion& aktion) const;
     TBefund ListenPruefen() const;

@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+class QAction;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -34,8 +35,10 @@ struct TErgebnisZeile;
 // The program's one window: the page "Eingaben" with the period, the participants and the shown
 // person's amounts, the page "Ergebnisse" with the settlement, and the button bar. It owns all
 // state; creating it loads the data file and shows the window, closing it saves.
-// Its handlers are spread over files by subject: Fensteraufbau.cpp (controls, page switch and
-// the print button's rule), Lebenslauf.cpp (start-up, close, help, wiring of the handlers),
+// Its handlers are spread over files by subject: Fensteraufbau.cpp (controls and page switch),
+// Befehle.cpp (the commands of the picture buttons with their keys and enabled rules),
+// Benennung.cpp (the names a screen reader says), Lebenslauf.cpp (start-up, close, help, wiring
+// of the handlers),
 // Zeitraumwahl.cpp (period), Ergebnisanzeige.cpp (settlement), Teilnehmer.cpp (showing a
 // person, roster and participants), Betragsraster.cpp (amount grid and absent days),
 // Berichtdruck.cpp (printing). The handlers read as the steps they take; the computation, the
@@ -133,6 +136,15 @@ public:
     QFrame* Bevel5 = nullptr;
     QToolButton* SpdBtnDrucken = nullptr;
     QToolButton* SpdBtnHelp = nullptr;
+    // The commands the picture buttons show, named after their buttons (Befehle.cpp).
+    QAction* BefehlAktNameDazu = nullptr;
+    QAction* BefehlAktNameRaus = nullptr;
+    QAction* BefehlClose = nullptr;
+    QAction* BefehlLoeschen = nullptr;
+    QAction* BefehlNamenDazu = nullptr;
+    QAction* BefehlNamenLoeschen = nullptr;
+    QAction* BefehlDrucken = nullptr;
+    QAction* BefehlHelp = nullptr;
 
     // Start-up, lifecycle and window commands.
     void FormCreate();
@@ -181,6 +193,10 @@ private:
     void PersonAufbauen();
     void ErgebnisseAufbauen();
     void KnopfleisteAufbauen();
+    // Every command as an action with its text, key, pictures and handler, shown by its button.
+    void BefehleAnlegen();
+    // Every control a user reaches named as a screen reader says it.
+    void Benennen();
     void Verbinden();
     void Zentrieren();
     // A start-up that cannot go on: the message is shown and the program ends without saving.
@@ -193,9 +209,14 @@ private:
     void ZeitraumUebernehmen(const TZeitraum& zeitraum);
     // The label shows the text and takes its width.
     static void Beschriften(QLabel* label, const QString& text);
-    // Enables the print button exactly while the page "Ergebnisse" is shown and at least two
+    // Enables the print command exactly while the page "Ergebnisse" is shown and at least two
     // people are included.
     void DruckknopfSetzen();
+    // Enables the commands that change inputs, and the arrows that live on the page "Eingaben",
+    // exactly while that page is shown.
+    void EingabeBefehleSetzen();
+    // Runs a command's handler through the error guard.
+    void BefehlAusfuehren(void (TDURavaduvoreForm::*handler)());
     // Shows the first included person at start-up, or nobody.
     void ErstePersonZeigen();
     // Nobody is shown: the label says so and the grid takes no input. The grid, the fields and

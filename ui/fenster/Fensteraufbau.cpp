@@ -11,7 +11,6 @@
 #include <QCoreApplication>
 #include <QFrame>
 #include <QHBoxLayout>
-#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -90,19 +89,15 @@ T* Memo(QWidget* eltern, const char* name, int links, int oben, int breite, int 
     return memo;
 }
 
+// A flat picture button outside the keyboard's tab order; its command (Befehle.cpp) gives its
+// hint, pictures and key.
 QToolButton* Bildknopf(QWidget* eltern, const char* name, int links, int oben, int breite,
-                       int hoehe, const QString& hinweis, const QString& bild,
-                       const QString& grauesBild = QString())
+                       int hoehe)
 {
     auto* knopf = Erzeugen<QToolButton>(eltern, name, links, oben, breite, hoehe);
     knopf->setAutoRaise(true);
     knopf->setFocusPolicy(Qt::NoFocus);
-    knopf->setToolTip(hinweis);
     knopf->setIconSize(QSize(16, 16));
-    QIcon icon(bild);
-    if (!grauesBild.isEmpty())
-        icon.addFile(grauesBild, QSize(16, 16), QIcon::Disabled);
-    knopf->setIcon(icon);
     return knopf;
 }
 
@@ -215,14 +210,8 @@ void TDURavaduvoreForm::ZeitraumUndTeilnehmerAufbauen()
         Erzeugen<TSortierteListe>(links, "LBoxDabeiNamen", 16, 160, 185, 89, m_umgebung.Locale);
     LBoxDabeiNamen->setToolTip(
         QStringLiteral("Wer hier steht, wird in der Abrechnung berücksichtigt"));
-    SpdBtnAktNameDazu = Bildknopf(links, "SpdBtnAktNameDazu", 16, 256, 80, 25,
-                                  QStringLiteral("Jemanden in die Abrechnung einbeziehen"),
-                                  QStringLiteral(":/bilder/akt_name_dazu.xpm"),
-                                  QStringLiteral(":/bilder/akt_name_dazu_grau.xpm"));
-    SpdBtnAktNameRaus = Bildknopf(links, "SpdBtnAktNameRaus", 120, 256, 80, 25,
-                                  QStringLiteral("Jemanden aus der Abrechnung herausnehmen"),
-                                  QStringLiteral(":/bilder/akt_name_raus.xpm"),
-                                  QStringLiteral(":/bilder/akt_name_raus_grau.xpm"));
+    SpdBtnAktNameDazu = Bildknopf(links, "SpdBtnAktNameDazu", 16, 256, 80, 25);
+    SpdBtnAktNameRaus = Bildknopf(links, "SpdBtnAktNameRaus", 120, 256, 80, 25);
     Label6 = Beschriftung(links, "Label6", 16, 288, QStringLiteral("Nicht dabei:"));
     ListBoxNichtNamen =
         Erzeugen<TSortierteListe>(links, "ListBoxNichtNamen", 16, 304, 185, 65, m_umgebung.Locale);
@@ -323,24 +312,15 @@ void TDURavaduvoreForm::KnopfleisteAufbauen()
     PanelBottom = Erzeugen<QFrame>(this, "PanelBottom", 0, 407, 547, 27);
     PanelBottom->setFrameStyle(QFrame::Panel | QFrame::Raised);
     QWidget* leiste = PanelBottom;
-    SpdBtnClose = Bildknopf(leiste, "SpdBtnClose", 8, 1, 25, 25, QStringLiteral("Beenden"),
-                            QStringLiteral(":/bilder/beenden.xpm"));
+    SpdBtnClose = Bildknopf(leiste, "SpdBtnClose", 8, 1, 25, 25);
     Bevel4 = Trennlinie(leiste, "Bevel4", 40, 0, 9, 26, true);
-    SpdBtnLoeschen =
-        Bildknopf(leiste, "SpdBtnLoeschen", 48, 1, 25, 25, QStringLiteral("Eingaben löschen"),
-                  QStringLiteral(":/bilder/eingaben_loeschen.xpm"));
+    SpdBtnLoeschen = Bildknopf(leiste, "SpdBtnLoeschen", 48, 1, 25, 25);
     Bevel1 = Trennlinie(leiste, "Bevel1", 80, 0, 9, 26, true);
-    SpdBtnNamenDazu = Bildknopf(leiste, "SpdBtnNamenDazu", 88, 1, 25, 25,
-                                QStringLiteral("Jemand in die Liste aufnehmen"),
-                                QStringLiteral(":/bilder/name_dazu.xpm"));
-    SpdBtnNamenLoeschen = Bildknopf(leiste, "SpdBtnNamenLoeschen", 120, 1, 25, 25,
-                                    QStringLiteral("Jemand fliegt raus aus der Liste"),
-                                    QStringLiteral(":/bilder/name_loeschen.xpm"));
+    SpdBtnNamenDazu = Bildknopf(leiste, "SpdBtnNamenDazu", 88, 1, 25, 25);
+    SpdBtnNamenLoeschen = Bildknopf(leiste, "SpdBtnNamenLoeschen", 120, 1, 25, 25);
     Bevel5 = Trennlinie(leiste, "Bevel5", 152, 1, 9, 26, true);
-    SpdBtnDrucken = Bildknopf(leiste, "SpdBtnDrucken", 160, 1, 25, 25, QStringLiteral("Drucken"),
-                              QStringLiteral(":/bilder/drucken.xpm"));
-    SpdBtnHelp = Bildknopf(leiste, "SpdBtnHelp", 512, 1, 25, 25, QStringLiteral("Hilfe anzeigen"),
-                           QStringLiteral(":/bilder/hilfe.xpm"));
+    SpdBtnDrucken = Bildknopf(leiste, "SpdBtnDrucken", 160, 1, 25, 25);
+    SpdBtnHelp = Bildknopf(leiste, "SpdBtnHelp", 512, 1, 25, 25);
 }
 
 void TDURavaduvoreForm::Beschriften(QLabel* label, const QString& text)
@@ -351,25 +331,14 @@ void TDURavaduvoreForm::Beschriften(QLabel* label, const QString& text)
 
 void TDURavaduvoreForm::PageControlChange()
 {
-    const bool ergebnisse = PageControl->currentWidget() == TabSheetErgebnisse;
     DruckknopfSetzen();
-    SpdBtnNamenDazu->setEnabled(!ergebnisse);
-    SpdBtnNamenLoeschen->setEnabled(!ergebnisse);
-    SpdBtnLoeschen->setEnabled(!ergebnisse);
+    EingabeBefehleSetzen();
     // A hidden memo takes every line but the first for more than it can show, and so a bar;
     // shown, it finds that it needs none, but Qt's scroll area hides the bar only by a queued
     // call. That call runs now, so that the page is never drawn with a bar too many.
     for (QWidget* memo : std::initializer_list<QWidget*>{Memo1, MemoInfo, MemoGeld})
         QCoreApplication::sendPostedEvents(memo, QEvent::MetaCall);
     // A disabled grid cannot take the focus; the focus then stays where it was.
-    if (!ergebnisse && SGrdWerte->isEnabled())
+    if (PageControl->currentWidget() == TabSheetEingaben && SGrdWerte->isEnabled())
         SGrdWerte->setFocus();
-}
-
-// The report needs a settlement between at least two people, and it prints what the page
-// "Ergebnisse" shows: the button is usable only there.
-void TDURavaduvoreForm::DruckknopfSetzen()
-{
-    SpdBtnDrucken->setEnabled(PageControl->currentWidget() == TabSheetErgebnisse &&
-                              LBoxDabeiNamen->Anzahl() >= 2);
 }

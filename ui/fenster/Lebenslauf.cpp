@@ -16,6 +16,7 @@
 #include "StringGrid.h"
 #include "Uhr.h"
 #include "WGAusgaben.h"
+#include "Zugang.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -28,7 +29,6 @@
 #include <QTabWidget>
 #include <QTextDocument>
 #include <QTextEdit>
-#include <QToolButton>
 
 #include <functional>
 #include <utility>
@@ -58,7 +58,12 @@ QString HinweisAlsText(const QString& text)
 TDURavaduvoreForm::TDURavaduvoreForm(const TUmgebung& umgebung, QWidget* parent)
     : QWidget(parent), m_umgebung(umgebung)
 {
+    // Before any control exists: what a screen reader reads of them is decided when it first
+    // asks, and kept.
+    ZugangEinrichten();
     Aufbauen();
+    BefehleAnlegen();
+    Benennen();
     Verbinden();
     FormCreate();
 }
@@ -90,6 +95,11 @@ template <class... A> auto TDURavaduvoreForm::Behandler(void (TDURavaduvoreForm:
     };
 }
 
+void TDURavaduvoreForm::BefehlAusfuehren(void (TDURavaduvoreForm::*handler)())
+{
+    Behandeln([this, handler] { (this->*handler)(); });
+}
+
 void TDURavaduvoreForm::Verbinden()
 {
     connect(PageControl, &QTabWidget::currentChanged, this,
@@ -100,18 +110,7 @@ void TDURavaduvoreForm::Verbinden()
         wahl->OnCloseUp = wahl->OnChange;
     }
     LBoxDabeiNamen->OnClick = Behandler(&TDURavaduvoreForm::LBoxDabeiNamenClick);
-    const std::pair<QToolButton*, void (TDURavaduvoreForm::*)()> knoepfe[] = {
-        {SpdBtnAktNameDazu, &TDURavaduvoreForm::SpdBtnAktNameDazuClick},
-        {SpdBtnAktNameRaus, &TDURavaduvoreForm::SpdBtnAktNameRausClick},
-        {SpdBtnNamenDazu, &TDURavaduvoreForm::SpdBtnNamenDazuClick},
-        {SpdBtnNamenLoeschen, &TDURavaduvoreForm::SpdBtnNamenLoeschenClick},
-        {SpdBtnLoeschen, &TDURavaduvoreForm::SpdBtnLoeschenClick},
-        {SpdBtnClose, &TDURavaduvoreForm::SpdBtnCloseClick},
-        {SpdBtnHelp, &TDURavaduvoreForm::SpdBtnHelpClick},
-        {SpdBtnDrucken, &TDURavaduvoreForm::SpdBtnDruckenClick},
-    };
-    for (const auto& [knopf, handler] : knoepfe)
-        connect(knopf, &QToolButton::clicked, this, Behandler(handler));
+    // The picture buttons' handlers run from their commands (BefehleAnlegen).
     SGrdWerte->OnKeyDown = Behandler(&TDURavaduvoreForm::SGrdWerteKeyDown);
     SGrdWerte->OnKeyUp = Behandler(&TDURavaduvoreForm::SGrdWerteKeyUp);
     SGrdWerte->OnKeyPress = Behandler(&TDURavaduvoreForm::SGrdWerteKeyPress);
@@ -152,8 +151,10 @@ void TDURavaduvoreForm::FormCreate()
         DatenVerzeichnis(ProgrammPfad, m_umgebung.InstallationsPfad, m_umgebung.BenutzerDatenPfad) +
         DatenDateiName);
     // Where the data file lies depends on how the program was started: the panel tells.
-    MemoInfo->setToolTip(
-        HinweisAlsText(QDir::toNativeSeparators(QFileInfo(DatenDatei->Pfad()).absoluteFilePath())));
+    const QString datenPfad =
+        QDir::toNativeSeparators(QFileInfo(DatenDatei->Pfad()).absoluteFilePath());
+    MemoInfo->setToolTip(HinweisAlsText(datenPfad));
+    MemoInfo->setAccessibleDescription(QStringLiteral("Datendatei: ") + datenPfad);
     NamenListe = std::make_unique<TNamenListe>(m_umgebung.Locale);
 
     // The lock comes before the data file is read: a second window on the same file ends here,

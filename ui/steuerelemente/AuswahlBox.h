@@ -6,6 +6,8 @@
 // does not give it; over a box without the focus the wheel goes on to the parent, as over a
 // label. So turning the wheel over a form never changes a choice behind the user's back.
 class TAuswahlBox : public QComboBox {
+    Q_OBJECT
+
 public:
     explicit TAuswahlBox(QWidget* parent = nullptr);
 

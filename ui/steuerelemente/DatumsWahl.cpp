@@ -5,7 +5,9 @@
 
 #include <QCalendarWidget>
 #include <QEvent>
+#include <QItemSelectionModel>
 #include <QScopedValueRollback>
+#include <QTableView>
 #include <QWheelEvent>
 
 TDatumsWahl::TDatumsWahl(double wert, const QLocale& locale, QWidget* parent)
@@ -19,6 +21,7 @@ TDatumsWahl::TDatumsWahl(double wert, const QLocale& locale, QWidget* parent)
     setFocusPolicy(Qt::StrongFocus);
     calendarWidget()->setLocale(locale);
     calendarWidget()->window()->installEventFilter(this);
+    KalenderStillhalten(true);
     connect(this, &QDateEdit::dateChanged, this, [this](QDate tag) { DatumGeaendert(tag); });
     Anzeigen();
 }
@@ -36,9 +39,26 @@ void TDatumsWahl::SetzeDatum(const QDate& tag)
 
 bool TDatumsWahl::eventFilter(QObject* objekt, QEvent* ereignis)
 {
-    if (ereignis->type() == QEvent::Hide && objekt == calendarWidget()->window() && OnCloseUp)
-        OnCloseUp();
+    if (objekt == calendarWidget()->window()) {
+        if (ereignis->type() == QEvent::Show)
+            KalenderStillhalten(false);
+        if (ereignis->type() == QEvent::Hide) {
+            KalenderStillhalten(true);
+            if (OnCloseUp)
+                OnCloseUp();
+        }
+    }
     return QDateEdit::eventFilter(objekt, ereignis);
+}
+
+void TDatumsWahl::KalenderStillhalten(bool still)
+{
+    // The closed calendar follows every change of the date, and its table would tell assistive
+    // technology each time that its day had the focus: a screen reader would leave the control
+    // the user is in for a calendar nobody sees. While the calendar is closed its table does not
+    // hear of the moves; it shows the day its selection holds when it opens.
+    if (auto* tabelle = calendarWidget()->findChild<QTableView*>())
+        tabelle->selectionModel()->blockSignals(still);
 }
 
 void TDatumsWahl::wheelEvent(QWheelEvent* ereignis)

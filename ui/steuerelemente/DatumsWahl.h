@@ -33,6 +33,7 @@ protected:
 
 private:
     void DatumGeaendert(const QDate& tag);
+    void KalenderStillhalten(bool still);
     void Anzeigen();
 
     double m_wert;

@@ -1,6 +1,9 @@
 #include "SortierteListe.h"
 
 #include "Fehler.h"
+#include "Zugang.h"
+
+#include <QAccessible>
 
 #include <QFocusEvent>
 #include <QInputMethodEvent>
@@ -160,6 +163,10 @@ void TSortierteListe::focusInEvent(QFocusEvent* ereignis)
     QListWidget::focusInEvent(ereignis);
     // The item view decides this anew on every focus, by the current entry's editable flag.
     setAttribute(Qt::WA_InputMethodEnabled);
+    // After the list's own message that it has the focus, which follows this event.
+    if (QAccessible::isActive())
+        QMetaObject::invokeMethod(
+            this, [this] { EintragMelden(this); }, Qt::QueuedConnection);
 }
 
 void TSortierteListe::WahlDesBenutzers(const std::function<void()>& schritt)

@@ -2,7 +2,9 @@
 
 #include "KopfZeilen.h"
 #include "Tasten.h"
+#include "Zugang.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QFocusEvent>
 #include <QGuiApplication>
@@ -115,6 +117,7 @@ QChar GetipptesZeichen(const QKeyEvent& ereignis)
 TStringGrid::TStringGrid(int spalten, int zeilen, QWidget* parent)
     : QTableWidget(std::max(zeilen, 1), std::max(spalten, 1), parent)
 {
+    ZugangEinrichten();
     m_kopf = new TKopfZeilen(this);
     m_kopf->setMinimumSectionSize(1);
     m_kopf->setDefaultSectionSize(64);
@@ -283,6 +286,28 @@ void TStringGrid::SetFixedRows(int anzahl)
     updateGeometries();
 }
 
+QString TStringGrid::SpaltenName(int spalte) const
+{
+    QStringList kopf;
+    for (int zeile = 0; zeile < m_festeZeilen; ++zeile)
+        kopf.append(Cells(spalte, zeile));
+    if (!kopf.isEmpty())
+        return kopf.join(QLatin1Char(' '));
+    return model()->headerData(spalte, Qt::Horizontal, Qt::AccessibleTextRole).toString();
+}
+
+void TStringGrid::SetSpaltenNamen(const QStringList& namen)
+{
+    for (int spalte = 0; spalte < std::min(static_cast<int>(namen.size()), columnCount());
+         ++spalte) {
+        // Only the name for assistive technology: a header item without a display text keeps
+        // the item view from heading the column with its number.
+        auto* kopf = new QTableWidgetItem;
+        kopf->setData(Qt::AccessibleTextRole, namen.at(spalte));
+        setHorizontalHeaderItem(spalte, kopf);
+    }
+}
+
 void TStringGrid::SetEditierbar(bool editierbar)
 {
     m_editierbar = editierbar;
@@ -331,6 +356,8 @@ void TStringGrid::EditorOeffnen()
     scrollTo(currentIndex());
     m_editorSpalte = spalte;
     m_editorZeile = zeile;
+    // A screen reader names the open cell by its column.
+    m_editor->setAccessibleName(SpaltenName(spalte));
     m_textVorher = Cells(spalte, zeile);
     m_editor->setText(m_textVorher);
     m_editor->selectAll();
@@ -604,13 +631,22 @@ void TStringGrid::keyboardSearch(const QString&)
 
 void TStringGrid::currentChanged(const QModelIndex& aktuell, const QModelIndex& vorher)
 {
-    QTableWidget::currentChanged(aktuell, vorher);
+    // The table view would tell assistive technology of the new cell by its own numbering of
+    // the table's children, which Zugang.h does not share; the grid tells it below.
+    QAbstractItemView::currentChanged(aktuell, vorher);
     // The item view takes input-method text only on cells its model calls editable, which our
     // cells are not (they are edited through our own editor). Input methods, Qt's handling of
     // dead keys included, send their text only to a widget that takes it.
     setAttribute(Qt::WA_InputMethodEnabled, m_editierbar);
     if (EditorOffen() && (aktuell.row() != m_editorZeile || aktuell.column() != m_editorSpalte))
         EditorSchliessen();
+    ZelleMelden(this);
+}
+
+void TStringGrid::selectionChanged(const QItemSelection& gewaehlt, const QItemSelection& abgewaehlt)
+{
+    // As currentChanged: the table view's own messages would name the wrong cells.
+    QAbstractItemView::selectionChanged(gewaehlt, abgewaehlt);
 }
 
 void TStringGrid::scrollContentsBy(int dx, int dy)
@@ -638,8 +674,14 @@ void TStringGrid::focusInEvent(QFocusEvent* ereignis)
     // The item view decides anew on every focus whether it takes input-method text, by the
     // current cell's editable flag, which our cells never carry (see currentChanged).
     setAttribute(Qt::WA_InputMethodEnabled, m_editierbar);
-    if (EditorOffen())
+    if (EditorOffen()) {
         m_editor->setFocus(ereignis->reason());
+        return;
+    }
+    // After the grid's own message that it has the focus, which follows this event.
+    if (QAccessible::isActive())
+        QMetaObject::invokeMethod(
+            this, [this] { ZelleMelden(this); }, Qt::QueuedConnection);
 }
 
 void TStringGrid::mousePressEvent(QMouseEvent* ereignis)

@@ -91,6 +91,11 @@ public:
     // buttons, and kept in view above the rows that scroll. The result table has one.
     void SetFixedRows(int anzahl);
     int FixedRows() const { return m_festeZeilen; }
+    // The column's name as assistive technology reads it (Zugang.h): the texts of its heading
+    // rows, else the name given by SetSpaltenNamen. The grid shows neither as a header of its
+    // own: a grid without heading rows has its headings in labels above it.
+    QString SpaltenName(int spalte) const;
+    void SetSpaltenNamen(const QStringList& namen);
     // Whether typing edits cells; the result table is read-only and selects whole rows.
     void SetEditierbar(bool editierbar);
     bool Editierbar() const { return m_editierbar; }
@@ -112,6 +117,8 @@ protected:
     void inputMethodEvent(QInputMethodEvent* ereignis) override;
     void keyboardSearch(const QString& suche) override;
     void currentChanged(const QModelIndex& aktuell, const QModelIndex& vorher) override;
+    void selectionChanged(const QItemSelection& gewaehlt,
+                          const QItemSelection& abgewaehlt) override;
     void scrollContentsBy(int dx, int dy) override;
     void resizeEvent(QResizeEvent* ereignis) override;
     bool focusNextPrevChild(bool vor) override;

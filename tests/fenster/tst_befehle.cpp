@@ -1,0 +1,375 @@
+// The commands' keys: a key does what the click on its button does, from wherever the focus is
+// on the page where the button can be clicked; the key of a disabled command does nothing and
+// goes on to the control with the focus; and no key that a control of the window handles changes
+// its meaning, with or without modifiers.
+#include "Fensterprobe.h"
+#include "Haushalte.h"
+
+#include <QAction>
+#include <QKeyEvent>
+#include <QSignalSpy>
+#include <QTabBar>
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// A household of three in a span of days, Bert not included: every control of the page
+// "Eingaben" is shown, the end date included.
+const QString& Haushalt()
+{
+    return HaushaltSpanne;
+}
+
+const QString NurAnna =
+    QStringLiteral("[WG]\n0=Anna\n1=Bert\n"
+                   "[BASISWERTE]\nDatum=10.11.2026\nGanzerMonat=Ja\nDatumBis=\n"
+                   "[Anna]\nFehltage=0\nAusgaben=12#*\nBeschreibungen=#*\nDabei=1\n"
+                   "[Bert]\nFehltage=0\nAusgaben=\nBeschreibungen=\nDabei=0\n");
+
+// Counts the key presses, not counting those of the modifier keys alone, that reach a control or a
+// control inside it (the grid's cell editor, the date picker's field).
+class TTastenZaehler : public QObject {
+public:
+    explicit TTastenZaehler(QWidget* control) : QObject(control)
+    {
+        control->installEventFilter(this);
+        for (QWidget* kind : control->findChildren<QWidget*>())
+            kind->installEventFilter(this);
+    }
+    int Druecke = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* ereignis) override
+    {
+        // The modifier keys are pressed on their own before the key they modify.
+        if (ereignis->type() == QEvent::KeyPress) {
+            const int taste = static_cast<QKeyEvent*>(ereignis)->key();
+            if (taste != Qt::Key_Control && taste != Qt::Key_Shift && taste != Qt::Key_Alt &&
+                taste != Qt::Key_Meta)
+                ++Druecke;
+        }
+        return false;
+    }
+};
+
+// The controls the Tab key reaches on the page shown, in their order.
+QList<QWidget*> Tabstopps(QWidget* fenster)
+{
+    QList<QWidget*> stopps;
+    QWidget* control = fenster;
+    do {
+        control = control->nextInFocusChain();
+        if (control->isVisible() && control->isEnabled() && !control->focusProxy() &&
+            (control->focusPolicy() & Qt::TabFocus) && control->window() == fenster)
+            stopps.append(control);
+    } while (control != fenster);
+    return stopps;
+}
+
+QString Name(const QWidget* control)
+{
+    return control->objectName().isEmpty() ? QString::fromLatin1(control->metaObject()->className())
+                                           : control->objectName();
+}
+
+// Presses the key in the control as the keyboard does: the control has the focus, and the key
+// goes to the widget that holds it.
+void Druecken(QWidget* control, const QKeySequence& taste)
+{
+    control->setFocus(Qt::TabFocusReason);
+    const QKeyCombination kombination = taste[0];
+    QTest::keyClick(QApplication::focusWidget(), kombination.key(),
+                    kombination.keyboardModifiers());
+    // A drop-down list or calendar that a key opened is closed again.
+    while (QWidget* aufklapp = QApplication::activePopupWidget())
+        aufklapp->close();
+}
+
+// Everything a command may change or call: the lists, the grid, the absent days, the dialogs,
+// the printer, the help page, the window, the data file.
+QStringList Zustand(TFensterProbe& probe)
+{
+    QStringList zustand;
+    zustand << probe.fenster->LBoxDabeiNamen->Eintraege().join(u',')
+            << probe.fenster->ListBoxNichtNamen->Eintraege().join(u',') << probe.Raster().join(u';')
+            << probe.Feld("EditFehltage") << QString::number(probe.drucker.Auftraege.size())
+            << probe.oeffner.Pfade.join(u',').replace(probe.verzeichnis.path(), QStringLiteral("*"))
+            << QString::number(probe.fenster->isVisible()) << probe.Text();
+    for (const TSkriptDialoge::TAufruf& aufruf : std::as_const(probe.dialoge.Aufrufe))
+        zustand << aufruf.Art + QLatin1Char(':') + aufruf.Text;
+    return zustand;
+}
+
+// Every command of the window, with a spy on its running.
+using TSpione = std::vector<std::pair<QAction*, std::unique_ptr<QSignalSpy>>>;
+
+TSpione Befehle(TDURavaduvoreForm* fenster)
+{
+    TSpione befehle;
+    for (QAction* befehl : fenster->findChildren<QAction*>())
+        befehle.emplace_back(befehl, std::make_unique<QSignalSpy>(befehl, &QAction::triggered));
+    return befehle;
+}
+
+// The names of the commands that ran since the last call.
+QString Gelaufen(const TSpione& befehle)
+{
+    QStringList namen;
+    for (const auto& [befehl, spion] : befehle) {
+        if (!spion->isEmpty())
+            namen.append(befehl->objectName());
+        spion->clear();
+    }
+    return namen.join(u',');
+}
+
+} // namespace
+
+class TestBefehle : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    // What each command does from its key is what it does from its button.
+    void tasteWieKlick_data()
+    {
+        QTest::addColumn<QString>("knopf");
+        QTest::addColumn<QKeySequence>("taste");
+        QTest::addColumn<int>("seite");
+        QTest::addColumn<QList<bool>>("antworten");
+        QTest::addColumn<QStringList>("eingaben");
+
+        const QList<bool> ja{true};
+        QTest::newRow("F1 shows the help page")
+            << "SpdBtnHelp" << QKeySequence(Qt::Key_F1) << 0 << ja << QStringList();
+        QTest::newRow("Ctrl+Q saves and ends")
+            << "SpdBtnClose" << QKeySequence(Qt::CTRL | Qt::Key_Q) << 0 << ja << QStringList();
+        QTest::newRow("Ctrl+L clears all inputs")
+            << "SpdBtnLoeschen" << QKeySequence(Qt::CTRL | Qt::Key_L) << 0 << ja << QStringList();
+        QTest::newRow("Ctrl+N adds a name")
+            << "SpdBtnNamenDazu" << QKeySequence(Qt::CTRL | Qt::Key_N) << 0 << ja
+            << QStringList{"Dora"};
+        QTest::newRow("Ctrl+R removes the selected name")
+            << "SpdBtnNamenLoeschen" << QKeySequence(Qt::CTRL | Qt::Key_R) << 0 << ja
+            << QStringList();
+        QTest::newRow("Ctrl+I includes the selected person")
+            << "SpdBtnAktNameDazu" << QKeySequence(Qt::CTRL | Qt::Key_I) << 0 << ja
+            << QStringList();
+        QTest::newRow("Ctrl+H excludes the selected person")
+            << "SpdBtnAktNameRaus" << QKeySequence(Qt::CTRL | Qt::Key_H) << 0 << ja
+            << QStringList();
+        QTest::newRow("Ctrl+P prints the results")
+            << "SpdBtnDrucken" << QKeySequence(Qt::CTRL | Qt::Key_P) << 1 << ja << QStringList();
+    }
+
+    void tasteWieKlick()
+    {
+        QFETCH(QString, knopf);
+        QFETCH(QKeySequence, taste);
+        QFETCH(int, seite);
+        QFETCH(QList<bool>, antworten);
+        QFETCH(QStringList, eingaben);
+
+        QStringList ergebnis[2];
+        for (const bool mitTaste : {false, true}) {
+            TFensterProbe probe;
+            probe.Datei(Haushalt());
+            probe.Starten();
+            probe.fenster->ListBoxNichtNamen->SetItemIndex(0);
+            if (seite == 1)
+                probe.Seite(1);
+            probe.dialoge.Antworten = antworten;
+            probe.dialoge.Eingaben = eingaben;
+            const QStringList vorher = Zustand(probe);
+            if (mitTaste)
+                Druecken(Tabstopps(probe.fenster.get()).constFirst(), taste);
+            else
+                probe.Klicken(qPrintable(knopf));
+            ergebnis[mitTaste] = Zustand(probe);
+            QVERIFY2(ergebnis[mitTaste] != vorher, "the command changed nothing");
+        }
+        QCOMPARE(ergebnis[1], ergebnis[0]);
+    }
+
+    // Each key reaches its command from every control of the page, and no control takes it.
+    void tasteVonJedemControl_data()
+    {
+        QTest::addColumn<QString>("befehl");
+        QTest::addColumn<QKeySequence>("taste");
+        QTest::addColumn<int>("seite");
+
+        const auto zeile = [](const char* befehl, QKeySequence taste, int seite) {
+            QTest::addRow("%s %s on page %d", befehl, qPrintable(taste.toString()), seite)
+                << QString::fromLatin1(befehl) << taste << seite;
+        };
+        for (const int seite : {0, 1}) {
+            zeile("BefehlHelp", Qt::Key_F1, seite);
+            zeile("BefehlClose", Qt::CTRL | Qt::Key_Q, seite);
+        }
+        zeile("BefehlLoeschen", Qt::CTRL | Qt::Key_L, 0);
+        zeile("BefehlNamenDazu", Qt::CTRL | Qt::Key_N, 0);
+        zeile("BefehlNamenLoeschen", Qt::CTRL | Qt::Key_R, 0);
+        zeile("BefehlAktNameDazu", Qt::CTRL | Qt::Key_I, 0);
+        zeile("BefehlAktNameRaus", Qt::CTRL | Qt::Key_H, 0);
+        zeile("BefehlDrucken", Qt::CTRL | Qt::Key_P, 1);
+    }
+
+    void tasteVonJedemControl()
+    {
+        QFETCH(QString, befehl);
+        QFETCH(QKeySequence, taste);
+        QFETCH(int, seite);
+
+        TFensterProbe probe;
+        probe.Datei(Haushalt());
+        probe.Starten();
+        if (seite == 1)
+            probe.Seite(1);
+        auto* aktion = probe.fenster->findChild<QAction*>(befehl);
+        QVERIFY(aktion);
+        QCOMPARE(aktion->shortcut(), taste);
+        const auto befehle = Befehle(probe.fenster.get());
+        const QList<QWidget*> stopps = Tabstopps(probe.fenster.get());
+        QVERIFY(stopps.size() >= (seite == 0 ? 10 : 8));
+        for (QWidget* control : stopps) {
+            auto* zaehler = new TTastenZaehler(control);
+            if (befehl == QLatin1String("BefehlClose")) {
+                TFensterProbe andere;
+                andere.Datei(Haushalt());
+                andere.Starten();
+                if (seite == 1)
+                    andere.Seite(1);
+                QWidget* gleiches = andere.Control(qPrintable(control->objectName()));
+                if (control->objectName().isEmpty())
+                    gleiches = Tabstopps(andere.fenster.get()).at(stopps.indexOf(control));
+                Druecken(gleiches, taste);
+                QVERIFY2(!andere.fenster->isVisible(), qPrintable(Name(control)));
+                continue;
+            }
+            Druecken(control, taste);
+            QVERIFY2(Gelaufen(befehle) == befehl, qPrintable(Name(control)));
+            QVERIFY2(zaehler->Druecke == 0, qPrintable(Name(control)));
+            probe.dialoge.Vergessen();
+        }
+    }
+
+    // A disabled command's key does nothing; it goes on to the control with the focus, which
+    // does with it what it did before the key had a command.
+    void gesperrterBefehl_data()
+    {
+        QTest::addColumn<QString>("haushalt");
+        QTest::addColumn<QKeySequence>("taste");
+        QTest::addColumn<int>("seite");
+
+        QTest::newRow("Ctrl+P on the inputs page")
+            << Haushalt() << QKeySequence(Qt::CTRL | Qt::Key_P) << 0;
+        QTest::newRow("Ctrl+P with one person included")
+            << NurAnna << QKeySequence(Qt::CTRL | Qt::Key_P) << 1;
+        for (const QKeySequence& taste :
+             {QKeySequence(Qt::CTRL | Qt::Key_L), QKeySequence(Qt::CTRL | Qt::Key_N),
+              QKeySequence(Qt::CTRL | Qt::Key_R), QKeySequence(Qt::CTRL | Qt::Key_I),
+              QKeySequence(Qt::CTRL | Qt::Key_H)}) {
+            QTest::addRow("%s on the results page", qPrintable(taste.toString()))
+                << Haushalt() << taste << 1;
+        }
+    }
+
+    void gesperrterBefehl()
+    {
+        QFETCH(QString, haushalt);
+        QFETCH(QKeySequence, taste);
+        QFETCH(int, seite);
+
+        TFensterProbe probe;
+        probe.Datei(haushalt);
+        probe.Starten();
+        probe.fenster->ListBoxNichtNamen->SetItemIndex(0);
+        if (seite == 1)
+            probe.Seite(1);
+        probe.dialoge.Antworten = {true, true, true};
+        probe.dialoge.Eingaben = {QStringLiteral("Dora")};
+        const auto befehle = Befehle(probe.fenster.get());
+        const QStringList vorher = Zustand(probe);
+        for (QWidget* control : Tabstopps(probe.fenster.get())) {
+            auto* zaehler = new TTastenZaehler(control);
+            Druecken(control, taste);
+            QVERIFY2(Gelaufen(befehle).isEmpty(), qPrintable(Name(control)));
+            QVERIFY2(zaehler->Druecke > 0, qPrintable(Name(control)));
+        }
+        QCOMPARE(Zustand(probe), vorher);
+    }
+
+    // The keys the controls handle reach them, with any modifier, and run no command: the
+    // grid's keys (Enter, the arrows, Delete, F2, Escape, Tab, Backspace, the page keys, typed
+    // characters), the fields' and lists' standard keys of editing and moving, the date
+    // pickers' and the choice's keys that open their lists.
+    void tastenBehaltenIhreBedeutung_data()
+    {
+        QTest::addColumn<int>("seite");
+        QTest::addColumn<bool>("zelleOffen");
+        QTest::newRow("page Eingaben") << 0 << false;
+        QTest::newRow("page Eingaben, the grid's cell open") << 0 << true;
+        QTest::newRow("page Ergebnisse") << 1 << false;
+    }
+
+    void tastenBehaltenIhreBedeutung()
+    {
+        QFETCH(int, seite);
+        QFETCH(bool, zelleOffen);
+
+        const Qt::Key tasten[] = {
+            Qt::Key_Return, Qt::Key_Enter,     Qt::Key_Up,     Qt::Key_Down,   Qt::Key_Left,
+            Qt::Key_Right,  Qt::Key_Home,      Qt::Key_End,    Qt::Key_PageUp, Qt::Key_PageDown,
+            Qt::Key_Delete, Qt::Key_Backspace, Qt::Key_Insert, Qt::Key_Escape, Qt::Key_F2,
+            Qt::Key_F4,     Qt::Key_Space,     Qt::Key_Tab,    Qt::Key_A,      Qt::Key_C,
+            Qt::Key_D,      Qt::Key_E,         Qt::Key_K,      Qt::Key_U,      Qt::Key_V,
+            Qt::Key_X,      Qt::Key_Y,         Qt::Key_Z,      Qt::Key_1,      Qt::Key_Comma,
+            Qt::Key_Minus,  Qt::Key_Period};
+        const Qt::KeyboardModifiers umschaltungen[] = {Qt::NoModifier,
+                                                       Qt::ShiftModifier,
+                                                       Qt::ControlModifier,
+                                                       Qt::AltModifier,
+                                                       Qt::ControlModifier | Qt::ShiftModifier,
+                                                       Qt::ControlModifier | Qt::AltModifier,
+                                                       Qt::AltModifier | Qt::ShiftModifier,
+                                                       Qt::MetaModifier};
+
+        TFensterProbe probe;
+        probe.Datei(Haushalt());
+        probe.Starten();
+        if (seite == 1)
+            probe.Seite(1);
+        const auto befehle = Befehle(probe.fenster.get());
+        const QList<QWidget*> stopps = Tabstopps(probe.fenster.get());
+        auto* raster = probe.fenster->SGrdWerte;
+        for (QWidget* control : stopps) {
+            if (zelleOffen && control != raster)
+                continue;
+            auto* zaehler = new TTastenZaehler(control);
+            for (const Qt::Key taste : tasten) {
+                for (const Qt::KeyboardModifiers umschalt : umschaltungen) {
+                    // Ctrl+Tab and Ctrl+Shift+Tab leave the page to the other one: pressed
+                    // below, on a control of the page, they are the page control's.
+                    control->setFocus(Qt::TabFocusReason);
+                    if (zelleOffen)
+                        raster->EditorOeffnen();
+                    const int vorher = zaehler->Druecke;
+                    QTest::keyClick(QApplication::focusWidget(), taste, umschalt);
+                    while (QWidget* aufklapp = QApplication::activePopupWidget())
+                        aufklapp->close();
+                    if (probe.fenster->PageControl->currentIndex() != seite)
+                        probe.fenster->PageControl->setCurrentIndex(seite);
+                    const QString wo = Name(control) + QLatin1Char(' ') +
+                                       QKeySequence(QKeyCombination(umschalt, taste)).toString();
+                    QVERIFY2(zaehler->Druecke > vorher, qPrintable(wo));
+                    QVERIFY2(Gelaufen(befehle).isEmpty(), qPrintable(wo));
+                }
+            }
+        }
+    }
+};
+
+QTEST_MAIN(TestBefehle)
+#include "tst_befehle.moc"

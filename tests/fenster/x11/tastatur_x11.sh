@@ -1,0 +1,214 @@
+#!/usr/bin/env bash
+# A month done with the keyboard alone, on a real X server (Xvfb) driven with xdotool without a
+# single mouse event: three names added, amounts and descriptions typed for two of them, absent
+# days, one person excluded and included again, the page "Ergebnisse", the report printed (into a
+# PDF file: no printer is set up), the program ended with its key. The same month is then done
+# with the mouse for every command, list, page and field (typing what only the keys can type);
+# both runs must leave the same data file and the same report.
+#
+# It runs the test command's build (build/ci/app/quendal; another with QUENDAL_PROGRAMM=<path>)
+# from a copy in a temporary folder, so that the data file lies beside it.
+#
+# Ends with "SKIPPED: ..." and status 0 when Xvfb, xdotool or pdftotext are missing and cannot be
+# installed, and with status 0 only when every check held.
+set -euo pipefail
+cd "$(dirname "$0")/../../.."
+# shellcheck source=tests/support/x11.sh
+source tests/support/x11.sh
+wurzel_des_projekts=$PWD
+PROGRAMM=${QUENDAL_PROGRAMM:-$wurzel_des_projekts/build/ci/app/quendal}
+
+meldung() { echo "tastatur_x11: $*"; }
+fehler()
+{
+    echo "FAILED: $*" >&2
+    exit 1
+}
+
+werkzeuge_da() { command -v Xvfb >/dev/null && command -v xdotool >/dev/null &&
+    command -v pdftotext >/dev/null; }
+if ! werkzeuge_da; then
+    bash scripts/install-deps.sh >/dev/null 2>&1 || true
+    if ! werkzeuge_da; then
+        echo "SKIPPED: the keyboard was not tested: Xvfb, xdotool or pdftotext is not installed"
+        exit 0
+    fi
+fi
+[ -x "$PROGRAMM" ] || fehler "$PROGRAMM is missing: build it first (cmake --build --preset ci)"
+
+arbeit=$(mktemp -d /tmp/quendal-tastatur.XXXXXX)
+xvfb_pid=""
+programm_pid=""
+aufraeumen()
+{
+    prozess_beenden "$programm_pid"
+    prozess_beenden "$xvfb_pid"
+    rm -rf "$arbeit"
+}
+trap aufraeumen EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
+
+xvfb_starten "$arbeit"
+meldung "virtual screen $DISPLAY"
+
+# The keyboard run must not move or click the mouse: every mouse action goes through `maus`,
+# which refuses in that run.
+modus=""
+maus()
+{
+    [ "$modus" = maus ] || fehler "a mouse event in the keyboard run: $*"
+    timeout 10 xdotool mousemove --window "$fenster" "$1" "$2" click --repeat "${3:-1}" 1
+    sleep 0.3
+}
+# Keys to the window or dialog that has the focus.
+tasten() { timeout 20 xdotool key --delay 50 "$@"; sleep 0.2; }
+tippen() { timeout 20 xdotool type --delay 50 "$1"; sleep 0.2; }
+# Gives the window the focus, as a window manager would.
+fokus()
+{
+    timeout 5 xdotool windowfocus --sync "$1" 2>/dev/null || xdotool windowfocus "$1"
+    sleep 0.3
+}
+# Waits for a dialog of the program, gives it the focus and sends it the keys; once it has
+# closed, the window has the focus again.
+im_dialog()
+{
+    local muster=$1 id
+    shift
+    id=$(fenster_warten "$programm_pid" "$muster") || scheitern "no dialog \"$muster\" appeared"
+    fokus "$id"
+    "$@"
+    for _ in $(seq 50); do
+        xdotool search --onlyvisible --name "$muster" >/dev/null 2>&1 || break
+        sleep 0.1
+    done
+    fokus "$fenster"
+}
+scheitern()
+{
+    echo "--- quendal's output ---" >&2
+    cat "$arbeit/$modus.log" >&2 || true
+    fehler "$modus: $*"
+}
+
+# The name dialog answered with the name and Enter.
+name_aufnehmen() { im_dialog '^Neuen Namen eingeben' eval "tippen '$1'; tasten Return"; }
+
+# One month, in $modus: "tastatur" or "maus". Leaves the data file and the report's text in
+# $arbeit/$modus/.
+monat()
+{
+    modus=$1
+    local ordner=$arbeit/$modus
+    mkdir -p "$ordner/heim" "$ordner/laufzeit"
+    chmod 0700 "$ordner/laufzeit"
+    cp "$PROGRAMM" "$ordner/quendal"
+    # German settings, and a print system that offers no printer.
+    env -i PATH=/usr/bin:/bin HOME="$ordner/heim" DISPLAY="$DISPLAY" \
+        XDG_RUNTIME_DIR="$ordner/laufzeit" LANG=de_DE.UTF-8 QT_QPA_PLATFORM=xcb \
+        CUPS_SERVER=/nonexistent/cups.sock "$ordner/quendal" >"$arbeit/$modus.log" 2>&1 &
+    programm_pid=$!
+    fenster=$(fenster_warten "$programm_pid" '^Abrechnung') ||
+        scheitern "no window \"Abrechnung ...\" appeared"
+    fokus "$fenster"
+
+    # Three names. Nobody is on the roster yet: the page control has the focus.
+    for name in Anna Bert Carla; do
+        if [ "$modus" = tastatur ]; then tasten ctrl+n; else maus 100 420; fi
+        name_aufnehmen "$name"
+    done
+
+    # Anna is shown: three absent days, then two amounts with their descriptions. Tab goes from
+    # the page control to the absent days; the grid takes the focus when the page "Eingaben" is
+    # shown anew (Right and Left on the page control). Right goes from the end of an amount into
+    # its description, Down appends a row after a filled last one.
+    if [ "$modus" = tastatur ]; then
+        tasten Tab
+    else
+        maus 420 326 2
+    fi
+    tippen 3
+    if [ "$modus" = tastatur ]; then
+        tasten shift+Tab Right Left
+    else
+        maus 348 76
+    fi
+    tippen "12,50"
+    tasten Right
+    tippen Brot
+    tasten Down Left
+    tippen 7
+    tasten Right
+    tippen Milch
+
+    # Bert: one amount with its description. Tab leaves the grid for the list of the included,
+    # Down there shows Bert, Shift+Tab goes back into the grid, Home into the amounts' column.
+    if [ "$modus" = tastatur ]; then
+        tasten Tab Down shift+Tab Home
+    else
+        maus 110 204
+        maus 348 76
+    fi
+    tippen 30
+    tasten Right
+    tippen Bier
+
+    # Carla out and in again: Down chooses her in the list, Ctrl+H excludes her; four Tabs (the
+    # date picker takes three, one for each of its parts) lead to the list "Nicht dabei", where
+    # Space chooses her and Ctrl+I includes her.
+    if [ "$modus" = tastatur ]; then
+        tasten Tab Down ctrl+h Tab Tab Tab Tab space ctrl+i
+    else
+        maus 110 217
+        maus 162 292
+        maus 110 335
+        maus 58 292
+    fi
+
+    # The results (Ctrl+Tab from the list), printed: no printer, so the report goes into a PDF
+    # file after a question.
+    if [ "$modus" = tastatur ]; then tasten ctrl+Tab; else maus 110 11; fi
+    if [ "$modus" = tastatur ]; then tasten ctrl+p; else maus 172 420; fi
+    im_dialog '^Best.*tigen' tasten Return
+    im_dialog '^Bericht als PDF' eval "tasten ctrl+a; tippen '$ordner/bericht.pdf'; tasten Return"
+    for _ in $(seq 50); do
+        [ -s "$ordner/bericht.pdf" ] && break
+        sleep 0.1
+    done
+    [ -s "$ordner/bericht.pdf" ] || scheitern "no report was written"
+
+    # The end, which saves.
+    if [ "$modus" = tastatur ]; then tasten ctrl+q; else maus 20 420; fi
+    local status=0
+    timeout 20 tail --pid="$programm_pid" -f /dev/null || scheitern "the program did not end"
+    wait "$programm_pid" || status=$?
+    programm_pid=""
+    [ "$status" -eq 0 ] || scheitern "the program ended with status $status"
+    pdftotext -layout "$ordner/bericht.pdf" "$ordner/bericht.txt"
+    meldung "$modus: done"
+}
+
+monat tastatur
+monat maus
+
+# Both runs gave the same month: the one that was meant.
+tastatur=$arbeit/tastatur
+maus=$arbeit/maus
+cmp -s "$tastatur/quendal_data.cfg" "$maus/quendal_data.cfg" ||
+    fehler "the data files differ: $(diff <(tr -d '\r' <"$maus/quendal_data.cfg") \
+        <(tr -d '\r' <"$tastatur/quendal_data.cfg"))"
+cmp -s "$tastatur/bericht.txt" "$maus/bericht.txt" ||
+    fehler "the reports differ: $(diff "$maus/bericht.txt" "$tastatur/bericht.txt")"
+daten=$(tr -d '\r' <"$tastatur/quendal_data.cfg")
+for zeile in '0=Anna' '1=Bert' '2=Carla' 'Fehltage=3' 'Ausgaben=12,50#*7#*' \
+    'Beschreibungen=Brot#*Milch#*' 'Ausgaben=30#*' 'Beschreibungen=Bier#*'; do
+    grep -qxF "$zeile" <<<"$daten" || fehler "the data file lacks \"$zeile\": $daten"
+done
+[ "$(grep -c '^Dabei=1$' <<<"$daten")" -eq 3 ] || fehler "not all three are included: $daten"
+for zeile in 'Anna +19,50' 'Bert +30,00' 'Carla +0,00' 'Gesamtsumme +: 49,50'; do
+    grep -qE "$zeile" "$tastatur/bericht.txt" ||
+        fehler "the report lacks \"$zeile\": $(cat "$tastatur/bericht.txt")"
+done
+echo "PASSED: a month done with the keyboard alone gives the data file and the report the mouse" \
+    "gives (${SECONDS} s)"

@@ -1,0 +1,194 @@
+#!/usr/bin/python3
+"""Reads the running Quendal window on the AT-SPI bus as a screen reader does (pyatspi) and checks,
+on both pages:
+- every control that takes the focus and is shown has a name;
+- every command (the picture buttons) has a name and a key binding;
+- no column header is a bare number, and the result table's rows are the people, its heading
+  row being its header;
+- a key that changes the period choice tells of no focus anywhere else (the closed calendars of
+  the date pickers claimed it), a move in the amount grid tells of the cell that gets the focus,
+  headed by its column, and Tab into a list tells of its current entry.
+Keys go to the program through xdotool. Prints what it read; exits with 1 on the first finding.
+"""
+import subprocess
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+BEFEHLE = {
+    "Beenden": "Ctrl+Q",
+    "Eingaben löschen": "Ctrl+L",
+    "Jemand in die Liste aufnehmen": "Ctrl+N",
+    "Jemand fliegt raus aus der Liste": "Ctrl+R",
+    "Drucken": "Ctrl+P",
+    "Hilfe anzeigen": "F1",
+    "Jemanden in die Abrechnung einbeziehen": "Ctrl+I",
+    "Jemanden aus der Abrechnung herausnehmen": "Ctrl+H",
+}
+# Cells and entries are what the controls show, not controls: an empty cell has no text.
+INHALTE = (pyatspi.ROLE_TABLE_CELL, pyatspi.ROLE_LIST_ITEM, pyatspi.ROLE_TABLE_COLUMN_HEADER)
+
+
+def fehler(text):
+    print("FAILED: " + text)
+    sys.exit(1)
+
+
+def warten(sekunden):
+    """Lets the bus deliver its events for a while."""
+    kontext = GLib.MainContext.default()
+    ende = time.time() + sekunden
+    while time.time() < ende:
+        while kontext.pending():
+            kontext.iteration(False)
+        time.sleep(0.02)
+
+
+def programm():
+    ende = time.time() + 30
+    while time.time() < ende:
+        for anwendung in pyatspi.Registry.getDesktop(0):
+            if anwendung is not None and anwendung.name == "quendal":
+                return anwendung
+        time.sleep(0.2)
+    fehler("Quendal did not show up on the AT-SPI bus")
+
+
+def alle(objekt):
+    yield objekt
+    for index in range(objekt.childCount):
+        kind = objekt.getChildAtIndex(index)
+        if kind is not None:
+            yield from alle(kind)
+
+
+def zustand(objekt, art):
+    return objekt.getState().contains(art)
+
+
+def zahl(text):
+    return text.strip().lstrip("-").replace(",", "").isdigit()
+
+
+def beschreiben(objekt):
+    return "%s %r" % (objekt.getRoleName(), objekt.name)
+
+
+def tasten(*namen):
+    subprocess.run(["xdotool", "key", "--delay", "80", *namen], check=True)
+    warten(0.6)
+
+
+def seite_pruefen(anwendung, seite):
+    gezeigt = [o for o in alle(anwendung) if zustand(o, pyatspi.STATE_SHOWING)]
+    stopps = [o for o in gezeigt
+              if zustand(o, pyatspi.STATE_FOCUSABLE) and o.getRole() not in INHALTE]
+    if len(stopps) < 8:
+        fehler("%s: only %d controls take the focus" % (seite, len(stopps)))
+    for objekt in stopps:
+        name = objekt.name.strip()
+        print("  %s" % beschreiben(objekt))
+        if not name or zahl(name):
+            fehler("%s: a control without a name: %s" % (seite, beschreiben(objekt)))
+
+    knoepfe = [o for o in gezeigt if o.getRole() == pyatspi.ROLE_PUSH_BUTTON and o.name in BEFEHLE]
+    erwartet = len(BEFEHLE) if seite == "Eingaben" else len(BEFEHLE) - 2
+    if len(knoepfe) != erwartet:
+        fehler("%s: %d commands shown, not %d" % (seite, len(knoepfe), erwartet))
+    for knopf in knoepfe:
+        handlung = knopf.queryAction()
+        tasten_ = [handlung.getKeyBinding(i) for i in range(handlung.nActions)]
+        print("  command %r: %s" % (knopf.name, tasten_))
+        if BEFEHLE[knopf.name] not in tasten_:
+            fehler("%s: the command %r does not give its key %s: %s"
+                   % (seite, knopf.name, BEFEHLE[knopf.name], tasten_))
+
+    tabellen = [o for o in gezeigt if o.getRole() == pyatspi.ROLE_TABLE]
+    if not tabellen:
+        fehler("%s: no table shown" % seite)
+    for tabelle in tabellen:
+        inhalt = tabelle.queryTable()
+        koepfe = []
+        for spalte in range(inhalt.nColumns):
+            kopf = inhalt.getColumnHeader(spalte)
+            koepfe.append(kopf.name if kopf is not None else None)
+        print("  table %r: %d rows, headers %s" % (tabelle.name, inhalt.nRows, koepfe))
+        for kopf in koepfe:
+            if not kopf or zahl(kopf):
+                fehler("%s: table %r has the column header %r" % (seite, tabelle.name, kopf))
+        for kind in alle(tabelle):
+            if kind.getRole() == pyatspi.ROLE_TABLE_COLUMN_HEADER and zahl(kind.name):
+                fehler("%s: table %r has a header %r" % (seite, tabelle.name, kind.name))
+    return tabellen
+
+
+def main():
+    anwendung = programm()
+    warten(1)
+    print("page Eingaben:")
+    seite_pruefen(anwendung, "Eingaben")
+
+    # A key that changes the period choice leaves the focus where it is.
+    fokus = []
+    pyatspi.Registry.registerEventListener(
+        lambda e: fokus.append(e.source) if e.detail1 else None, "object:state-changed:focused")
+    wahl = next(o for o in alle(anwendung) if o.getRole() == pyatspi.ROLE_COMBO_BOX)
+    wahl.queryComponent().grabFocus()
+    warten(0.6)
+    if not zustand(wahl, pyatspi.STATE_FOCUSED):
+        fehler("the period choice did not take the focus")
+    wert = wahl.queryText().getText(0, -1)
+    print("period choice %r reads %r" % (wahl.name, wert))
+    if wert != "Ganzer Monat":
+        fehler("the period choice reads %r" % wert)
+    fokus.clear()
+    tasten("Down")
+    fremd = [beschreiben(o) for o in fokus if o != wahl]
+    if fremd:
+        fehler("changing the period moved the focus for the screen reader to %s" % fremd)
+    print("period choice now reads %r, the focus stayed" % wahl.queryText().getText(0, -1))
+    tasten("Up")
+
+    # A move in the amount grid tells of the cell, headed by its column.
+    raster = next(o for o in alle(anwendung)
+                  if o.getRole() == pyatspi.ROLE_TABLE and zustand(o, pyatspi.STATE_SHOWING))
+    raster.queryComponent().grabFocus()
+    warten(0.6)
+    fokus.clear()
+    tasten("Down")
+    zellen = [o for o in fokus if o.getRole() == pyatspi.ROLE_TABLE_CELL]
+    if not zellen:
+        fehler("Down in the amount grid told of no cell: %s" % [beschreiben(o) for o in fokus])
+    inhalt = raster.queryTable()
+    spalte = inhalt.getColumnAtIndex(zellen[-1].getIndexInParent())
+    kopf = inhalt.getColumnHeader(spalte).name
+    print("Down in the grid: cell %r under %r" % (zellen[-1].name, kopf))
+    if kopf != "Beträge" or zellen[-1].name != "3":
+        fehler("Down in the grid told of the cell %r under %r" % (zellen[-1].name, kopf))
+
+    # Tab from the grid into the list of the included tells of the list's current entry.
+    fokus.clear()
+    tasten("Tab")
+    eintraege = [o.name for o in fokus if o.getRole() == pyatspi.ROLE_LIST_ITEM]
+    print("Tab into the list: entry %s" % eintraege)
+    if eintraege[-1:] != ["Anna"]:
+        fehler("Tab into the list told of no entry: %s" % [beschreiben(o) for o in fokus])
+
+    # The page "Ergebnisse", chosen with the page tab's action.
+    reiter = next(o for o in alle(anwendung)
+                  if o.getRole() == pyatspi.ROLE_PAGE_TAB and o.name == "Ergebnisse")
+    reiter.queryAction().doAction(0)
+    warten(1)
+    print("page Ergebnisse:")
+    tabellen = seite_pruefen(anwendung, "Ergebnisse")
+    ergebnis = tabellen[0].queryTable()
+    namen = [ergebnis.getAccessibleAt(zeile, 0).name for zeile in range(ergebnis.nRows)]
+    print("result rows: %s" % namen)
+    if namen != ["Anna", "Carla"]:
+        fehler("the result table's rows are %s, not the two included people" % namen)
+    print("PASSED")
+
+
+main()

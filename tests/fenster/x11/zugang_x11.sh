@@ -1,0 +1,98 @@
+#!/usr/bin/env bash
+# What a screen reader reads of the program: the built program on a real X server (Xvfb), in a
+# D-Bus session of its own with the AT-SPI bus, read with pyatspi as Orca reads it
+# (tests/fenster/x11/zugang_x11.py): the names of the controls that take the focus, the commands'
+# names and keys, the tables' column headers and rows, and the focus the program reports while
+# keys change the period and move in the amount grid, on both pages.
+#
+# It runs the test command's build (build/ci/app/quendal; another with QUENDAL_PROGRAMM=<path>)
+# from a copy in a temporary folder, so that the data file lies beside it.
+#
+# Ends with "SKIPPED: ..." and status 0 when a tool it needs is missing and cannot be installed,
+# and with status 0 only when every check held.
+set -euo pipefail
+cd "$(dirname "$0")/../../.."
+# shellcheck source=tests/support/x11.sh
+source tests/support/x11.sh
+wurzel_des_projekts=$PWD
+PROGRAMM=${QUENDAL_PROGRAMM:-$wurzel_des_projekts/build/ci/app/quendal}
+BUS_STARTER=/usr/libexec/at-spi-bus-launcher
+PYTHON=/usr/bin/python3
+
+meldung() { echo "zugang_x11: $*"; }
+fehler()
+{
+    echo "FAILED: $*" >&2
+    exit 1
+}
+
+werkzeuge_da()
+{
+    command -v Xvfb >/dev/null && command -v xdotool >/dev/null &&
+        command -v dbus-run-session >/dev/null && [ -x "$BUS_STARTER" ] &&
+        "$PYTHON" -c 'import pyatspi' 2>/dev/null
+}
+
+if [ -z "${QUENDAL_ZUGANG_INNEN:-}" ]; then
+    if ! werkzeuge_da; then
+        bash scripts/install-deps.sh >/dev/null 2>&1 || true
+        if ! werkzeuge_da; then
+            echo "SKIPPED: the reading for screen readers was not tested: Xvfb, xdotool, D-Bus," \
+                "the AT-SPI bus or pyatspi is missing"
+            exit 0
+        fi
+    fi
+    [ -x "$PROGRAMM" ] || fehler "$PROGRAMM is missing: build it first (cmake --build --preset ci)"
+    # A session bus of its own, which ends with this script.
+    exec dbus-run-session -- env QUENDAL_ZUGANG_INNEN=1 QUENDAL_PROGRAMM="$PROGRAMM" bash "$0"
+fi
+
+arbeit=$(mktemp -d /tmp/quendal-zugang.XXXXXX)
+xvfb_pid=""
+bus_pid=""
+programm_pid=""
+aufraeumen()
+{
+    prozess_beenden "$programm_pid"
+    prozess_beenden "$bus_pid"
+    prozess_beenden "$xvfb_pid"
+    rm -rf "$arbeit"
+}
+trap aufraeumen EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
+
+xvfb_starten "$arbeit"
+meldung "virtual screen $DISPLAY"
+"$BUS_STARTER" --launch-immediately >"$arbeit/bus.log" 2>&1 &
+bus_pid=$!
+
+ordner=$arbeit/programm
+mkdir -p "$ordner" "$arbeit/heim" "$arbeit/laufzeit"
+chmod 0700 "$arbeit/laufzeit"
+cp "$PROGRAMM" "$ordner/quendal"
+# November 2026: Anna with two amounts, Carla with one, Bert not included.
+printf '%s\r\n' '[WG]' '0=Anna' '1=Bert' '2=Carla' \
+    '[BASISWERTE]' 'Datum=10.11.2026' 'GanzerMonat=Ja' 'DatumBis=' \
+    '[Anna]' 'Fehltage=0' 'Ausgaben=12,50#*3#*' 'Beschreibungen=Brot#*Milch#*' 'Dabei=1' \
+    '[Bert]' 'Fehltage=0' 'Ausgaben=99#*' 'Beschreibungen=Bier#*' 'Dabei=0' \
+    '[Carla]' 'Fehltage=5' 'Ausgaben=30#*' 'Beschreibungen=Obst#*' 'Dabei=1' \
+    >"$ordner/quendal_data.cfg"
+
+HOME=$arbeit/heim XDG_RUNTIME_DIR=$arbeit/laufzeit LANG=de_DE.UTF-8 QT_QPA_PLATFORM=xcb \
+    QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$ordner/quendal" >"$arbeit/quendal.log" 2>&1 &
+programm_pid=$!
+fenster=$(fenster_warten "$programm_pid" '^Abrechnung') || {
+    cat "$arbeit/quendal.log" >&2
+    fehler "no window \"Abrechnung ...\" appeared"
+}
+timeout 5 xdotool windowfocus --sync "$fenster" 2>/dev/null || xdotool windowfocus "$fenster"
+
+if ! "$PYTHON" tests/fenster/x11/zugang_x11.py; then
+    echo "--- quendal's output ---" >&2
+    cat "$arbeit/quendal.log" >&2
+    fehler "the reading on the AT-SPI bus is not what a screen reader needs"
+fi
+echo "PASSED: every control the focus reaches is named, every command has its name and key," \
+    "no column header is a number, and the focus is reported where it is, on both pages" \
+    "(${SECONDS} s)"

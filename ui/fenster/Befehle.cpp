@@ -1,0 +1,115 @@
+// The window's commands as actions, and the rules that enable them. Each picture button shows
+// one command, which holds the button's hint as its text, its key, its pictures and its
+// handler. A key does exactly what a click on its button does, where and when the button can be
+// clicked: a disabled command's key does nothing here and goes on to the control with the focus,
+// which handles it as any key of its own.
+//
+// A new command takes: its button in the controls (Fensteraufbau.cpp, Bildknopf) and a QAction*
+// named after it in DURavaduvoreForm.h, one row in BefehleAnlegen, its rule below where it is not
+// always usable, and its key on the help page.
+#include "DURavaduvoreForm.h"
+
+#include "SortierteListe.h"
+
+#include <QAction>
+#include <QIcon>
+#include <QKeySequence>
+#include <QTabWidget>
+#include <QToolButton>
+
+namespace {
+
+// The desktop's key for a command where its keyboard scheme has one (the Windows scheme, which
+// the headless platform uses, has none for Quit), else the given key.
+QKeySequence Standardtaste(QKeySequence::StandardKey standard, const QKeySequence& sonst)
+{
+    const QList<QKeySequence> tasten = QKeySequence::keyBindings(standard);
+    return tasten.isEmpty() ? sonst : tasten.constFirst();
+}
+
+struct TBefehlsZeile {
+    QAction* TDURavaduvoreForm::*Befehl;
+    QToolButton* TDURavaduvoreForm::*Knopf;
+    const char* Name;
+    QString Text;
+    QKeySequence Taste;
+    QString Bild;
+    // The picture of the disabled button where it has one of its own; else Qt greys the picture.
+    QString GrauesBild;
+    void (TDURavaduvoreForm::*Handler)();
+};
+
+} // namespace
+
+void TDURavaduvoreForm::BefehleAnlegen()
+{
+    using F = TDURavaduvoreForm;
+    // No key here means anything to the grid, the fields, the date pickers, the choice or the
+    // lists, with or without modifiers: the standard keys of editing and moving (Ctrl+A, C, D,
+    // E, K, U, V, X, Y, Z, the arrows, Home, End, the page keys, Delete, Backspace, Enter,
+    // Escape, Tab, F2, F4) all keep their meaning.
+    const TBefehlsZeile zeilen[] = {
+        {&F::BefehlClose, &F::SpdBtnClose, "BefehlClose", QStringLiteral("Beenden"),
+         Standardtaste(QKeySequence::Quit, Qt::CTRL | Qt::Key_Q),
+         QStringLiteral(":/bilder/beenden.xpm"), QString(), &F::SpdBtnCloseClick},
+        {&F::BefehlLoeschen, &F::SpdBtnLoeschen, "BefehlLoeschen",
+         QStringLiteral("Eingaben löschen"), Qt::CTRL | Qt::Key_L,
+         QStringLiteral(":/bilder/eingaben_loeschen.xpm"), QString(), &F::SpdBtnLoeschenClick},
+        {&F::BefehlNamenDazu, &F::SpdBtnNamenDazu, "BefehlNamenDazu",
+         QStringLiteral("Jemand in die Liste aufnehmen"),
+         Standardtaste(QKeySequence::New, Qt::CTRL | Qt::Key_N),
+         QStringLiteral(":/bilder/name_dazu.xpm"), QString(), &F::SpdBtnNamenDazuClick},
+        {&F::BefehlNamenLoeschen, &F::SpdBtnNamenLoeschen, "BefehlNamenLoeschen",
+         QStringLiteral("Jemand fliegt raus aus der Liste"), Qt::CTRL | Qt::Key_R,
+         QStringLiteral(":/bilder/name_loeschen.xpm"), QString(), &F::SpdBtnNamenLoeschenClick},
+        {&F::BefehlDrucken, &F::SpdBtnDrucken, "BefehlDrucken", QStringLiteral("Drucken"),
+         Standardtaste(QKeySequence::Print, Qt::CTRL | Qt::Key_P),
+         QStringLiteral(":/bilder/drucken.xpm"), QString(), &F::SpdBtnDruckenClick},
+        {&F::BefehlHelp, &F::SpdBtnHelp, "BefehlHelp", QStringLiteral("Hilfe anzeigen"),
+         Standardtaste(QKeySequence::HelpContents, Qt::Key_F1),
+         QStringLiteral(":/bilder/hilfe.xpm"), QString(), &F::SpdBtnHelpClick},
+        {&F::BefehlAktNameDazu, &F::SpdBtnAktNameDazu, "BefehlAktNameDazu",
+         QStringLiteral("Jemanden in die Abrechnung einbeziehen"), Qt::CTRL | Qt::Key_I,
+         QStringLiteral(":/bilder/akt_name_dazu.xpm"),
+         QStringLiteral(":/bilder/akt_name_dazu_grau.xpm"), &F::SpdBtnAktNameDazuClick},
+        {&F::BefehlAktNameRaus, &F::SpdBtnAktNameRaus, "BefehlAktNameRaus",
+         QStringLiteral("Jemanden aus der Abrechnung herausnehmen"), Qt::CTRL | Qt::Key_H,
+         QStringLiteral(":/bilder/akt_name_raus.xpm"),
+         QStringLiteral(":/bilder/akt_name_raus_grau.xpm"), &F::SpdBtnAktNameRausClick},
+    };
+    for (const TBefehlsZeile& zeile : zeilen) {
+        auto* befehl = new QAction(this);
+        befehl->setObjectName(QString::fromLatin1(zeile.Name));
+        befehl->setText(zeile.Text);
+        befehl->setShortcut(zeile.Taste);
+        // A held key acts once, as a click does.
+        befehl->setAutoRepeat(false);
+        QIcon bild(zeile.Bild);
+        if (!zeile.GrauesBild.isEmpty())
+            bild.addFile(zeile.GrauesBild, QSize(16, 16), QIcon::Disabled);
+        befehl->setIcon(bild);
+        connect(befehl, &QAction::triggered, this,
+                [this, handler = zeile.Handler] { BefehlAusfuehren(handler); });
+        this->*zeile.Befehl = befehl;
+        // The button takes the command's text (unseen), pictures, hint and enabled state; the
+        // shortcut is the command's and acts while the button is shown.
+        (this->*zeile.Knopf)->setDefaultAction(befehl);
+    }
+}
+
+// The report needs a settlement between at least two people, and it prints what the page
+// "Ergebnisse" shows: the command is usable only there.
+void TDURavaduvoreForm::DruckknopfSetzen()
+{
+    BefehlDrucken->setEnabled(PageControl->currentWidget() == TabSheetErgebnisse &&
+                              LBoxDabeiNamen->Anzahl() >= 2);
+}
+
+void TDURavaduvoreForm::EingabeBefehleSetzen()
+{
+    const bool eingaben = PageControl->currentWidget() == TabSheetEingaben;
+    // The arrows lie on the page "Eingaben": they, and so their keys, are usable only there.
+    for (QAction* befehl : {BefehlNamenDazu, BefehlNamenLoeschen, BefehlLoeschen, BefehlAktNameDazu,
+                            BefehlAktNameRaus})
+        befehl->setEnabled(eingaben);
+}

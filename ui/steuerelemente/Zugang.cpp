@@ -1,0 +1,510 @@
+#include "Zugang.h"
+
+#include "StringGrid.h"
+
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QAction>
+#include <QComboBox>
+#include <QFrame>
+#include <QHash>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QListWidget>
+#include <QPointer>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QWindow>
+
+#include <algorithm>
+
+namespace {
+
+// The children of a grid's table, in this order: one column header per column, then the cells of
+// the data rows, row by row. Data row 0 is the grid's first row below its heading rows.
+int KindIndex(const TStringGrid& grid, int datenZeile, int spalte)
+{
+    return (datenZeile + 1) * grid.ColCount() + spalte;
+}
+
+int DatenZeilen(const TStringGrid& grid)
+{
+    return std::max(grid.RowCount() - grid.FixedRows(), 0);
+}
+
+// A child of a grid's table: a column header (datenZeile -1) or a cell. It stands for a place in
+// the grid, not for a text: it reads the grid as it is whenever it is asked.
+class TRasterKind : public QAccessibleInterface, public QAccessibleTableCellInterface {
+public:
+    TRasterKind(TStringGrid* grid, int datenZeile, int spalte)
+        : m_grid(grid), m_zeile(datenZeile), m_spalte(spalte)
+    {
+    }
+
+    bool isValid() const override
+    {
+        const TStringGrid* grid = Grid();
+        return grid && m_zeile < DatenZeilen(*grid) && m_spalte < grid->ColCount();
+    }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override
+    {
+        const TStringGrid* grid = Grid();
+        return grid ? grid->window()->windowHandle() : nullptr;
+    }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* parent() const override
+    {
+        return QAccessible::queryAccessibleInterface(Grid());
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    void setText(QAccessible::Text, const QString&) override {}
+
+    QString text(QAccessible::Text art) const override
+    {
+        const TStringGrid* grid = Grid();
+        if (!grid || art != QAccessible::Name)
+            return {};
+        return Kopf() ? grid->SpaltenName(m_spalte)
+                      : grid->Cells(m_spalte, m_zeile + grid->FixedRows());
+    }
+
+    QRect rect() const override
+    {
+        const TStringGrid* grid = Grid();
+        if (!grid)
+            return {};
+        if (Kopf()) {
+            const QHeaderView* kopf = grid->horizontalHeader();
+            if (!kopf->isVisible())
+                return {};
+            const QRect stelle(kopf->sectionViewportPosition(m_spalte), 0,
+                               kopf->sectionSize(m_spalte), kopf->height());
+            return QRect(kopf->viewport()->mapToGlobal(stelle.topLeft()), stelle.size());
+        }
+        const QRect stelle = grid->visualRect(Index());
+        if (stelle.isEmpty())
+            return {};
+        return QRect(grid->viewport()->mapToGlobal(stelle.topLeft()), stelle.size());
+    }
+
+    QAccessible::Role role() const override
+    {
+        return Kopf() ? QAccessible::ColumnHeader : QAccessible::Cell;
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State zustand;
+        const TStringGrid* grid = Grid();
+        if (!grid)
+            return zustand;
+        zustand.disabled = !grid->isEnabled();
+        zustand.invisible = !grid->isVisible();
+        if (Kopf()) {
+            zustand.readOnly = true;
+            return zustand;
+        }
+        const QModelIndex index = Index();
+        zustand.focusable = grid->focusPolicy() != Qt::NoFocus;
+        zustand.selectable = true;
+        zustand.selected = isSelected();
+        zustand.focused = grid->hasFocus() && grid->currentIndex() == index;
+        zustand.editable = grid->Editierbar();
+        zustand.readOnly = !grid->Editierbar();
+        if (!grid->viewport()->rect().intersects(grid->visualRect(index)))
+            zustand.invisible = zustand.offscreen = true;
+        return zustand;
+    }
+
+    void* interface_cast(QAccessible::InterfaceType art) override
+    {
+        if (art == QAccessible::TableCellInterface)
+            return static_cast<QAccessibleTableCellInterface*>(this);
+        return nullptr;
+    }
+
+    bool isSelected() const override
+    {
+        const TStringGrid* grid = Grid();
+        return grid && !Kopf() && grid->selectionModel()->isSelected(Index());
+    }
+    QList<QAccessibleInterface*> columnHeaderCells() const override
+    {
+        QAccessibleInterface* tabelle = parent();
+        if (Kopf() || !tabelle)
+            return {};
+        return {tabelle->child(m_spalte)};
+    }
+    QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
+    int columnIndex() const override { return m_spalte; }
+    int rowIndex() const override { return m_zeile; }
+    int columnExtent() const override { return 1; }
+    int rowExtent() const override { return 1; }
+    QAccessibleInterface* table() const override { return parent(); }
+
+private:
+    // Null while the grid is being taken down: its base classes no longer make a TStringGrid.
+    TStringGrid* Grid() const { return qobject_cast<TStringGrid*>(m_grid.data()); }
+    bool Kopf() const { return m_zeile < 0; }
+    QModelIndex Index() const
+    {
+        const TStringGrid* grid = Grid();
+        return grid->model()->index(m_zeile + grid->FixedRows(), m_spalte);
+    }
+
+    QPointer<QObject> m_grid;
+    int m_zeile;
+    int m_spalte;
+};
+
+class TRasterZugang : public QAccessibleWidget, public QAccessibleTableInterface {
+public:
+    explicit TRasterZugang(TStringGrid* grid) : QAccessibleWidget(grid, QAccessible::Table) {}
+    ~TRasterZugang() override { Vergessen(); }
+
+    bool isValid() const override { return Grid() && QAccessibleWidget::isValid(); }
+
+    void* interface_cast(QAccessible::InterfaceType art) override
+    {
+        if (art == QAccessible::TableInterface)
+            return static_cast<QAccessibleTableInterface*>(this);
+        return QAccessibleWidget::interface_cast(art);
+    }
+
+    int childCount() const override
+    {
+        const TStringGrid* grid = Grid();
+        return grid ? (DatenZeilen(*grid) + 1) * grid->ColCount() : 0;
+    }
+
+    QAccessibleInterface* child(int index) const override
+    {
+        TStringGrid* grid = Grid();
+        if (!grid || index < 0 || index >= childCount())
+            return nullptr;
+        if (const auto bekannt = m_kinder.constFind(index); bekannt != m_kinder.constEnd())
+            return QAccessible::accessibleInterface(bekannt.value());
+        auto* kind = new TRasterKind(grid, index / grid->ColCount() - 1, index % grid->ColCount());
+        m_kinder.insert(index, QAccessible::registerAccessibleInterface(kind));
+        return kind;
+    }
+
+    int indexOfChild(const QAccessibleInterface* kind) const override
+    {
+        const TStringGrid* grid = Grid();
+        if (!grid || !kind || kind->parent() != this)
+            return -1;
+        const QAccessibleTableCellInterface* zelle =
+            const_cast<QAccessibleInterface*>(kind)->tableCellInterface();
+        if (!zelle)
+            return -1;
+        return KindIndex(*grid, zelle->rowIndex(), zelle->columnIndex());
+    }
+
+    QAccessibleInterface* childAt(int x, int y) const override
+    {
+        TStringGrid* grid = Grid();
+        if (!grid)
+            return nullptr;
+        const QPoint punkt(x, y);
+        const QHeaderView* kopf = grid->horizontalHeader();
+        if (kopf->isVisible() && kopf->rect().contains(kopf->mapFromGlobal(punkt))) {
+            const int spalte = kopf->logicalIndexAt(kopf->viewport()->mapFromGlobal(punkt));
+            return spalte >= 0 ? child(spalte) : nullptr;
+        }
+        const QModelIndex index = grid->indexAt(grid->viewport()->mapFromGlobal(punkt));
+        if (!index.isValid() || index.row() < grid->FixedRows())
+            return nullptr;
+        return child(KindIndex(*grid, index.row() - grid->FixedRows(), index.column()));
+    }
+
+    QAccessibleInterface* focusChild() const override
+    {
+        const TStringGrid* grid = Grid();
+        if (!grid || !grid->hasFocus())
+            return nullptr;
+        const QModelIndex index = grid->currentIndex();
+        if (!index.isValid() || index.row() < grid->FixedRows())
+            return nullptr;
+        return cellAt(index.row() - grid->FixedRows(), index.column());
+    }
+
+    QAccessibleInterface* caption() const override { return nullptr; }
+    QAccessibleInterface* summary() const override { return nullptr; }
+
+    QAccessibleInterface* cellAt(int zeile, int spalte) const override
+    {
+        const TStringGrid* grid = Grid();
+        if (!grid || rowCount() == 0 || columnCount() == 0)
+            return nullptr;
+        // Qt's AT-SPI bridge reckons some places from a child's index as if the table had no
+        // header row, and asks for one row beyond the last; it does not expect no answer.
+        zeile = std::clamp(zeile, 0, rowCount() - 1);
+        spalte = std::clamp(spalte, 0, columnCount() - 1);
+        return child(KindIndex(*grid, zeile, spalte));
+    }
+
+    int selectedCellCount() const override { return static_cast<int>(selectedCells().size()); }
+    QList<QAccessibleInterface*> selectedCells() const override
+    {
+        QList<QAccessibleInterface*> zellen;
+        const TStringGrid* grid = Grid();
+        if (!grid)
+            return zellen;
+        for (const QModelIndex& index : grid->selectionModel()->selectedIndexes()) {
+            if (index.row() >= grid->FixedRows())
+                zellen.append(cellAt(index.row() - grid->FixedRows(), index.column()));
+        }
+        return zellen;
+    }
+
+    QString columnDescription(int spalte) const override
+    {
+        const TStringGrid* grid = Grid();
+        return grid ? grid->SpaltenName(spalte) : QString();
+    }
+    QString rowDescription(int) const override { return {}; }
+    int columnCount() const override
+    {
+        const TStringGrid* grid = Grid();
+        return grid ? grid->ColCount() : 0;
+    }
+    int rowCount() const override
+    {
+        const TStringGrid* grid = Grid();
+        return grid ? DatenZeilen(*grid) : 0;
+    }
+
+    QList<int> selectedRows() const override
+    {
+        QList<int> zeilen;
+        if (const TStringGrid* grid = Grid()) {
+            for (const QModelIndex& index : grid->selectionModel()->selectedRows()) {
+                if (index.row() >= grid->FixedRows())
+                    zeilen.append(index.row() - grid->FixedRows());
+            }
+        }
+        return zeilen;
+    }
+    int selectedRowCount() const override { return static_cast<int>(selectedRows().size()); }
+    bool isRowSelected(int zeile) const override { return selectedRows().contains(zeile); }
+    // Whole columns are never selected: the heading rows cannot be.
+    QList<int> selectedColumns() const override { return {}; }
+    int selectedColumnCount() const override { return 0; }
+    bool isColumnSelected(int) const override { return false; }
+    // The current cell is the user's to move, with the keys or the mouse.
+    bool selectRow(int) override { return false; }
+    bool selectColumn(int) override { return false; }
+    bool unselectRow(int) override { return false; }
+    bool unselectColumn(int) override { return false; }
+
+    void modelChange(QAccessibleTableModelChangeEvent* ereignis) override
+    {
+        // The children stand for places; rows or columns that come or go move the places.
+        if (ereignis->modelChangeType() != QAccessibleTableModelChangeEvent::DataChanged)
+            Vergessen();
+    }
+
+private:
+    TStringGrid* Grid() const { return qobject_cast<TStringGrid*>(object()); }
+
+    void Vergessen()
+    {
+        for (const QAccessible::Id id : std::as_const(m_kinder))
+            QAccessible::deleteAccessibleInterface(id);
+        m_kinder.clear();
+    }
+
+    mutable QHash<int, QAccessible::Id> m_kinder;
+};
+
+class TBefehlsknopfZugang : public QAccessibleWidget {
+public:
+    explicit TBefehlsknopfZugang(QToolButton* knopf) : QAccessibleWidget(knopf, QAccessible::Button)
+    {
+    }
+
+    QString text(QAccessible::Text art) const override
+    {
+        const QAction* befehl = Befehl();
+        if (art == QAccessible::Name && widget()->accessibleName().isEmpty() && befehl)
+            return befehl->iconText();
+        if (art == QAccessible::Accelerator && befehl)
+            return befehl->shortcut().toString();
+        return QAccessibleWidget::text(art);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State zustand = QAccessibleWidget::state();
+        zustand.pressed = Knopf()->isDown();
+        return zustand;
+    }
+
+    QStringList actionNames() const override
+    {
+        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+    }
+
+    void doAction(const QString& name) override
+    {
+        if (name == pressAction()) {
+            if (widget()->isEnabled())
+                Knopf()->animateClick();
+            return;
+        }
+        QAccessibleWidget::doAction(name);
+    }
+
+    QStringList keyBindingsForAction(const QString& name) const override
+    {
+        if (name == pressAction() && Befehl())
+            return {Befehl()->shortcut().toString()};
+        return QAccessibleWidget::keyBindingsForAction(name);
+    }
+
+private:
+    QToolButton* Knopf() const { return static_cast<QToolButton*>(widget()); }
+    QAction* Befehl() const { return Knopf()->defaultAction(); }
+};
+
+// The choice of a closed TAuswahlBox is its name, its value and its text. Qt gives the choice as
+// name and value only, and a screen reader looks for it in the selected entry of the drop-down
+// list, which Qt's AT-SPI bridge cannot tell: it says the box's label and nothing of its choice.
+class TAuswahlZugang : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+    explicit TAuswahlZugang(QComboBox* box) : QAccessibleWidget(box, QAccessible::ComboBox) {}
+
+    void* interface_cast(QAccessible::InterfaceType art) override
+    {
+        if (art == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(art);
+    }
+
+    QString text(QAccessible::Text art) const override
+    {
+        // The label is the box's buddy (a relation), as Qt has it for a box on Linux.
+        if (art == QAccessible::Name || art == QAccessible::Value)
+            return Box()->currentText();
+        return QAccessibleWidget::text(art);
+    }
+    // The drop-down list is a window of its own, read while it is open.
+    int childCount() const override { return 0; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State zustand = QAccessibleWidget::state();
+        zustand.expandable = true;
+        zustand.hasPopup = true;
+        zustand.expanded = Box()->view()->isVisible();
+        zustand.collapsed = !zustand.expanded;
+        return zustand;
+    }
+
+    QStringList actionNames() const override
+    {
+        return QStringList{showMenuAction()} + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& name) override
+    {
+        if (name == showMenuAction())
+            Box()->showPopup();
+        else
+            QAccessibleWidget::doAction(name);
+    }
+
+    // The choice as read-only text.
+    QString text(int anfang, int ende) const override
+    {
+        return Box()->currentText().mid(anfang, ende - anfang);
+    }
+    int characterCount() const override { return static_cast<int>(Box()->currentText().size()); }
+    void selection(int, int* anfang, int* ende) const override { *anfang = *ende = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int* anfang, int* ende) const override
+    {
+        *anfang = 0;
+        *ende = characterCount();
+        return {};
+    }
+
+private:
+    QComboBox* Box() const { return static_cast<QComboBox*>(widget()); }
+};
+
+QAccessibleInterface* Zugangsfabrik(const QString& klasse, QObject* objekt)
+{
+    if (klasse == QLatin1String("TStringGrid"))
+        return new TRasterZugang(static_cast<TStringGrid*>(objekt));
+    if (klasse == QLatin1String("TAuswahlBox"))
+        return new TAuswahlZugang(static_cast<QComboBox*>(objekt));
+    if (klasse == QLatin1String("QToolButton")) {
+        auto* knopf = static_cast<QToolButton*>(objekt);
+        if (knopf->defaultAction() && !knopf->defaultAction()->shortcut().isEmpty())
+            return new TBefehlsknopfZugang(knopf);
+    }
+    // A tab widget's stack only lays its pages out, and each page is a panel. Qt makes the stack
+    // a layered pane, which a screen reader names on every move into a page, and a page a
+    // filler, which it never names.
+    if (klasse == QLatin1String("QStackedWidget") && qobject_cast<QTabWidget*>(objekt->parent()))
+        return new QAccessibleWidget(static_cast<QWidget*>(objekt), QAccessible::Client);
+    if (klasse == QLatin1String("QWidget") && qobject_cast<QStackedWidget*>(objekt->parent()) &&
+        qobject_cast<QTabWidget*>(objekt->parent()->parent()))
+        return new QAccessibleWidget(static_cast<QWidget*>(objekt), QAccessible::Pane);
+    if (klasse == QLatin1String("QFrame")) {
+        auto* rahmen = static_cast<QFrame*>(objekt);
+        const bool linie =
+            rahmen->frameShape() == QFrame::HLine || rahmen->frameShape() == QFrame::VLine;
+        return new QAccessibleWidget(rahmen, linie ? QAccessible::Separator : QAccessible::Pane);
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void ZugangEinrichten()
+{
+    static const bool eingerichtet = [] {
+        QAccessible::installFactory(Zugangsfabrik);
+        return true;
+    }();
+    Q_UNUSED(eingerichtet);
+}
+
+void ZelleMelden(TStringGrid* grid)
+{
+    if (!QAccessible::isActive() || !grid->hasFocus())
+        return;
+    const QModelIndex aktuell = grid->currentIndex();
+    if (!aktuell.isValid() || aktuell.row() < grid->FixedRows())
+        return;
+    QAccessibleEvent ereignis(grid, QAccessible::Focus);
+    ereignis.setChild(KindIndex(*grid, aktuell.row() - grid->FixedRows(), aktuell.column()));
+    QAccessible::updateAccessibility(&ereignis);
+}
+
+void EintragMelden(QListWidget* liste)
+{
+    if (!QAccessible::isActive() || !liste->hasFocus() || liste->currentRow() < 0)
+        return;
+    // The child of Qt's reading of a list: its entries in their order.
+    QAccessibleEvent ereignis(liste, QAccessible::Focus);
+    ereignis.setChild(liste->currentRow());
+    QAccessible::updateAccessibility(&ereignis);
+}

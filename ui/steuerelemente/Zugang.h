@@ -1,0 +1,33 @@
+#pragma once
+
+class QListWidget;
+class TStringGrid;
+
+// What assistive technology (a screen reader on the AT-SPI bus) reads of the controls where Qt's
+// own reading falls short. ZugangEinrichten installs it, once per program, before such controls
+// are made:
+// - A grid (TStringGrid) is a table of its data rows, each cell named by its text and headed by
+//   its column's name (TStringGrid::SpaltenName); its heading rows are the column headers, not
+//   rows of data. Qt reads a table view's heading rows as data, heads its columns "1", "2", ...
+//   from the header that the grid does not paint, and adds a column of row numbers.
+// - The choice of a TAuswahlBox is also its text: a screen reader says it with the box's label.
+//   Qt's AT-SPI bridge cannot tell which entry of the drop-down list is selected, where the
+//   screen reader looks for it.
+// - A QToolButton that shows an action with a key (setDefaultAction) is named by the action's
+//   text and gives the action's key as the key of its press; Qt's button gives only a key of
+//   its own.
+// - A plain QFrame is a panel, or a separator where it is drawn as a line. Qt calls it a frame,
+//   the role of a top-level window: a screen reader then takes every control inside a panel for
+//   part of a window that is not active, and says nothing when it gets the focus.
+// - The pages of a tab widget are panels, which a screen reader names (by their accessible
+//   names) as the focus moves onto another page.
+void ZugangEinrichten();
+
+// Tells assistive technology that the grid's current cell has the focus. The grid calls it when
+// its current cell changes while it has the focus, and when it gets the focus.
+void ZelleMelden(TStringGrid* grid);
+
+// Tells assistive technology that the list's current entry has the focus, as Qt does when the
+// current entry changes but not when the list gets the focus: a screen reader then says the list
+// and not the entry the keys start from. The list calls it after it got the focus.
+void EintragMelden(QListWidget* liste);
