@@ -29,6 +29,7 @@ source tests/support/x11.sh
 export PATH=$PATH:/usr/sbin:/sbin
 wurzel_des_projekts=$PWD
 ERGEBNISSE=$wurzel_des_projekts/build/installation_e2e
+BILDER=$ERGEBNISSE
 BENUTZER=quendal-e2e
 
 meldung() { echo "installation_e2e: $*"; }
@@ -190,28 +191,6 @@ scheitern()
     programm_zeigen
     fehler "$*"
 }
-# A picture of the whole screen, where the tools for it are there.
-bild()
-{
-    command -v xwd >/dev/null && command -v xwdtopnm >/dev/null && command -v pnmtopng >/dev/null ||
-        return 0
-    mkdir -p "$ERGEBNISSE"
-    xwd -root -silent | xwdtopnm 2>/dev/null | pnmtopng >"$ERGEBNISSE/$1.png" 2>/dev/null &&
-        meldung "picture of the screen: build/installation_e2e/$1.png"
-}
-# Waits for a visible window whose title matches, and prints its id.
-fenster_suchen()
-{
-    local titel=$1 id=""
-    for _ in $(seq 150); do
-        kill -0 "$programm_pid" 2>/dev/null || break
-        id=$(timeout 5 xdotool search --onlyvisible --name "$titel" 2>/dev/null | head -n 1 ||
-            true)
-        [ -n "$id" ] && break
-        sleep 0.2
-    done
-    echo "$id"
-}
 # Clicks the window at a point of its own (no window manager: no frame around it).
 klicken()
 {
@@ -227,8 +206,8 @@ warten_auf_zeile()
     return 1
 }
 
-fenster=$(fenster_suchen '^Abrechnung')
-[ -n "$fenster" ] || scheitern "no window \"Abrechnung ...\" appeared within 30 s"
+fenster=$(fenster_warten "$programm_pid" '^Abrechnung') ||
+    scheitern "no window \"Abrechnung ...\" appeared within 30 s"
 eval "$(xdotool getwindowgeometry --shell "$fenster")"
 titel=$(xdotool getwindowname "$fenster")
 meldung "window \"$titel\", ${WIDTH}x${HEIGHT} at $X,$Y"
@@ -248,8 +227,8 @@ inhalt=$(ls -A "$heim/.local/share/quendal" 2>/dev/null || true)
 # The add-name button is the third of the bar (y 407 to 434), at x 88 to 113.
 meldung "adding the name Anna"
 klicken "$fenster" 100 420
-dialog=$(fenster_suchen '^Neuen Namen eingeben$')
-[ -n "$dialog" ] || scheitern "the add-name dialog did not appear"
+dialog=$(fenster_warten "$programm_pid" '^Neuen Namen eingeben$') ||
+    scheitern "the add-name dialog did not appear"
 timeout 5 xdotool windowfocus --sync "$dialog" 2>/dev/null || xdotool windowfocus "$dialog"
 timeout 10 xdotool type --delay 40 Anna
 timeout 10 xdotool key Return

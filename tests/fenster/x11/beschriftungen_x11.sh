@@ -21,6 +21,7 @@ source tests/support/x11.sh
 wurzel_des_projekts=$PWD
 PROGRAMM=${QUENDAL_PROGRAMM:-$wurzel_des_projekts/build/ci/app/quendal}
 ERGEBNISSE=$wurzel_des_projekts/build/beschriftungen_x11
+BILDER=$ERGEBNISSE
 TITEL="Quendal $(sed -n 's/^project(Quendal VERSION \([0-9.]*\) .*/\1/p' CMakeLists.txt)"
 
 meldung() { echo "beschriftungen_x11: $*"; }
@@ -39,20 +40,7 @@ if ! command -v Xvfb >/dev/null || ! command -v xdotool >/dev/null; then
 fi
 [ -x "$PROGRAMM" ] || fehler "$PROGRAMM is missing: build it first (cmake --build --preset ci)"
 
-arbeit=$(mktemp -d /tmp/quendal-x11.XXXXXX)
-xvfb_pid=""
-programm_pid=""
-aufraeumen()
-{
-    prozess_beenden "$programm_pid"
-    prozess_beenden "$xvfb_pid"
-    rm -rf "$arbeit"
-}
-trap aufraeumen EXIT
-trap 'exit 130' INT
-trap 'exit 143' TERM
-
-xvfb_starten "$arbeit"
+xvfb_sitzung /tmp/quendal-x11.XXXXXX
 meldung "virtual screen $DISPLAY"
 
 ordner=$arbeit/programm
@@ -94,31 +82,6 @@ scheitern()
     cat "$arbeit/xvfb.log" >&2 || true
     fehler "$*"
 }
-# A picture of the whole screen, or of one window, where the tools for it are there. (Xvfb's
-# screen shows a dialog over the window as a black box; the dialog's own picture is whole.)
-bild()
-{
-    command -v xwd >/dev/null && command -v xwdtopnm >/dev/null && command -v pnmtopng >/dev/null ||
-        return 0
-    mkdir -p "$ERGEBNISSE"
-    local wovon=(-root)
-    [ -n "${2:-}" ] && wovon=(-id "$2")
-    xwd "${wovon[@]}" -silent | xwdtopnm 2>/dev/null | pnmtopng >"$ERGEBNISSE/$1.png" 2>/dev/null &&
-        meldung "picture: build/beschriftungen_x11/$1.png"
-}
-# Waits for a visible window whose title matches the pattern, and prints its id.
-fenster_suchen()
-{
-    local muster=$1 id=""
-    for _ in $(seq 150); do
-        kill -0 "$programm_pid" 2>/dev/null || break
-        id=$(timeout 5 xdotool search --onlyvisible --name "$muster" 2>/dev/null | head -n 1 ||
-            true)
-        [ -n "$id" ] && break
-        sleep 0.2
-    done
-    echo "$id"
-}
 # The caption as the X server holds it must be exactly the expected text.
 titel_pruefen()
 {
@@ -150,14 +113,14 @@ datei_schreiben '[WG]' '0=Anna' '1=Bert' \
     '[Anna]' 'Fehltage=0' 'Ausgaben=12,50#*' 'Beschreibungen=Brot#*' 'Dabei=1' \
     '[Bert]' 'Fehltage=2' 'Ausgaben=30#*' 'Beschreibungen=#*' 'Dabei=1'
 starten
-fenster=$(fenster_suchen '^Abrechnung')
-[ -n "$fenster" ] || scheitern "no window \"Abrechnung ...\" appeared within 30 s"
+fenster=$(fenster_warten "$programm_pid" '^Abrechnung') ||
+    scheitern "no window \"Abrechnung ...\" appeared within 30 s"
 titel_pruefen "$fenster" "Abrechnung für November 2025"
 
 # A letter typed into the amount grid, which has the focus at the start.
 tasten "$fenster" x
-box=$(fenster_suchen "^$TITEL")
-[ -n "$box" ] || scheitern "no error message appeared for a letter typed as an amount"
+box=$(fenster_warten "$programm_pid" "^$TITEL") ||
+    scheitern "no error message appeared for a letter typed as an amount"
 titel_pruefen "$box" "$TITEL"
 sleep 0.3
 bild fehlermeldung "$box"
@@ -177,16 +140,16 @@ bild fenster
 
 # The add-name button is the third of the bar (y 407 to 434), at x 88 to 113; Escape cancels.
 klicken "$fenster" 100 420
-dialog=$(fenster_suchen '^Neuen Namen eingeben')
-[ -n "$dialog" ] || scheitern "the add-name dialog did not appear"
+dialog=$(fenster_warten "$programm_pid" '^Neuen Namen eingeben') ||
+    scheitern "the add-name dialog did not appear"
 titel_pruefen "$dialog" "Neuen Namen eingeben"
 tasten "$dialog" Escape
 
 # The remove button is the fourth, at x 120 to 145: the confirmation for the shown Anna.
 klicken "$fenster" 132 420
 # xdotool matches its pattern against the name in the X server's own encoding: no "ä" in it.
-frage=$(fenster_suchen '^Best.*tigen')
-[ -n "$frage" ] || scheitern "the confirmation did not appear"
+frage=$(fenster_warten "$programm_pid" '^Best.*tigen') ||
+    scheitern "the confirmation did not appear"
 titel_pruefen "$frage" "Bestätigen"
 sleep 0.3
 bild bestaetigen "$frage"
@@ -209,8 +172,8 @@ tr -d '\r' <"$datei" | grep -qx 'GanzerMonat=Ja' || scheitern "the close did not
 datei_schreiben '[WG]' '0=Anna' '1=anna'
 vorher=$(md5sum <"$datei")
 starten
-box=$(fenster_suchen "^$TITEL")
-[ -n "$box" ] || scheitern "no error message appeared for duplicate names"
+box=$(fenster_warten "$programm_pid" "^$TITEL") ||
+    scheitern "no error message appeared for duplicate names"
 titel_pruefen "$box" "$TITEL"
 # Qt centres a dialog without a parent on the screen with room for the frame a window manager
 # puts around it, which it reckons at 10 pixels left and 40 above; here no frame comes, so the

@@ -4,14 +4,15 @@
 #   2. a second start on the same data file shows its message and, after OK, ends with status 1
 #      and the data file unchanged; the first program keeps running;
 #   3. after the first program is killed with SIGKILL, a new start works.
-# Pictures of both windows are kept in build/ci/x11/ when ImageMagick's import or xwd is there.
+# Pictures of the screen are kept in build/ci/x11/ when xwd and netpbm are there.
 #
 # Run as root on Debian 12 (installs what is missing through scripts/install-deps.sh). Ends with
 # status 0 only when every step has held.
 set -euo pipefail
 cd "$(dirname "$0")/../../.."
 wurzel_des_projekts=$PWD
-
+# shellcheck source=tests/support/x11.sh
+source tests/support/x11.sh
 if [ -z "${QUENDAL_X11_INNEN:-}" ]; then
     bash scripts/install-deps.sh
     cmake --preset ci >/dev/null
@@ -58,21 +59,6 @@ starten()
     pids+=("$pid")
 }
 
-# The window of a process with the given title, once it is visible.
-fenster()
-{
-    timeout 60 xdotool search --sync --onlyvisible --pid "$1" --name "$2" | head -n 1
-}
-
-bild()
-{
-    if command -v import >/dev/null; then
-        import -window root "$BILDER/$1.png"
-    elif command -v xwd >/dev/null; then
-        xwd -root -silent -out "$BILDER/$1.xwd"
-    fi
-}
-
 # Whether the process still runs (an ended one that is not yet waited for does not).
 laeuft()
 {
@@ -91,7 +77,7 @@ endet_mit()
 meldung "1. typing an amount, then SIGTERM"
 starten erstes
 erstes=$pid
-fenster_erstes=$(fenster "$erstes" "$TITEL") || fehler "the window did not appear"
+fenster_erstes=$(fenster_warten "$erstes" "$TITEL") || fehler "the window did not appear"
 xdotool windowfocus --sync "$fenster_erstes"
 sleep 1
 xdotool type --delay 80 "12,5"
@@ -107,11 +93,11 @@ grep -q $'^Ausgaben=12,5#\\*\r$' "$DATEN" || fehler "the typed amount is not in 
 meldung "2. a second start on the same data file"
 starten erstes
 erstes=$pid
-fenster "$erstes" "$TITEL" >/dev/null || fehler "the first window did not appear"
+fenster_warten "$erstes" "$TITEL" >/dev/null || fehler "the first window did not appear"
 vorher=$(sha256sum <"$DATEN")
 starten zweites
 zweites=$pid
-nachricht=$(fenster "$zweites" "^Quendal") || fehler "the second program showed no message"
+nachricht=$(fenster_warten "$zweites" "^Quendal") || fehler "the second program showed no message"
 sleep 1
 bild zweites_fenster
 grep -q "ist schon in einem anderen Quendal-Fenster" "$ordner/zweites.err" ||
@@ -128,7 +114,7 @@ for versuch in 1 2 3; do
     sleep 1
     laeuft "$zweites" || break
     [ "$versuch" -lt 3 ] || break
-    nachricht=$(fenster "$zweites" "^Quendal") || fehler "the second program's message went away"
+    nachricht=$(fenster_warten "$zweites" "^Quendal") || fehler "the second program's message went away"
 done
 endet_mit "$zweites" 1
 [ "$(sha256sum <"$DATEN")" = "$vorher" ] || fehler "the second program changed the data file"
@@ -140,7 +126,7 @@ kill -KILL "$erstes"
 [ -e "$DATEN.lock" ] || fehler "the killed program left no lock file (nothing to take over)"
 starten drittes
 drittes=$pid
-fenster "$drittes" "$TITEL" >/dev/null || fehler "the start after the kill showed no window"
+fenster_warten "$drittes" "$TITEL" >/dev/null || fehler "the start after the kill showed no window"
 kill -TERM "$drittes"
 endet_mit "$drittes" 0
 

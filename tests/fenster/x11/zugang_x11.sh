@@ -47,25 +47,10 @@ if [ -z "${QUENDAL_ZUGANG_INNEN:-}" ]; then
     exec dbus-run-session -- env QUENDAL_ZUGANG_INNEN=1 QUENDAL_PROGRAMM="$PROGRAMM" bash "$0"
 fi
 
-arbeit=$(mktemp -d /tmp/quendal-zugang.XXXXXX)
-xvfb_pid=""
-bus_pid=""
-programm_pid=""
-aufraeumen()
-{
-    prozess_beenden "$programm_pid"
-    prozess_beenden "$bus_pid"
-    prozess_beenden "$xvfb_pid"
-    rm -rf "$arbeit"
-}
-trap aufraeumen EXIT
-trap 'exit 130' INT
-trap 'exit 143' TERM
-
-xvfb_starten "$arbeit"
+xvfb_sitzung /tmp/quendal-zugang.XXXXXX
 meldung "virtual screen $DISPLAY"
 "$BUS_STARTER" --launch-immediately >"$arbeit/bus.log" 2>&1 &
-bus_pid=$!
+weitere_pids+=($!)
 
 ordner=$arbeit/programm
 mkdir -p "$ordner" "$arbeit/heim" "$arbeit/laufzeit"
