@@ -10,7 +10,7 @@ PAKETE=(
     fonts-liberation fonts-dejavu-core
     poppler-utils
     xdg-utils
-    xvfb xauth xdotool
+    xvfb xauth xdotool libxcb-damage0-dev
     clang libclang-rt-14-dev clang-format shellcheck
     librsvg2-bin dpkg-dev desktop-file-utils appstream
 )
