@@ -13,12 +13,15 @@
 // Prints medians and ratios: offscreen to the bare window, on the X server to the window with
 // the label, the goal's baseline.
 //
-//   bench_start [rounds] [offscreen|x11]   (default 15 rounds, both ways)
+//   bench_start [rounds] [offscreen|x11 [quendal ...]]   (default 15 rounds, both ways)
+//
+// Further quendal programs named after "x11" (other builds) are measured in the same rounds.
 #include "Haushaltsdatei.h"
 #include "XStart.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <spawn.h>
@@ -38,12 +41,15 @@ extern char** environ;
 namespace {
 
 struct TFall {
-    TFall(const char* name, std::vector<std::string> befehl) : Name(name), Befehl(std::move(befehl))
+    TFall(std::string name, std::vector<std::string> befehl, QString ordner = {})
+        : Name(std::move(name)), Befehl(std::move(befehl)), Ordner(std::move(ordner))
     {
     }
 
-    const char* Name;
+    std::string Name;
     std::vector<std::string> Befehl;
+    // For quendal on the X server: the folder of the program with the data file beside it.
+    QString Ordner;
     std::vector<double> Millisekunden;
     std::vector<double> SpitzeMB;
     std::vector<double> ProzessorMs;
@@ -131,7 +137,7 @@ void Tabelle(const std::vector<TFall>& faelle, const TFall& basis)
     for (const TFall& fall : faelle) {
         const auto [kleinst, groesst] =
             std::minmax_element(fall.Millisekunden.begin(), fall.Millisekunden.end());
-        std::printf("%-38s %10.1f %10.1f %10.1f %8.2f %12.1f %8.2f", fall.Name,
+        std::printf("%-38s %10.1f %10.1f %10.1f %8.2f %12.1f %8.2f", fall.Name.c_str(),
                     Median(fall.Millisekunden), *kleinst, *groesst,
                     Median(fall.Millisekunden) / basisZeit, Median(fall.SpitzeMB),
                     Median(fall.SpitzeMB) / basisSpeicher);
@@ -163,7 +169,8 @@ int Offscreen(int runden, const QTemporaryDir& verzeichnis)
     if (!Messen(faelle, runden, [](TFall& fall) {
             if (ProbeStarten(fall))
                 return true;
-            std::fprintf(stderr, "%s startet nicht: %s\n", fall.Name, fall.Befehl[0].c_str());
+            std::fprintf(stderr, "%s startet nicht: %s\n", fall.Name.c_str(),
+                         fall.Befehl[0].c_str());
             return false;
         }))
         return 1;
@@ -172,15 +179,34 @@ int Offscreen(int runden, const QTemporaryDir& verzeichnis)
     return 0;
 }
 
-int AufXServer(int runden, const QTemporaryDir& verzeichnis)
+// The program as the user starts it, with the data file beside it: a copy in a folder of its own.
+bool QuendalFall(std::vector<TFall>& faelle, const std::string& name, const QString& original,
+                 const QTemporaryDir& verzeichnis)
 {
-    // The real program as the user starts it: its data file lies beside it.
-    const QString programm = verzeichnis.filePath(QStringLiteral("x11/quendal"));
-    const QString daten = verzeichnis.filePath(QStringLiteral("x11/quendal_data.cfg"));
-    QDir().mkpath(verzeichnis.filePath(QStringLiteral("x11")));
-    if (!QFile::copy(QStringLiteral(QUENDAL_PROGRAMM), programm)) {
-        std::fprintf(stderr, "%s lässt sich nicht kopieren\n", QUENDAL_PROGRAMM);
+    const QString ordner = verzeichnis.filePath(QStringLiteral("x11/%1").arg(faelle.size()));
+    const QString programm = ordner + QStringLiteral("/quendal");
+    if (!QDir().mkpath(ordner) || !QFile::copy(original, programm)) {
+        std::fprintf(stderr, "%s lässt sich nicht kopieren\n", qPrintable(original));
+        return false;
+    }
+    faelle.emplace_back(name, std::vector<std::string>{programm.toStdString()}, ordner);
+    return true;
+}
+
+int AufXServer(int runden, const QTemporaryDir& verzeichnis, const QStringList& weitere)
+{
+    std::vector<TFall> faelle = {
+        {"Qt-Fenster (QWidget 547x434)", {QUENDAL_QTFENSTER_LEER}},
+        {"Qt-Fenster mit einer Beschriftung", {QUENDAL_QTFENSTER_TEXT}},
+    };
+    if (!QuendalFall(faelle, "Quendal, Beispielhaushalt", QStringLiteral(QUENDAL_PROGRAMM),
+                     verzeichnis))
         return 1;
+    for (const QString& programm : weitere) {
+        // Named by its last two folders and its name, which tell builds apart.
+        const QString name = QStringLiteral("Quendal ") + programm.section(QLatin1Char('/'), -3);
+        if (!QuendalFall(faelle, name.right(38).toStdString(), programm, verzeichnis))
+            return 1;
     }
 
     const TXAnzeige anzeige;
@@ -200,22 +226,20 @@ int AufXServer(int runden, const QTemporaryDir& verzeichnis)
         std::fprintf(stderr, "%s\n", beobachter.Fehler().c_str());
         return 1;
     }
-    std::vector<TFall> faelle = {
-        {"Qt-Fenster (QWidget 547x434)", {QUENDAL_QTFENSTER_LEER}},
-        {"Qt-Fenster mit einer Beschriftung", {QUENDAL_QTFENSTER_TEXT}},
-        {"Quendal, Beispielhaushalt", {programm.toStdString()}},
-    };
     if (!Messen(faelle, runden, [&](TFall& fall) {
             // Every start of the program finds the example's file as it was and no lock: the
             // start before was ended without a word.
-            QFile::remove(daten);
-            QFile::remove(daten + QStringLiteral(".lock"));
-            if (!QFile::copy(QStringLiteral(QUENDAL_BEISPIELDATEI), daten))
-                return false;
+            if (!fall.Ordner.isEmpty()) {
+                const QString daten = fall.Ordner + QStringLiteral("/quendal_data.cfg");
+                QFile::remove(daten);
+                QFile::remove(daten + QStringLiteral(".lock"));
+                if (!QFile::copy(QStringLiteral(QUENDAL_BEISPIELDATEI), daten))
+                    return false;
+            }
             TXStart start;
             std::string grund;
             if (!beobachter.Starten(fall.Befehl, start, grund)) {
-                std::fprintf(stderr, "%s: %s\n", fall.Name, grund.c_str());
+                std::fprintf(stderr, "%s: %s\n", fall.Name.c_str(), grund.c_str());
                 return false;
             }
             fall.Millisekunden.push_back(start.Millisekunden);
@@ -238,9 +262,12 @@ int main(int argc, char* argv[])
     const int runden = argc > 1 ? std::max(1, std::atoi(argv[1])) : 15;
     const std::string art = argc > 2 ? argv[2] : "";
     if (!art.empty() && art != "offscreen" && art != "x11") {
-        std::fprintf(stderr, "bench_start [Runden] [offscreen|x11]\n");
+        std::fprintf(stderr, "bench_start [Runden] [offscreen|x11 [quendal ...]]\n");
         return 2;
     }
+    QStringList weitere;
+    for (int i = 3; i < argc; ++i)
+        weitere.append(QFileInfo(QString::fromLocal8Bit(argv[i])).absoluteFilePath());
     // As scripts/run.sh: German settings where the machine has no locale of its own.
     const char* sprache = std::getenv("LC_ALL") ? std::getenv("LC_ALL") : std::getenv("LANG");
     if (!sprache || std::string(sprache).empty() || std::string(sprache).rfind("C", 0) == 0 ||
@@ -256,7 +283,7 @@ int main(int argc, char* argv[])
         return 1;
     if (art.empty())
         std::printf("\n");
-    if (art != "offscreen" && AufXServer(runden, verzeichnis) != 0)
+    if (art != "offscreen" && AufXServer(runden, verzeichnis, weitere) != 0)
         return 1;
     return 0;
 }

@@ -169,6 +169,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* ereignis) override;
+    void paintEvent(QPaintEvent* ereignis) override;
     void closeEvent(QCloseEvent* ereignis) override;
 
 private:
@@ -181,6 +182,8 @@ private:
     void KnopfleisteAufbauen();
     void Verbinden();
     void Zentrieren();
+    // What the window's first picture does not need, made once the picture is on the screen.
+    void NachErstemBild();
     // A start-up that cannot go on: the message is shown and the program ends without saving.
     void StartAbbrechen(const QString& meldung);
     // Runs a handler through the error guard.
@@ -224,4 +227,5 @@ private:
     // mouse alone, which no key release has stored); the program's own moves change nothing.
     QStringList m_rasterStand[2];
     bool m_gezeigt = false;
+    bool m_gemalt = false;
 };

@@ -28,6 +28,7 @@
 #include <QTabWidget>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTimer>
 #include <QToolButton>
 
 #include <functional>
@@ -227,6 +228,23 @@ void TDURavaduvoreForm::showEvent(QShowEvent* ereignis)
         m_gezeigt = true;
         Behandeln([this] { FormShow(); });
     }
+}
+
+void TDURavaduvoreForm::paintEvent(QPaintEvent* ereignis)
+{
+    QWidget::paintEvent(ereignis);
+    // The event loop's next turn comes after the picture has gone to the screen.
+    if (!m_gemalt) {
+        m_gemalt = true;
+        QTimer::singleShot(0, this, [this] { NachErstemBild(); });
+    }
+}
+
+void TDURavaduvoreForm::NachErstemBild()
+{
+    // The date pickers' calendars, so that the first one opens at once.
+    for (TDatumsWahl* wahl : {DateTimePicker, DateTimePickerBis})
+        wahl->KalenderEinrichten();
 }
 
 void TDURavaduvoreForm::FormShow()

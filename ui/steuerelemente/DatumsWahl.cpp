@@ -17,8 +17,6 @@ TDatumsWahl::TDatumsWahl(double wert, const QLocale& locale, QWidget* parent)
     setCalendarPopup(true);
     // Tab and click, but not the wheel, give the focus.
     setFocusPolicy(Qt::StrongFocus);
-    calendarWidget()->setLocale(locale);
-    calendarWidget()->window()->installEventFilter(this);
     connect(this, &QDateEdit::dateChanged, this, [this](QDate tag) { DatumGeaendert(tag); });
     Anzeigen();
 }
@@ -34,11 +32,28 @@ void TDatumsWahl::SetzeDatum(const QDate& tag)
     SetzeWert(MitTag(m_wert, tag));
 }
 
+void TDatumsWahl::KalenderEinrichten()
+{
+    if (m_kalenderFenster)
+        return;
+    QCalendarWidget* kalender = calendarWidget();
+    kalender->setLocale(locale());
+    m_kalenderFenster = kalender->window();
+    m_kalenderFenster->installEventFilter(this);
+}
+
 bool TDatumsWahl::eventFilter(QObject* objekt, QEvent* ereignis)
 {
-    if (ereignis->type() == QEvent::Hide && objekt == calendarWidget()->window() && OnCloseUp)
+    if (ereignis->type() == QEvent::Hide && objekt == m_kalenderFenster && OnCloseUp)
         OnCloseUp();
     return QDateEdit::eventFilter(objekt, ereignis);
+}
+
+void TDatumsWahl::mousePressEvent(QMouseEvent* ereignis)
+{
+    // A press on the arrow opens the calendar.
+    KalenderEinrichten();
+    QDateEdit::mousePressEvent(ereignis);
 }
 
 void TDatumsWahl::wheelEvent(QWheelEvent* ereignis)
