@@ -4,8 +4,10 @@
 #include "Mausrad.h"
 #include "MiBeWoAusgaben.h"
 
+#include <QCalendarWidget>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
+#include <QSignalSpy>
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QTextLayout>
@@ -148,6 +150,26 @@ private Q_SLOTS:
         QVERIFY(!probe.Control<QWidget>("SpdBtnDrucken")->isEnabled());
         QVERIFY(!QFile::exists(probe.DateiPfad()));
         QVERIFY(probe.dialoge.Aufrufe.isEmpty());
+    }
+
+    void erstesBildDannDerRest()
+    {
+        // The window is shown and its data read by the time it is created; what the first
+        // picture does not need (the date pickers' calendars, and the program's icon from the
+        // theme, which the program hangs on ErstesBildGezeigt) follows once, after that picture.
+        TFensterProbe probe;
+        probe.Datei(HaushaltSpanne);
+        probe.fenster = std::make_unique<TDURavaduvoreForm>(probe.Umgebung());
+        QSignalSpy gezeigt(probe.fenster.get(), &TDURavaduvoreForm::ErstesBildGezeigt);
+        QVERIFY(probe.fenster->isVisible());
+        QCOMPARE(probe.Control<TSortierteListe>("LBoxDabeiNamen")->Anzahl(), 2);
+        QVERIFY(probe.fenster->findChildren<QCalendarWidget*>().isEmpty());
+
+        QVERIFY(gezeigt.wait());
+        QCOMPARE(probe.fenster->findChildren<QCalendarWidget*>().size(), 2);
+        probe.fenster->repaint();
+        QTest::qWait(50);
+        QCOMPARE(gezeigt.size(), 1);
     }
 
     void startAusDatei()

@@ -61,6 +61,11 @@ public:
     // close's question. True when the program may end without the changes.
     bool OhneSpeichernBeenden(const QString& fehler);
 
+Q_SIGNALS:
+    // The window's first picture is on the screen: what the start-up left until then follows.
+    void ErstesBildGezeigt();
+
+public:
     // The state, read by tests as it is.
     QString ProgrammPfad;
     std::unique_ptr<TWGAusgaben> PersonenAusgaben;

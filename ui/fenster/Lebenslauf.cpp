@@ -242,6 +242,7 @@ void TDURavaduvoreForm::paintEvent(QPaintEvent* ereignis)
 
 void TDURavaduvoreForm::NachErstemBild()
 {
+    Q_EMIT ErstesBildGezeigt();
     // The date pickers' calendars, so that the first one opens at once.
     for (TDatumsWahl* wahl : {DateTimePicker, DateTimePickerBis})
         wahl->KalenderEinrichten();
