@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <future>
 #include <memory>
 #include <vector>
 
@@ -187,6 +188,8 @@ private:
     void KnopfleisteAufbauen();
     void Verbinden();
     void Zentrieren();
+    // The data file of the program's folder or, for the installed program, the user's.
+    QString DatenDateiPfad() const;
     // What the window's first picture does not need, made once the picture is on the screen.
     void NachErstemBild();
     // A start-up that cannot go on: the message is shown and the program ends without saving.
@@ -223,8 +226,10 @@ private:
     void TabelleFuellen(const std::vector<TErgebnisZeile>& zeilen);
 
     TUmgebung m_umgebung;
-    // Held from before the data file is read until the window goes.
+    // Held from before the data file is read until the window goes; taken beside the building of
+    // the controls, with the answer of TDateiSperre::Nehmen.
     std::unique_ptr<TDateiSperre> m_sperre;
+    std::future<QString> m_sperreGenommen;
     bool m_startFehlgeschlagen = false;
     bool m_abgebaut = false;
     // The grid's two columns as they were when they were last stored into the current person
