@@ -122,6 +122,17 @@ private Q_SLOTS:
              {"SpdBtnClose", "SpdBtnLoeschen", "SpdBtnNamenDazu", "SpdBtnNamenLoeschen",
               "SpdBtnDrucken", "SpdBtnHelp", "SpdBtnAktNameDazu", "SpdBtnAktNameRaus"})
             QVERIFY2(!probe.Control<QToolButton>(knopf)->icon().isNull(), knopf);
+        // The participant buttons have a grey picture of their own for when they are disabled.
+        const auto bild = [&probe](const char* knopf, QIcon::Mode art) {
+            return probe.Control<QToolButton>(knopf)->icon().pixmap(16, art).toImage();
+        };
+        const auto datei = [](const char* name) {
+            return QImage(QStringLiteral(":/bilder/") + QLatin1String(name))
+                .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        };
+        QCOMPARE(bild("SpdBtnAktNameDazu", QIcon::Normal), datei("akt_name_dazu.xpm"));
+        QCOMPARE(bild("SpdBtnAktNameDazu", QIcon::Disabled), datei("akt_name_dazu_grau.xpm"));
+        QCOMPARE(bild("SpdBtnAktNameRaus", QIcon::Disabled), datei("akt_name_raus_grau.xpm"));
     }
 
     void startOhneDatei()

@@ -2,6 +2,7 @@
 #include "DURavaduvoreForm.h"
 
 #include "AuswahlBox.h"
+#include "Bilddatei.h"
 #include "DatumsWahl.h"
 #include "NurLesen.h"
 #include "SortierteListe.h"
@@ -96,9 +97,10 @@ QToolButton* Bildknopf(QWidget* eltern, const char* name, int links, int oben, i
     knopf->setFocusPolicy(Qt::NoFocus);
     knopf->setToolTip(hinweis);
     knopf->setIconSize(QSize(16, 16));
-    QIcon icon(bild);
+    QIcon icon;
+    icon.addPixmap(BildLesen(bild));
     if (!grauesBild.isEmpty())
-        icon.addFile(grauesBild, QSize(16, 16), QIcon::Disabled);
+        icon.addPixmap(BildLesen(grauesBild), QIcon::Disabled);
     knopf->setIcon(icon);
     return knopf;
 }

@@ -1,5 +1,6 @@
 #include "Programm.h"
 
+#include "Bilddatei.h"
 #include "Datenort.h"
 #include "Installation.h"
 #include "Version.h"
@@ -40,13 +41,14 @@ QIcon StartSymbol(const QString& programmVerzeichnis, const QString& installatio
                                   seite + QStringLiteral("/apps/") + AnwendungsKennung +
                                   QStringLiteral(".png");
             if (QFileInfo::exists(datei))
-                installiert.addFile(datei, QSize(groesse, groesse));
+                installiert.addPixmap(BildLesen(datei));
         }
         if (!installiert.isNull())
             return installiert;
     }
-    QIcon eigenes(QStringLiteral(":/bilder/quendal_32.xpm"));
-    eigenes.addFile(QStringLiteral(":/bilder/quendal_16.xpm"));
+    QIcon eigenes;
+    eigenes.addPixmap(BildLesen(QStringLiteral(":/bilder/quendal_32.xpm")));
+    eigenes.addPixmap(BildLesen(QStringLiteral(":/bilder/quendal_16.xpm")));
     return eigenes;
 }
 
