@@ -216,11 +216,6 @@ int AufXServer(int runden, const QTemporaryDir& verzeichnis, const QStringList& 
     }
     setenv("DISPLAY", anzeige.Name().c_str(), 1);
     setenv("QT_QPA_PLATFORM", "xcb", 1);
-    // A desktop session has its runtime folder; without one Qt warns at every start.
-    const QString laufzeit = verzeichnis.filePath(QStringLiteral("laufzeit"));
-    if (!std::getenv("XDG_RUNTIME_DIR") && QDir().mkpath(laufzeit) &&
-        QFile::setPermissions(laufzeit, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
-        setenv("XDG_RUNTIME_DIR", laufzeit.toLocal8Bit().constData(), 1);
     TXBeobachter beobachter(anzeige.Name());
     if (!beobachter.Fehler().empty()) {
         std::fprintf(stderr, "%s\n", beobachter.Fehler().c_str());
@@ -279,6 +274,11 @@ int main(int argc, char* argv[])
     QTemporaryDir verzeichnis;
     if (!verzeichnis.isValid())
         return 1;
+    // A desktop session has its runtime folder; without one Qt warns at every start.
+    const QString laufzeit = verzeichnis.filePath(QStringLiteral("laufzeit"));
+    if (!std::getenv("XDG_RUNTIME_DIR") && QDir().mkpath(laufzeit) &&
+        QFile::setPermissions(laufzeit, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
+        setenv("XDG_RUNTIME_DIR", laufzeit.toLocal8Bit().constData(), 1);
     if (art != "x11" && Offscreen(runden, verzeichnis) != 0)
         return 1;
     if (art.empty())
