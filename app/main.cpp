@@ -19,5 +19,7 @@ int main(int argc, char* argv[])
     if (fenster.StartFehlgeschlagen() || sitzungsende.Verlangt())
         return 1;
     sitzungsende.Fenster(&fenster);
+    QObject::connect(&fenster, &TDURavaduvoreForm::ErstesBildGezeigt, &anwendung,
+                     &SymbolAusDemThema);
     return anwendung.exec();
 }

@@ -1,13 +1,27 @@
-// Start-up time and peak memory of quendal beside a plain Qt window. Starts the start probes
-// (startprobe.cpp) in turn, several rounds, and takes for each start the time from just
-// before the process was created until its window's first frame was complete, and the peak
-// resident set size (VmHWM) at that moment. Prints medians and the ratios to the plain window,
-// the first row.
+// Start-up time and peak memory of quendal beside a plain Qt window, measured two ways:
 //
-//   bench_start [rounds]      (default 15; QT_QPA_PLATFORM defaults to offscreen)
+// - offscreen: starts the start probes (startprobe.cpp) in turn, several rounds, and takes for
+//   each start the time from just before the process was created until its window's first
+//   frame was complete, and the peak resident set size (VmHWM) at that moment, as the probe
+//   reports them; with data files of 0, 20 and 1 000 people;
+// - on an X server (the one $DISPLAY names, else an Xvfb of its own): starts the real program
+//   with the worked example's data file beside it, a Qt window of the same size with one label
+//   and a bare one, in turn, several rounds, and takes the time from just before the process
+//   was created until its first window was mapped and painted, and the peak memory at that
+//   moment, as the X server and /proc tell (XStart.h).
+//
+// Prints medians and ratios: offscreen to the bare window, on the X server to the window with
+// the label, the goal's baseline.
+//
+//   bench_start [rounds] [offscreen|x11 [quendal ...]]   (default 15 rounds, both ways)
+//
+// Further quendal programs named after "x11" (other builds) are measured in the same rounds.
 #include "Haushaltsdatei.h"
+#include "XStart.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <spawn.h>
@@ -17,8 +31,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
+#include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 extern char** environ;
@@ -26,22 +41,22 @@ extern char** environ;
 namespace {
 
 struct TFall {
-    const char* Name;
-    std::string Programm;
-    std::string Verzeichnis;
+    TFall(std::string name, std::vector<std::string> befehl, QString ordner = {})
+        : Name(std::move(name)), Befehl(std::move(befehl)), Ordner(std::move(ordner))
+    {
+    }
+
+    std::string Name;
+    std::vector<std::string> Befehl;
+    // For quendal on the X server: the folder of the program with the data file beside it.
+    QString Ordner;
     std::vector<double> Millisekunden;
     std::vector<double> SpitzeMB;
+    std::vector<double> ProzessorMs;
 };
 
-long long JetztNs()
-{
-    timespec jetzt{};
-    clock_gettime(CLOCK_MONOTONIC, &jetzt);
-    return static_cast<long long>(jetzt.tv_sec) * 1'000'000'000LL + jetzt.tv_nsec;
-}
-
-// One start: true when the probe reported its first frame.
-bool Starten(TFall& fall)
+// One start of a probe: true when it reported its first frame.
+bool ProbeStarten(TFall& fall)
 {
     int rohr[2];
     if (pipe(rohr) != 0)
@@ -50,15 +65,15 @@ bool Starten(TFall& fall)
     posix_spawn_file_actions_init(&aktionen);
     posix_spawn_file_actions_adddup2(&aktionen, rohr[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&aktionen, rohr[0]);
-    std::vector<char*> argumente = {fall.Programm.data()};
-    if (!fall.Verzeichnis.empty())
-        argumente.push_back(fall.Verzeichnis.data());
+    std::vector<char*> argumente;
+    for (std::string& teil : fall.Befehl)
+        argumente.push_back(teil.data());
     argumente.push_back(nullptr);
 
     const long long anfang = JetztNs();
     pid_t kind = 0;
     const int fehler =
-        posix_spawn(&kind, fall.Programm.c_str(), &aktionen, nullptr, argumente.data(), environ);
+        posix_spawn(&kind, argumente[0], &aktionen, nullptr, argumente.data(), environ);
     posix_spawn_file_actions_destroy(&aktionen);
     close(rohr[1]);
     if (fehler != 0) {
@@ -91,12 +106,163 @@ double Median(std::vector<double> werte)
     return n == 0 ? 0 : n % 2 ? werte[n / 2] : (werte[n / 2 - 1] + werte[n / 2]) / 2;
 }
 
+// One start of each first, unmeasured, so that every round finds the libraries cached; then
+// the rounds, each in another order, so that no case always follows the same one.
+template <class S> bool Messen(std::vector<TFall>& faelle, int runden, S starten)
+{
+    for (int runde = -1; runde < runden; ++runde) {
+        for (size_t i = 0; i < faelle.size(); ++i) {
+            TFall& fall = faelle[(i + static_cast<size_t>(std::max(runde, 0))) % faelle.size()];
+            if (!starten(fall))
+                return false;
+            if (runde < 0) {
+                fall.Millisekunden.clear();
+                fall.SpitzeMB.clear();
+                fall.ProzessorMs.clear();
+            }
+        }
+    }
+    return true;
+}
+
+void Tabelle(const std::vector<TFall>& faelle, const TFall& basis)
+{
+    const double basisZeit = Median(basis.Millisekunden);
+    const double basisSpeicher = Median(basis.SpitzeMB);
+    const bool prozessor = !basis.ProzessorMs.empty();
+    std::fflush(stderr);
+    std::printf("%-38s %10s %10s %10s %8s %12s %8s", "Fall", "Start ms", "min ms", "max ms",
+                "Faktor", "Spitze MB", "Faktor");
+    std::printf(prozessor ? " %12s %8s\n" : "\n", "Prozessor ms", "Faktor");
+    for (const TFall& fall : faelle) {
+        const auto [kleinst, groesst] =
+            std::minmax_element(fall.Millisekunden.begin(), fall.Millisekunden.end());
+        std::printf("%-38s %10.1f %10.1f %10.1f %8.2f %12.1f %8.2f", fall.Name.c_str(),
+                    Median(fall.Millisekunden), *kleinst, *groesst,
+                    Median(fall.Millisekunden) / basisZeit, Median(fall.SpitzeMB),
+                    Median(fall.SpitzeMB) / basisSpeicher);
+        if (prozessor)
+            std::printf(" %12.1f %8.2f", Median(fall.ProzessorMs),
+                        Median(fall.ProzessorMs) / Median(basis.ProzessorMs));
+        std::printf("\n");
+    }
+}
+
+int Offscreen(int runden, const QTemporaryDir& verzeichnis)
+{
+    const auto ordner = [&verzeichnis](const char* name, int personen, int zeilen) {
+        const QString pfad = verzeichnis.filePath(QString::fromLatin1(name));
+        QDir().mkpath(pfad);
+        if (personen > 0)
+            HaushaltsdateiAnlegen(pfad + QStringLiteral("/quendal_data.cfg"), personen, zeilen);
+        return pfad.toStdString();
+    };
+    std::vector<TFall> faelle = {
+        {"Qt-Fenster (QWidget 547x434)", {QUENDAL_STARTPROBE_QT}},
+        {"Qt-Fenster mit einer Beschriftung", {QUENDAL_STARTPROBE_QT_TEXT}},
+        {"Quendal, keine Datendatei", {QUENDAL_STARTPROBE_QUENDAL, ordner("leer", 0, 0)}},
+        {"Quendal, 20 Personen x 20 Zeilen", {QUENDAL_STARTPROBE_QUENDAL, ordner("wg20", 20, 20)}},
+        {"Quendal, 1000 Personen x 100 Zeilen",
+         {QUENDAL_STARTPROBE_QUENDAL, ordner("wg1000", 1000, 100)}},
+    };
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    if (!Messen(faelle, runden, [](TFall& fall) {
+            if (ProbeStarten(fall))
+                return true;
+            std::fprintf(stderr, "%s startet nicht: %s\n", fall.Name.c_str(),
+                         fall.Befehl[0].c_str());
+            return false;
+        }))
+        return 1;
+    std::printf("Offscreen, bis zum ersten Bild: %d Runden, Median je Fall\n", runden);
+    Tabelle(faelle, faelle[0]);
+    return 0;
+}
+
+// The program as the user starts it, with the data file beside it: a copy in a folder of its own.
+bool QuendalFall(std::vector<TFall>& faelle, const std::string& name, const QString& original,
+                 const QTemporaryDir& verzeichnis)
+{
+    const QString ordner = verzeichnis.filePath(QStringLiteral("x11/%1").arg(faelle.size()));
+    const QString programm = ordner + QStringLiteral("/quendal");
+    if (!QDir().mkpath(ordner) || !QFile::copy(original, programm)) {
+        std::fprintf(stderr, "%s lässt sich nicht kopieren\n", qPrintable(original));
+        return false;
+    }
+    faelle.emplace_back(name, std::vector<std::string>{programm.toStdString()}, ordner);
+    return true;
+}
+
+int AufXServer(int runden, const QTemporaryDir& verzeichnis, const QStringList& weitere)
+{
+    std::vector<TFall> faelle = {
+        {"Qt-Fenster (QWidget 547x434)", {QUENDAL_QTFENSTER_LEER}},
+        {"Qt-Fenster mit einer Beschriftung", {QUENDAL_QTFENSTER_TEXT}},
+    };
+    if (!QuendalFall(faelle, "Quendal, Beispielhaushalt", QStringLiteral(QUENDAL_PROGRAMM),
+                     verzeichnis))
+        return 1;
+    for (const QString& programm : weitere) {
+        // Named by its last two folders and its name, which tell builds apart.
+        const QString name = QStringLiteral("Quendal ") + programm.section(QLatin1Char('/'), -3);
+        if (!QuendalFall(faelle, name.right(38).toStdString(), programm, verzeichnis))
+            return 1;
+    }
+
+    const TXAnzeige anzeige;
+    if (anzeige.Name().empty()) {
+        std::fprintf(stderr, "%s\n", anzeige.Fehler().c_str());
+        return 1;
+    }
+    setenv("DISPLAY", anzeige.Name().c_str(), 1);
+    setenv("QT_QPA_PLATFORM", "xcb", 1);
+    TXBeobachter beobachter(anzeige.Name());
+    if (!beobachter.Fehler().empty()) {
+        std::fprintf(stderr, "%s\n", beobachter.Fehler().c_str());
+        return 1;
+    }
+    if (!Messen(faelle, runden, [&](TFall& fall) {
+            // Every start of the program finds the example's file as it was and no lock: the
+            // start before was ended without a word.
+            if (!fall.Ordner.isEmpty()) {
+                const QString daten = fall.Ordner + QStringLiteral("/quendal_data.cfg");
+                QFile::remove(daten);
+                QFile::remove(daten + QStringLiteral(".lock"));
+                if (!QFile::copy(QStringLiteral(QUENDAL_BEISPIELDATEI), daten))
+                    return false;
+            }
+            TXStart start;
+            std::string grund;
+            if (!beobachter.Starten(fall.Befehl, start, grund)) {
+                std::fprintf(stderr, "%s: %s\n", fall.Name.c_str(), grund.c_str());
+                return false;
+            }
+            fall.Millisekunden.push_back(start.Millisekunden);
+            fall.SpitzeMB.push_back(start.SpitzeMB);
+            fall.ProzessorMs.push_back(start.ProzessorMs);
+            return true;
+        }))
+        return 1;
+    std::printf("X-Server %s%s, bis das erste Fenster gezeigt und gemalt ist: %d Runden, Median "
+                "je Fall\n",
+                anzeige.Name().c_str(), anzeige.Eigener() ? " (Xvfb)" : "", runden);
+    Tabelle(faelle, faelle[1]);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
     const int runden = argc > 1 ? std::max(1, std::atoi(argv[1])) : 15;
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    const std::string art = argc > 2 ? argv[2] : "";
+    if (!art.empty() && art != "offscreen" && art != "x11") {
+        std::fprintf(stderr, "bench_start [Runden] [offscreen|x11 [quendal ...]]\n");
+        return 2;
+    }
+    QStringList weitere;
+    for (int i = 3; i < argc; ++i)
+        weitere.append(QFileInfo(QString::fromLocal8Bit(argv[i])).absoluteFilePath());
     // As scripts/run.sh: German settings where the machine has no locale of its own.
     const char* sprache = std::getenv("LC_ALL") ? std::getenv("LC_ALL") : std::getenv("LANG");
     if (!sprache || std::string(sprache).empty() || std::string(sprache).rfind("C", 0) == 0 ||
@@ -108,61 +274,16 @@ int main(int argc, char* argv[])
     QTemporaryDir verzeichnis;
     if (!verzeichnis.isValid())
         return 1;
-    const auto ordner = [&verzeichnis](const char* name, int personen, int zeilen) {
-        const QString pfad = verzeichnis.filePath(QString::fromLatin1(name));
-        QDir().mkpath(pfad);
-        if (personen > 0)
-            HaushaltsdateiAnlegen(pfad + QStringLiteral("/quendal_data.cfg"), personen, zeilen);
-        return pfad.toStdString();
-    };
-
-    std::vector<TFall> faelle = {
-        {"Qt-Fenster (QWidget 547x434)", QUENDAL_STARTPROBE_QT, "", {}, {}},
-        {"Qt-Fenster mit einer Beschriftung", QUENDAL_STARTPROBE_QT_TEXT, "", {}, {}},
-        {"Quendal, keine Datendatei", QUENDAL_STARTPROBE_QUENDAL, ordner("leer", 0, 0), {}, {}},
-        {"Quendal, 20 Personen x 20 Zeilen",
-         QUENDAL_STARTPROBE_QUENDAL,
-         ordner("wg20", 20, 20),
-         {},
-         {}},
-        {"Quendal, 1000 Personen x 100 Zeilen",
-         QUENDAL_STARTPROBE_QUENDAL,
-         ordner("wg1000", 1000, 100),
-         {},
-         {}},
-    };
-
-    // One start of each first, unmeasured, so that every round finds the libraries cached.
-    for (TFall& fall : faelle) {
-        if (!Starten(fall)) {
-            std::fprintf(stderr, "%s startet nicht: %s\n", fall.Name, fall.Programm.c_str());
-            return 1;
-        }
-        fall.Millisekunden.clear();
-        fall.SpitzeMB.clear();
-    }
-    for (int runde = 0; runde < runden; ++runde) {
-        for (TFall& fall : faelle) {
-            if (!Starten(fall)) {
-                std::fprintf(stderr, "%s startet nicht.\n", fall.Name);
-                return 1;
-            }
-        }
-    }
-
-    const double basisZeit = Median(faelle[0].Millisekunden);
-    const double basisSpeicher = Median(faelle[0].SpitzeMB);
-    std::printf("%d Runden, Median je Fall (QT_QPA_PLATFORM=%s)\n", runden,
-                std::getenv("QT_QPA_PLATFORM"));
-    std::printf("%-38s %10s %10s %10s %8s %12s %8s\n", "Fall", "Start ms", "min ms", "max ms",
-                "Faktor", "Spitze MB", "Faktor");
-    for (const TFall& fall : faelle) {
-        const auto [kleinst, groesst] =
-            std::minmax_element(fall.Millisekunden.begin(), fall.Millisekunden.end());
-        std::printf("%-38s %10.1f %10.1f %10.1f %8.2f %12.1f %8.2f\n", fall.Name,
-                    Median(fall.Millisekunden), *kleinst, *groesst,
-                    Median(fall.Millisekunden) / basisZeit, Median(fall.SpitzeMB),
-                    Median(fall.SpitzeMB) / basisSpeicher);
-    }
+    // A desktop session has its runtime folder; without one Qt warns at every start.
+    const QString laufzeit = verzeichnis.filePath(QStringLiteral("laufzeit"));
+    if (!std::getenv("XDG_RUNTIME_DIR") && QDir().mkpath(laufzeit) &&
+        QFile::setPermissions(laufzeit, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
+        setenv("XDG_RUNTIME_DIR", laufzeit.toLocal8Bit().constData(), 1);
+    if (art != "x11" && Offscreen(runden, verzeichnis) != 0)
+        return 1;
+    if (art.empty())
+        std::printf("\n");
+    if (art != "offscreen" && AufXServer(runden, verzeichnis, weitere) != 0)
+        return 1;
     return 0;
 }

@@ -79,6 +79,8 @@ int main(int argc, char* argv[])
     if (fenster.StartFehlgeschlagen())
         return 1;
     fenster.installEventFilter(&erstesBild);
+    QObject::connect(&fenster, &TDURavaduvoreForm::ErstesBildGezeigt, &anwendung,
+                     &SymbolAusDemThema);
 #else
     QWidget fenster;
     fenster.resize(547, 434);

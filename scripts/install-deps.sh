@@ -11,7 +11,7 @@ PAKETE=(
     fonts-liberation fonts-dejavu-core
     poppler-utils zbar-tools
     xdg-utils
-    xvfb xauth xdotool
+    xvfb xauth xdotool libxcb-damage0-dev
     dbus at-spi2-core python3-pyatspi
     clang libclang-rt-14-dev clang-format shellcheck
     librsvg2-bin dpkg-dev desktop-file-utils appstream

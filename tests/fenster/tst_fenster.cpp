@@ -5,9 +5,11 @@
 #include "MiBeWoAusgaben.h"
 #include "Zeitraum.h"
 
+#include <QCalendarWidget>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QTextLayout>
@@ -122,6 +124,17 @@ private Q_SLOTS:
              {"SpdBtnClose", "SpdBtnLoeschen", "SpdBtnNamenDazu", "SpdBtnNamenLoeschen",
               "SpdBtnDrucken", "SpdBtnHelp", "SpdBtnAktNameDazu", "SpdBtnAktNameRaus"})
             QVERIFY2(!probe.Control<QToolButton>(knopf)->icon().isNull(), knopf);
+        // The participant buttons have a grey picture of their own for when they are disabled.
+        const auto bild = [&probe](const char* knopf, QIcon::Mode art) {
+            return probe.Control<QToolButton>(knopf)->icon().pixmap(16, art).toImage();
+        };
+        const auto datei = [](const char* name) {
+            return QImage(QStringLiteral(":/bilder/") + QLatin1String(name))
+                .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        };
+        QCOMPARE(bild("SpdBtnAktNameDazu", QIcon::Normal), datei("akt_name_dazu.xpm"));
+        QCOMPARE(bild("SpdBtnAktNameDazu", QIcon::Disabled), datei("akt_name_dazu_grau.xpm"));
+        QCOMPARE(bild("SpdBtnAktNameRaus", QIcon::Disabled), datei("akt_name_raus_grau.xpm"));
     }
 
     void startOhneDatei()
@@ -150,6 +163,26 @@ private Q_SLOTS:
         QVERIFY(!probe.Control<QWidget>("SpdBtnDrucken")->isEnabled());
         QVERIFY(!QFile::exists(probe.DateiPfad()));
         QVERIFY(probe.dialoge.Aufrufe.isEmpty());
+    }
+
+    void erstesBildDannDerRest()
+    {
+        // The window is shown and its data read by the time it is created; what the first
+        // picture does not need (the date pickers' calendars, and the program's icon from the
+        // theme, which the program hangs on ErstesBildGezeigt) follows once, after that picture.
+        TFensterProbe probe;
+        probe.Datei(HaushaltSpanne);
+        probe.fenster = std::make_unique<TDURavaduvoreForm>(probe.Umgebung());
+        QSignalSpy gezeigt(probe.fenster.get(), &TDURavaduvoreForm::ErstesBildGezeigt);
+        QVERIFY(probe.fenster->isVisible());
+        QCOMPARE(probe.Control<TSortierteListe>("LBoxDabeiNamen")->Anzahl(), 2);
+        QVERIFY(probe.fenster->findChildren<QCalendarWidget*>().isEmpty());
+
+        QVERIFY(gezeigt.wait());
+        QCOMPARE(probe.fenster->findChildren<QCalendarWidget*>().size(), 2);
+        probe.fenster->repaint();
+        QTest::qWait(50);
+        QCOMPARE(gezeigt.size(), 1);
     }
 
     void startAusDatei()

@@ -1,10 +1,17 @@
 // The window as an installed program and as any other copy: which data file it reads and
-// writes, the panel that names that file, and where the help button finds its page.
+// writes, the panel that names that file, where the help button finds its page, and the icon the
+// program starts with.
 #include "Fensterprobe.h"
+#include "Installation.h"
+#include "Programm.h"
 
+#include <QApplication>
 #include <QFileInfo>
+#include <QImage>
+#include <QPainter>
 #include <QTextEdit>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -41,12 +48,68 @@ QByteArray Roster(const char* name)
     return QByteArray("[WG]\r\n0=") + name + "\r\n";
 }
 
+// A picture of the program's icon as a theme holds one: a size of its own and a colour by size,
+// with a transparent corner.
+QImage Symbolbild(int groesse)
+{
+    QImage bild(groesse, groesse, QImage::Format_ARGB32);
+    bild.fill(QColor::fromHsv(groesse % 360, 200, 200));
+    QPainter(&bild).fillRect(0, 0, groesse / 4, groesse / 4, Qt::transparent);
+    return bild;
+}
+
+QString SymbolDatei(const QString& thema, int groesse)
+{
+    const QString seite = QString::number(groesse);
+    return thema + QLatin1Char('/') + seite + QLatin1Char('x') + seite + QStringLiteral("/apps/") +
+           AnwendungsKennung + QStringLiteral(".png");
+}
+
+bool SymbolAblegen(const QString& thema, int groesse)
+{
+    const QString datei = SymbolDatei(thema, groesse);
+    return QDir().mkpath(QFileInfo(datei).path()) && Symbolbild(groesse).save(datei);
+}
+
+QImage Bild(const QIcon& symbol, int groesse)
+{
+    return symbol.pixmap(QSize(groesse, groesse))
+        .toImage()
+        .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+QList<int> Groessen(const QIcon& symbol)
+{
+    QList<int> groessen;
+    for (const QSize& groesse : symbol.availableSizes())
+        groessen.append(groesse.width());
+    std::sort(groessen.begin(), groessen.end());
+    return groessen;
+}
+
 } // namespace
 
 class TestInstallation : public QObject {
     Q_OBJECT
 
+    QStringList m_themenPfade;
+    QString m_thema;
+
 private Q_SLOTS:
+    void initTestCase()
+    {
+        m_themenPfade = QIcon::themeSearchPaths();
+        m_thema = QIcon::themeName();
+    }
+
+    // The icon tests set a theme of their own.
+    void cleanup()
+    {
+        QIcon::setThemeSearchPaths(m_themenPfade);
+        QIcon::setThemeName(m_thema);
+        QApplication::setWindowIcon(QIcon());
+    }
+
     void datendatei_data()
     {
         QTest::addColumn<bool>("installiert");
@@ -144,6 +207,91 @@ private Q_SLOTS:
         probe.Klicken("SpdBtnHelp");
         QCOMPARE(probe.oeffner.Pfade, QStringList{rechner.wurzel.filePath(geoeffnet)});
         QVERIFY(probe.dialoge.Aufrufe.isEmpty());
+    }
+
+    void startsymbol_data()
+    {
+        QTest::addColumn<bool>("installiert");
+        QTest::addColumn<bool>("mitBildern");
+
+        QTest::newRow("installed program") << true << true;
+        QTest::newRow("installed program whose pictures are gone") << true << false;
+        QTest::newRow("program elsewhere") << false << true;
+    }
+
+    void startsymbol()
+    {
+        // An installed program starts with the pictures its installation put into the icon
+        // theme, as the theme shows them; any other copy, or one whose pictures are gone, with
+        // its own (32 and 16 pixels).
+        QFETCH(bool, installiert);
+        QFETCH(bool, mitBildern);
+        TRechner rechner;
+        const QString thema = rechner.Pfad("usr/share/icons/hicolor");
+        if (mitBildern) {
+            for (const int groesse : SymbolGroessen)
+                QVERIFY(SymbolAblegen(thema, groesse));
+        }
+        const QIcon symbol =
+            StartSymbol(rechner.Programm(),
+                        installiert ? rechner.Programm() : rechner.Pfad("opt/quendal/bin"), thema);
+
+        if (!(installiert && mitBildern)) {
+            QCOMPARE(Groessen(symbol), (QList<int>{16, 32}));
+            return;
+        }
+        QCOMPARE(Groessen(symbol),
+                 QList<int>(std::begin(SymbolGroessen), std::end(SymbolGroessen)));
+        QIcon::setThemeSearchPaths({rechner.Pfad("usr/share/icons")});
+        QIcon::setThemeName(QStringLiteral("hicolor"));
+        QVERIFY(DateiSchreiben(thema + QStringLiteral("/index.theme"), Themenindex()));
+        const QIcon ausDemThema = QIcon::fromTheme(AnwendungsKennung);
+        for (const int groesse : SymbolGroessen) {
+            QCOMPARE(Bild(symbol, groesse), Bild(ausDemThema, groesse));
+            QCOMPARE(Bild(symbol, groesse),
+                     Symbolbild(groesse).convertToFormat(QImage::Format_ARGB32_Premultiplied));
+        }
+    }
+
+    void symbolAusDemThema()
+    {
+        // Once the window is shown the theme's icon replaces the start icon where the theme has
+        // one; a theme without one leaves it.
+        TRechner rechner;
+        const QString thema = rechner.Pfad("usr/share/icons/hicolor");
+        QVERIFY(QDir().mkpath(thema));
+        QVERIFY(DateiSchreiben(thema + QStringLiteral("/index.theme"), Themenindex()));
+        QIcon::setThemeSearchPaths({rechner.Pfad("usr/share/icons")});
+        QIcon::setThemeName(QStringLiteral("hicolor"));
+        const QIcon start = StartSymbol(rechner.Programm(), rechner.Programm(), thema);
+        QApplication::setWindowIcon(start);
+
+        SymbolAusDemThema();
+        QCOMPARE(QApplication::windowIcon().cacheKey(), start.cacheKey());
+
+        QVERIFY(SymbolAblegen(thema, 48));
+        // Qt keeps what it found in a theme until the theme is set again.
+        QIcon::setThemeName(QStringLiteral("hicolor"));
+        SymbolAusDemThema();
+        QCOMPARE(Groessen(QApplication::windowIcon()), QList<int>{48});
+        QCOMPARE(Bild(QApplication::windowIcon(), 48),
+                 Symbolbild(48).convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    }
+
+private:
+    // The index of a theme whose folders have one size each.
+    static QByteArray Themenindex()
+    {
+        QByteArray ordner;
+        QByteArray abschnitte;
+        for (const int groesse : SymbolGroessen) {
+            const QByteArray name =
+                QByteArray::number(groesse) + 'x' + QByteArray::number(groesse) + "/apps";
+            ordner += (ordner.isEmpty() ? "" : ",") + name;
+            abschnitte +=
+                "\n[" + name + "]\nSize=" + QByteArray::number(groesse) + "\nType=Fixed\n";
+        }
+        return "[Icon Theme]\nName=hicolor\nDirectories=" + ordner + "\n" + abschnitte;
     }
 };
 

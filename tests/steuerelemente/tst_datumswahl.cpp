@@ -188,8 +188,11 @@ private Q_SLOTS:
     void kalenderAuswahl()
     {
         m_wahl->resize(400, m_wahl->height());
+        // The calendar is built by the first press on the picker, in the picker's locale.
+        QVERIFY(!m_wahl->findChild<QCalendarWidget*>());
         QWidget* aufklapp = Aufklappen();
         QVERIFY(aufklapp->isVisible());
+        QCOMPARE(m_wahl->calendarWidget()->locale(), Deutsch);
         // Below the picker at its left edge; the offscreen windows' frames add 2 pixels.
         const QPoint linksUnten = m_wahl->mapToGlobal(m_wahl->rect().bottomLeft());
         QVERIFY(qAbs(aufklapp->x() - linksUnten.x()) <= 2);

@@ -9,6 +9,7 @@
 // always usable, and its key on the help page.
 #include "DURavaduvoreForm.h"
 
+#include "Bilddatei.h"
 #include "SortierteListe.h"
 
 #include <QAction>
@@ -84,9 +85,10 @@ void TDURavaduvoreForm::BefehleAnlegen()
         befehl->setShortcut(zeile.Taste);
         // A held key acts once, as a click does.
         befehl->setAutoRepeat(false);
-        QIcon bild(zeile.Bild);
+        QIcon bild;
+        bild.addPixmap(BildLesen(zeile.Bild));
         if (!zeile.GrauesBild.isEmpty())
-            bild.addFile(zeile.GrauesBild, QSize(16, 16), QIcon::Disabled);
+            bild.addPixmap(BildLesen(zeile.GrauesBild), QIcon::Disabled);
         befehl->setIcon(bild);
         connect(befehl, &QAction::triggered, this,
                 [this, handler = zeile.Handler] { BefehlAusfuehren(handler); });

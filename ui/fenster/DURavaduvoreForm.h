@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <future>
 #include <memory>
 #include <vector>
 
@@ -65,6 +66,11 @@ public:
     // close's question. True when the program may end without the changes.
     bool OhneSpeichernBeenden(const QString& fehler);
 
+Q_SIGNALS:
+    // The window's first picture is on the screen: what the start-up left until then follows.
+    void ErstesBildGezeigt();
+
+public:
     // The state, read by tests as it is.
     QString ProgrammPfad;
     std::unique_ptr<TWGAusgaben> PersonenAusgaben;
@@ -183,6 +189,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* ereignis) override;
+    void paintEvent(QPaintEvent* ereignis) override;
     void closeEvent(QCloseEvent* ereignis) override;
 
 private:
@@ -199,6 +206,10 @@ private:
     void Benennen();
     void Verbinden();
     void Zentrieren();
+    // The data file of the program's folder or, for the installed program, the user's.
+    QString DatenDateiPfad() const;
+    // What the window's first picture does not need, made once the picture is on the screen.
+    void NachErstemBild();
     // A start-up that cannot go on: the message is shown and the program ends without saving.
     void StartAbbrechen(const QString& meldung);
     // Runs a handler through the error guard.
@@ -247,8 +258,10 @@ private:
     void TabelleFuellen(const std::vector<TErgebnisZeile>& zeilen);
 
     TUmgebung m_umgebung;
-    // Held from before the data file is read until the window goes.
+    // Held from before the data file is read until the window goes; taken beside the building of
+    // the controls, with the answer of TDateiSperre::Nehmen.
     std::unique_ptr<TDateiSperre> m_sperre;
+    std::future<QString> m_sperreGenommen;
     bool m_startFehlgeschlagen = false;
     bool m_abgebaut = false;
     // The grid's two columns as they were when they were last stored into the current person
@@ -258,4 +271,5 @@ private:
     bool m_gezeigt = false;
     // The payments of the proposal the results page shows, for the report's transfer slips.
     std::vector<TZahlung> m_zahlungen;
+    bool m_gemalt = false;
 };

@@ -29,8 +29,11 @@
 #include <QTabWidget>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTimer>
+#include <QToolButton>
 
 #include <functional>
+#include <future>
 #include <utility>
 
 namespace {
@@ -58,6 +61,11 @@ QString HinweisAlsText(const QString& text)
 TDURavaduvoreForm::TDURavaduvoreForm(const TUmgebung& umgebung, QWidget* parent)
     : QWidget(parent), m_umgebung(umgebung)
 {
+    // Taking the lock waits for the disk (the lock file is synced to it): it runs while the
+    // controls are built, and FormCreate waits for its answer before reading the data file.
+    m_sperre = std::make_unique<TDateiSperre>(DatenDateiPfad());
+    m_sperreGenommen =
+        std::async(std::launch::async, [sperre = m_sperre.get()] { return sperre->Nehmen(); });
     // Before any control exists: what a screen reader reads of them is decided when it first
     // asks, and kept.
     ZugangEinrichten();
@@ -68,6 +76,13 @@ TDURavaduvoreForm::TDURavaduvoreForm(const TUmgebung& umgebung, QWidget* parent)
     FormCreate();
 }
 
+QString TDURavaduvoreForm::DatenDateiPfad() const
+{
+    return DatenVerzeichnis(m_umgebung.ProgrammPfad, m_umgebung.InstallationsPfad,
+                            m_umgebung.BenutzerDatenPfad) +
+           DatenDateiName;
+}
+
 TDURavaduvoreForm::~TDURavaduvoreForm()
 {
     // The controls report changes while they are taken down; no handler runs from here on.
@@ -75,7 +90,10 @@ TDURavaduvoreForm::~TDURavaduvoreForm()
     // Released in this order when the window goes; nothing is saved here.
     NamenListe.reset();
     DatenDatei.reset();
-    // The lock goes last: nothing is written after it.
+    // The lock goes last: nothing is written after it. A window whose start-up went no further
+    // than building the controls may still be taking it.
+    if (m_sperreGenommen.valid())
+        m_sperreGenommen.wait();
     m_sperre.reset();
 }
 
@@ -147,9 +165,7 @@ void TDURavaduvoreForm::FormCreate()
     if (!ProgrammPfad.endsWith(QLatin1Char('/')))
         ProgrammPfad += QLatin1Char('/');
     PersonenAusgaben = std::make_unique<TWGAusgaben>();
-    DatenDatei = std::make_unique<TDatenDatei>(
-        DatenVerzeichnis(ProgrammPfad, m_umgebung.InstallationsPfad, m_umgebung.BenutzerDatenPfad) +
-        DatenDateiName);
+    DatenDatei = std::make_unique<TDatenDatei>(DatenDateiPfad());
     // Where the data file lies depends on how the program was started: the panel tells.
     const QString datenPfad =
         QDir::toNativeSeparators(QFileInfo(DatenDatei->Pfad()).absoluteFilePath());
@@ -159,8 +175,7 @@ void TDURavaduvoreForm::FormCreate()
 
     // The lock comes before the data file is read: a second window on the same file ends here,
     // having read and written nothing.
-    m_sperre = std::make_unique<TDateiSperre>(DatenDatei->Pfad());
-    if (const QString belegt = m_sperre->Nehmen(); !belegt.isEmpty()) {
+    if (const QString belegt = m_sperreGenommen.get(); !belegt.isEmpty()) {
         StartAbbrechen(belegt);
         return;
     }
@@ -230,6 +245,24 @@ void TDURavaduvoreForm::showEvent(QShowEvent* ereignis)
         m_gezeigt = true;
         Behandeln([this] { FormShow(); });
     }
+}
+
+void TDURavaduvoreForm::paintEvent(QPaintEvent* ereignis)
+{
+    QWidget::paintEvent(ereignis);
+    // The event loop's next turn comes after the picture has gone to the screen.
+    if (!m_gemalt) {
+        m_gemalt = true;
+        QTimer::singleShot(0, this, [this] { NachErstemBild(); });
+    }
+}
+
+void TDURavaduvoreForm::NachErstemBild()
+{
+    Q_EMIT ErstesBildGezeigt();
+    // The date pickers' calendars, so that the first one opens at once.
+    for (TDatumsWahl* wahl : {DateTimePicker, DateTimePickerBis})
+        wahl->KalenderEinrichten();
 }
 
 void TDURavaduvoreForm::FormShow()

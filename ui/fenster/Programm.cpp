@@ -1,10 +1,12 @@
 #include "Programm.h"
 
+#include "Bilddatei.h"
+#include "Datenort.h"
 #include "Installation.h"
 #include "Version.h"
 
 #include <QApplication>
-#include <QIcon>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QStandardPaths>
 #include <QTranslator>
@@ -18,16 +20,43 @@ void AnwendungEinrichten()
     QApplication::setApplicationVersion(Version);
     QGuiApplication::setDesktopFileName(AnwendungsKennung);
     QApplication::setStyle(QStringLiteral("Fusion"));
-    // The icon the installation puts into the icon theme, else the program's own pictures.
-    QIcon eigenes(QStringLiteral(":/bilder/quendal_32.xpm"));
-    eigenes.addFile(QStringLiteral(":/bilder/quendal_16.xpm"));
-    QApplication::setWindowIcon(QIcon::fromTheme(AnwendungsKennung, eigenes));
+    QApplication::setWindowIcon(StartSymbol(QCoreApplication::applicationDirPath(),
+                                            InstallationsVerzeichnis, SymbolVerzeichnis));
     // Qt's own texts (the file dialog, the context menus of the fields) in the user's language,
     // where the system has Qt's translations; English otherwise.
     auto* qtTexte = new QTranslator(qApp);
     if (qtTexte->load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(qtTexte);
+}
+
+QIcon StartSymbol(const QString& programmVerzeichnis, const QString& installationsVerzeichnis,
+                  const QString& symbolVerzeichnis)
+{
+    if (LaeuftInstalliert(programmVerzeichnis, installationsVerzeichnis)) {
+        QIcon installiert;
+        for (const int groesse : SymbolGroessen) {
+            const QString seite = QString::number(groesse);
+            const QString datei = symbolVerzeichnis + QLatin1Char('/') + seite + QLatin1Char('x') +
+                                  seite + QStringLiteral("/apps/") + AnwendungsKennung +
+                                  QStringLiteral(".png");
+            if (QFileInfo::exists(datei))
+                installiert.addPixmap(BildLesen(datei));
+        }
+        if (!installiert.isNull())
+            return installiert;
+    }
+    QIcon eigenes;
+    eigenes.addPixmap(BildLesen(QStringLiteral(":/bilder/quendal_32.xpm")));
+    eigenes.addPixmap(BildLesen(QStringLiteral(":/bilder/quendal_16.xpm")));
+    return eigenes;
+}
+
+void SymbolAusDemThema()
+{
+    const QIcon thema = QIcon::fromTheme(AnwendungsKennung);
+    if (!thema.isNull())
+        QApplication::setWindowIcon(thema);
 }
 
 TProgrammUmgebung::TProgrammUmgebung(const QString& programmVerzeichnis)

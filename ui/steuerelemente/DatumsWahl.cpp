@@ -6,6 +6,7 @@
 #include <QCalendarWidget>
 #include <QEvent>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QScopedValueRollback>
 #include <QTableView>
 #include <QWheelEvent>
@@ -19,9 +20,6 @@ TDatumsWahl::TDatumsWahl(double wert, const QLocale& locale, QWidget* parent)
     setCalendarPopup(true);
     // Tab and click, but not the wheel, give the focus.
     setFocusPolicy(Qt::StrongFocus);
-    calendarWidget()->setLocale(locale);
-    calendarWidget()->window()->installEventFilter(this);
-    KalenderStillhalten(true);
     connect(this, &QDateEdit::dateChanged, this, [this](QDate tag) { DatumGeaendert(tag); });
     Anzeigen();
 }
@@ -37,9 +35,20 @@ void TDatumsWahl::SetzeDatum(const QDate& tag)
     SetzeWert(MitTag(m_wert, tag));
 }
 
+void TDatumsWahl::KalenderEinrichten()
+{
+    if (m_kalenderFenster)
+        return;
+    QCalendarWidget* kalender = calendarWidget();
+    kalender->setLocale(locale());
+    m_kalenderFenster = kalender->window();
+    m_kalenderFenster->installEventFilter(this);
+    KalenderStillhalten(true);
+}
+
 bool TDatumsWahl::eventFilter(QObject* objekt, QEvent* ereignis)
 {
-    if (objekt == calendarWidget()->window()) {
+    if (objekt == m_kalenderFenster) {
         if (ereignis->type() == QEvent::Show)
             KalenderStillhalten(false);
         if (ereignis->type() == QEvent::Hide) {
@@ -59,6 +68,20 @@ void TDatumsWahl::KalenderStillhalten(bool still)
     // hear of the moves; it shows the day its selection holds when it opens.
     if (auto* tabelle = calendarWidget()->findChild<QTableView*>())
         tabelle->selectionModel()->blockSignals(still);
+}
+
+void TDatumsWahl::mousePressEvent(QMouseEvent* ereignis)
+{
+    // A press on the arrow opens the calendar.
+    KalenderEinrichten();
+    QDateEdit::mousePressEvent(ereignis);
+}
+
+void TDatumsWahl::keyPressEvent(QKeyEvent* ereignis)
+{
+    // F4 or Alt+Down opens the calendar.
+    KalenderEinrichten();
+    QDateEdit::keyPressEvent(ereignis);
 }
 
 void TDatumsWahl::wheelEvent(QWheelEvent* ereignis)

@@ -14,6 +14,9 @@
 // calendar closes. Values set by the program run neither.
 // The mouse wheel steps the date only while the picker has the focus, which the wheel does not
 // give it; over a picker without the focus the wheel goes on to the parent, as over a label.
+// The drop-down calendar is a window of its own that takes a while to build: it is built by
+// KalenderEinrichten, at the latest when a mouse button or a key is pressed on the picker, before
+// Qt opens it.
 class TDatumsWahl : public QDateEdit {
     Q_OBJECT
 
@@ -23,6 +26,8 @@ public:
     double Wert() const { return m_wert; }
     void SetzeWert(double wert);
     void SetzeDatum(const QDate& tag);
+    // Builds the drop-down calendar in the picker's locale, once.
+    void KalenderEinrichten();
 
     std::function<void()> OnChange;
     std::function<void()> OnCloseUp;
@@ -30,6 +35,8 @@ public:
 protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
     void wheelEvent(QWheelEvent* ereignis) override;
+    void mousePressEvent(QMouseEvent* ereignis) override;
+    void keyPressEvent(QKeyEvent* ereignis) override;
 
 private:
     void DatumGeaendert(const QDate& tag);
@@ -38,4 +45,5 @@ private:
 
     double m_wert;
     bool m_programmSetzt = false;
+    QWidget* m_kalenderFenster = nullptr;
 };
