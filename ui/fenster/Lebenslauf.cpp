@@ -87,6 +87,10 @@ TDURavaduvoreForm::~TDURavaduvoreForm()
 {
     // The controls report changes while they are taken down; no handler runs from here on.
     m_abgebaut = true;
+    // Hidden now, while it is still this window: hiding takes the focus from a field, which
+    // reports it (the absent days' editingFinished). Hidden later, by QWidget's destructor, the
+    // report would reach a handler of a window that no longer exists.
+    hide();
     // Released in this order when the window goes; nothing is saved here.
     NamenListe.reset();
     DatenDatei.reset();
