@@ -9,6 +9,7 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFontDatabase>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -23,13 +24,27 @@
 
 namespace {
 
+// The first of the faces that the system has installed, else the first one asked for. Asking Qt
+// for a face the system lacks makes it ask fontconfig for a sorted list of fallbacks for every
+// font it sets up, which the start pays for; the face chosen is the one the list gives anyway.
+QString VorhandeneSchrift(std::initializer_list<QString> familien)
+{
+    // The installed faces by name: QFontDatabase::hasFamily would resolve every name through
+    // fontconfig's aliases first, which costs as much as the fallbacks.
+    const QStringList vorhanden = QFontDatabase::families();
+    for (const QString& familie : familien) {
+        if (vorhanden.contains(familie))
+            return familie;
+    }
+    return *familien.begin();
+}
+
 // The window's font: 8 points at 96 dpi in the classic dialog face, or the nearest sans face
 // with the same metrics where that face is missing.
 QFont FensterSchrift()
 {
-    QFont schrift;
-    schrift.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Arial"),
-                         QStringLiteral("Liberation Sans")});
+    QFont schrift(VorhandeneSchrift({QStringLiteral("MS Sans Serif"), QStringLiteral("Arial"),
+                                     QStringLiteral("Liberation Sans")}));
     schrift.setPixelSize(11);
     return schrift;
 }
@@ -254,8 +269,8 @@ void TDURavaduvoreForm::PersonAufbauen()
     EditFehltage->setText(QStringLiteral("0"));
     EditFehltage->setToolTip(QStringLiteral("Hier die eventuell anfallenden Fehltage eingeben"));
     MemoInfo = Memo<QTextEdit>(rechts, "MemoInfo", 8, 328, 305, 41);
-    QFont infoSchrift;
-    infoSchrift.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
+    QFont infoSchrift(
+        VorhandeneSchrift({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")}));
     infoSchrift.setPixelSize(11);
     infoSchrift.setBold(true);
     MemoInfo->setFont(infoSchrift);
