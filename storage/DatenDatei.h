@@ -41,10 +41,11 @@ public:
     // Loads the period, the roster, one record per name (in roster order) and the participant
     // lists into `stand`, whose containers are expected empty. Dates keep the time of day the
     // period holds; unreadable dates give `heute`. Dates and amounts are read in the file's own
-    // forms and in those of `locale` (DateiDatumLesen, BetragAusDatei); the records hold the
-    // amounts with the separator of `locale`. Returns the empty text, or the message of a
-    // broken roster section, after which the caller ends the program without writing: the names
-    // read before the failure stay on the roster and get their records.
+    // forms and in those of `locale`, dates also in the short forms of American, British and C
+    // settings (DateiDatumLesen, BetragAusDatei); the records hold the amounts with the
+    // separator of `locale`. Returns the empty text, or the message of a broken roster section,
+    // after which the caller ends the program without writing: the names read before the
+    // failure stay on the roster and get their records.
     QString DatenLaden(TDatenStand& stand, const QDate& heute, const QLocale& locale) const;
 
     // Writes the period and every person's section, in household order; Dabei is 0 for the

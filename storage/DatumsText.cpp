@@ -4,12 +4,26 @@
 
 #include <QCalendar>
 
+#include <array>
+
 namespace {
 
 const QLocale& DateiLocale()
 {
     static const QLocale deutsch(QLocale::German, QLocale::Germany);
     return deutsch;
+}
+
+// The settings under which earlier versions wrote their short dates into the file most often
+// when they were not German ones: American "11/10/2025" and "11/10/25", British "10/11/2025"
+// and C "10 Nov 2025". American comes before British, so slashes read as month/day/year
+// first and as day/month/year only where that gives no date.
+const std::array<QLocale, 3>& AeltereFormen()
+{
+    static const std::array<QLocale, 3> formen{QLocale(QLocale::English, QLocale::UnitedStates),
+                                               QLocale(QLocale::English, QLocale::UnitedKingdom),
+                                               QLocale::c()};
+    return formen;
 }
 
 // The format with every year field set to `jahrStellen` letters; with `locker` also day and
@@ -73,5 +87,11 @@ std::optional<QDate> DateiDatumLesen(const QString& text, const QLocale& locale,
 {
     if (auto tag = DatumLesen(text, DateiLocale(), heute))
         return tag;
-    return DatumLesen(text, locale, heute);
+    if (auto tag = DatumLesen(text, locale, heute))
+        return tag;
+    for (const QLocale& aeltere : AeltereFormen()) {
+        if (auto tag = DatumLesen(text, aeltere, heute))
+            return tag;
+    }
+    return std::nullopt;
 }

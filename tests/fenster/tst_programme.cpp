@@ -51,6 +51,10 @@ const QByteArray Amerikanisch = QByteArray(Deutsch)
                                     .replace("20.11.2025", "11/20/2025")
                                     .replace("100,00", "100.00")
                                     .replace("35,50", "35.50");
+// And under the C locale, whose short dates name the month.
+const QByteArray CEinstellungen = QByteArray(Amerikanisch)
+                                      .replace("11/10/2025", "10 Nov 2025")
+                                      .replace("11/20/2025", "20 Nov 2025");
 
 template <class B> bool Warten(B bedingung)
 {
@@ -263,6 +267,10 @@ private Q_SLOTS:
             << QStringList{"C", "de_DE.UTF-8"} << Deutsch;
         QTest::newRow("American file of an earlier version under American settings")
             << QStringList{"en_US.UTF-8", "de_DE.UTF-8"} << Amerikanisch;
+        QTest::newRow("American file of an earlier version under German settings")
+            << QStringList{"de_DE.UTF-8"} << Amerikanisch;
+        QTest::newRow("C file of an earlier version under German settings")
+            << QStringList{"de_DE.UTF-8"} << CEinstellungen;
     }
 
     void andereEinstellungen()

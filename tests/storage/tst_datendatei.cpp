@@ -319,6 +319,39 @@ private Q_SLOTS:
         QCOMPARE(DateiInhalt(pfad), deutsch);
     }
 
+    void aeltereAmerikanischeDatei()
+    {
+        // Saved by an earlier version under American settings and opened under German ones:
+        // the period and the amounts stay, and the save writes the file in its German form,
+        // which loads the same again.
+        QTemporaryDir verzeichnis;
+        const QString pfad = verzeichnis.filePath(QStringLiteral("quendal_data.cfg"));
+        QVERIFY(QFile::copy(Probe(QStringLiteral("datei_amerikanisch_alt.cfg")), pfad));
+        const TDatenDatei datei(pfad);
+        const QDate heute(2026, 12, 15);
+        THaushaltsStand stand(Deutsch);
+        QCOMPARE(stand.Laden(datei, heute), QString());
+        QVERIFY(!stand.Zeitraum.GanzerMonat);
+        QCOMPARE(TagVonWert(stand.Zeitraum.Von), QDate(2025, 11, 10));
+        QCOMPARE(TagVonWert(stand.Zeitraum.Bis), QDate(2025, 11, 20));
+        QCOMPARE(Personen(stand.Haushalt), QStringList({"Anna;2;150;100,00|50;Miete|Strom",
+                                                        "Bert;0;25.5;35,50|-1e1;Brot|zurück"}));
+
+        datei.DatenSpeichern(stand.Zeitraum, stand.Haushalt, stand.NichtDabei, Deutsch);
+        QCOMPARE(DateiInhalt(pfad),
+                 QByteArray("[WG]\r\n0=Anna\r\n1=Bert\r\n[BASISWERTE]\r\nDatum=10.11.2025\r\n"
+                            "GanzerMonat=Nein\r\nDatumBis=20.11.2025\r\n[Anna]\r\nFehltage=2\r\n"
+                            "Ausgaben=100,00#*50#*\r\nBeschreibungen=Miete#*Strom#*\r\nDabei=1\r\n"
+                            "[Bert]\r\nFehltage=0\r\nAusgaben=35,50#*-1e1#*\r\n"
+                            "Beschreibungen=Brot#*zur\xFC"
+                            "ck#*\r\nDabei=1\r\n"));
+        THaushaltsStand wieder(Deutsch);
+        QCOMPARE(wieder.Laden(datei, heute), QString());
+        QCOMPARE(wieder.Zeitraum.Von, stand.Zeitraum.Von);
+        QCOMPARE(wieder.Zeitraum.Bis, stand.Zeitraum.Bis);
+        QCOMPARE(Personen(wieder.Haushalt), Personen(stand.Haushalt));
+    }
+
     void betragAusDatei_data()
     {
         QTest::addColumn<QString>("text");
@@ -376,7 +409,35 @@ private Q_SLOTS:
             << "10/11/2025" << gb << QDate(2025, 11, 10);
         QTest::newRow("C form of an earlier version")
             << "10 Nov 2025" << QLocale::c() << QDate(2025, 11, 10);
-        QTest::newRow("American form under German settings") << "11/10/2025" << Deutsch << QDate();
+        // Files that earlier versions saved under American, British or C settings open
+        // under any settings: slashes as month/day/year first, day/month/year after.
+        QTest::newRow("American short form of an older file under German settings")
+            << "11/10/2025" << Deutsch << QDate(2025, 11, 10);
+        QTest::newRow("American form without leading zeros under German settings")
+            << "1/5/2025" << Deutsch << QDate(2025, 1, 5);
+        QTest::newRow("American form under British settings where day/month gives no date")
+            << "11/25/2025" << gb << QDate(2025, 11, 25);
+        QTest::newRow("British form where month/day gives no date")
+            << "25/11/2025" << Deutsch << QDate(2025, 11, 25);
+        QTest::newRow("British form under American settings where month/day gives no date")
+            << "20/11/2025" << us << QDate(2025, 11, 20);
+        QTest::newRow("slashes that give a date both ways read as month/day/year")
+            << "10/11/2025" << Deutsch << QDate(2025, 10, 11);
+        QTest::newRow("C short form of an older file under German settings")
+            << "10 Nov 2025" << Deutsch << QDate(2025, 11, 10);
+        QTest::newRow("C short form under American settings")
+            << "5 Jan 2026" << us << QDate(2026, 1, 5);
+        QTest::newRow("two-digit year in the American form")
+            << "11/10/25" << Deutsch << QDate(2025, 11, 10);
+        QTest::newRow("two-digit year of the last century in the American form")
+            << "12/31/99" << Deutsch << QDate(1999, 12, 31);
+        QTest::newRow("two-digit year of a leap day in the American form")
+            << "2/29/00" << Deutsch << QDate(2000, 2, 29);
+        QTest::newRow("two-digit year in the British form")
+            << "31/12/24" << Deutsch << QDate(2024, 12, 31);
+        QTest::newRow("leap day of a year without one in the American form")
+            << "2/29/2025" << Deutsch << QDate();
+        QTest::newRow("slashes that give a date in no order") << "13/13/2025" << Deutsch << QDate();
         QTest::newRow("not a date") << "xyz" << us << QDate();
     }
 
