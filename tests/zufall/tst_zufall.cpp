@@ -1,10 +1,14 @@
 // The random driver in the ordinary test run: every kept action list (regression/) replayed on
 // the real window with all checks, then a short run from a fixed seed. Long runs with fresh
-// seeds are zufallslauf's.
+// seeds are zufallslauf's. Also the driver's own judgement of bank input, on cases whose verdict
+// is known and against the program's IBAN check.
+#include "Bankverbindung.h"
 #include "Programm.h"
+#include "PruefungBank.h"
 #include "ZufallsFahrer.h"
 
 #include <QDir>
+#include <QSet>
 #include <QTest>
 
 namespace {
@@ -12,6 +16,8 @@ namespace {
 // Short enough for every test run, also under the sanitizers; zufallslauf runs longer.
 constexpr quint64 FesterSamen = 20261215;
 constexpr qint64 KurzeLaenge = 400;
+// Enough random IBANs that every way of spoiling one comes up many times in every country.
+constexpr int IbanAnzahl = 5000;
 
 QString Liste(const QList<TAktion>& aktionen)
 {
@@ -72,6 +78,154 @@ private Q_SLOTS:
         const QList<TAktion> kurz = Kuerzen(aktionen, faellt);
         QCOMPARE(kurz, (QList<TAktion>{{QStringLiteral("Taste"), QStringLiteral("17")},
                                        {QStringLiteral("Taste"), QStringLiteral("41")}}));
+    }
+
+    void ibanOrakel_data()
+    {
+        QTest::addColumn<QString>("text");
+        // Empty where a bank refuses the IBAN.
+        QTest::addColumn<QString>("iban");
+        const QString de = QStringLiteral("DE89370400440532013000");
+        QTest::newRow("German IBAN in groups") << "DE89 3704 0044 0532 0130 00" << de;
+        QTest::newRow("German IBAN in small letters without blanks")
+            << "de89370400440532013000" << de;
+        QTest::newRow("blanks at the ends and doubled inside")
+            << "  De89 3704  0044 0532 0130 00 " << de;
+        QTest::newRow("non-breaking blanks between the groups")
+            << QStringLiteral("DE89\u00a03704\u202f0044 0532 0130 00") << de;
+        QTest::newRow("British IBAN with the bank's letters") << "GB82 WEST 1234 5698 7654 32"
+                                                              << "GB82WEST12345698765432";
+        QTest::newRow("French IBAN with a letter in the account number")
+            << "FR14 2004 1010 0505 0001 3M02 606"
+            << "FR1420041010050500013M02606";
+        QTest::newRow("Swiss IBAN of 21 characters") << "CH93 0076 2011 6238 5295 7"
+                                                     << "CH9300762011623852957";
+        QTest::newRow("Dutch IBAN") << "NL91 ABNA 0417 1643 00"
+                                    << "NL91ABNA0417164300";
+        QTest::newRow("Italian IBAN with the check letter first")
+            << "IT60 X054 2811 1010 0000 0123 456"
+            << "IT60X0542811101000000123456";
+        QTest::newRow("Maltese IBAN ending in a letter") << "MT84 MALT 0110 0001 2345 MTLC AST0 01S"
+                                                         << "MT84MALT011000012345MTLCAST001S";
+        QTest::newRow("Norwegian IBAN, the shortest") << "NO93 8601 1117 947"
+                                                      << "NO9386011117947";
+        QTest::newRow("Russian IBAN, the longest") << "RU02 0445 2560 0407 0281 0412 3456 7890 1"
+                                                   << "RU0204452560040702810412345678901";
+        QTest::newRow("lowest check digits") << "DE02 1203 0000 0000 2020 51"
+                                             << "DE02120300000000202051";
+        QTest::newRow("highest check digits") << "DE98 7316 9923 8412 7609 61"
+                                              << "DE98731699238412760961";
+
+        QTest::newRow("last digit changed") << "DE89 3704 0044 0532 0130 01"
+                                            << "";
+        QTest::newRow("check digits swapped") << "DE98 3704 0044 0532 0130 00"
+                                              << "";
+        QTest::newRow("one digit short") << "DE89 3704 0044 0532 0130 0"
+                                         << "";
+        QTest::newRow("one digit too many") << "DE89 3704 0044 0532 0130 000"
+                                            << "";
+        QTest::newRow("Austrian length under the German code, check digits fitting")
+            << "DE79 1904 3002 3457 3201"
+            << "";
+        QTest::newRow("Norwegian IBAN a digit short, check digits fitting") << "NO69 8601 1117 94"
+                                                                            << "";
+        QTest::newRow("country without IBANs, check digits fitting")
+            << "US88 3704 0044 0532 0130 00"
+            << "";
+        QTest::newRow("code of no country, check digits fitting") << "XX46 3704 0044 0532 0130 00"
+                                                                  << "";
+        QTest::newRow("a letter among the check digits, passing mod 97")
+            << "DEA5 3704 0044 0532 0130 00"
+            << "";
+        QTest::newRow("check digits 99, passing mod 97 like 02") << "DE99 1203 0000 0000 2020 51"
+                                                                 << "";
+        QTest::newRow("check digits 00, passing mod 97 like 97") << "DE00 9023 9313 5281 2687 01"
+                                                                 << "";
+        QTest::newRow("check digits 01, passing mod 97 like 98") << "DE01 7316 9923 8412 7609 61"
+                                                                 << "";
+        QTest::newRow("hyphens between the groups") << "DE89-3704-0044-0532-0130-00"
+                                                    << "";
+        QTest::newRow("full-width digits in the check digits")
+            << QStringLiteral("DE\uff18\uff19 3704 0044 0532 0130 00") << "";
+        QTest::newRow("dotless i whose capital is I")
+            << QStringLiteral("\u0131e29 aibk 9311 5212 3456 78") << "";
+        QTest::newRow("soft hyphen inside")
+            << QStringLiteral("DE89 3704\u00ad0044 0532 0130 00") << "";
+        QTest::newRow("empty") << ""
+                               << "";
+        QTest::newRow("only blanks") << "    "
+                                     << "";
+        QTest::newRow("country code alone") << "DE"
+                                            << "";
+    }
+
+    // The driver's own IBAN judgement on IBANs whose verdict is known.
+    void ibanOrakel()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, iban);
+        QCOMPARE(GueltigeIban(text).value_or(QString()), iban);
+    }
+
+    void kontoinhaberOrakel_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("gueltig");
+        QTest::newRow("name with umlauts and hyphen") << "Anna Müller-Lüdenscheidt" << true;
+        QTest::newRow("blanks at both ends") << "  Anna  " << true;
+        QTest::newRow("70 characters") << QString(70, u'a') << true;
+        QTest::newRow("70 characters between blanks")
+            << QStringLiteral(" %1 ").arg(QString(70, u'a')) << true;
+        QTest::newRow("71 characters") << QString(71, u'a') << false;
+        QTest::newRow("one character") << "X" << true;
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("only blanks") << "   " << false;
+        QTest::newRow("letters of the code page's own range") << "Šárka Žižková Œuvre" << true;
+        QTest::newRow("euro, per mille and trade mark") << "Zoë € ‰ ™ „GmbH“" << true;
+        QTest::newRow("soft hyphen and non-breaking blank inside")
+            << QStringLiteral("Anna\u00adLena\u00a0Ost") << true;
+        QTest::newRow("Polish letter outside the code page") << "Łucja Nowak" << false;
+        QTest::newRow("Cyrillic name") << "Ольга" << false;
+        QTest::newRow("emoji") << "Jürgen 😀" << false;
+        QTest::newRow("tab inside") << "Anna\tBerta" << false;
+        QTest::newRow("line break inside") << "Anna\nBerta" << false;
+        QTest::newRow("delete character inside") << QStringLiteral("An\u007fna") << false;
+        QTest::newRow("C1 control whose byte is the ellipsis in the code page")
+            << QStringLiteral("An\u0085na") << false;
+        QTest::newRow("unused code of the code page as a control")
+            << QStringLiteral("An\u0081na") << false;
+    }
+
+    // The driver's own judgement of account holders on names whose verdict is known.
+    void kontoinhaberOrakel()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, gueltig);
+        QCOMPARE(KontoinhaberGueltig(text), gueltig);
+    }
+
+    // Random IBANs, valid and spoilt in every way: the generator, the driver's judgement and the
+    // program's check agree on each, and a valid one comes out as the same IBAN.
+    void ibanPruefungWieOrakel()
+    {
+        TZufall zufall(FesterSamen);
+        QSet<QString> arten;
+        for (int i = 0; i < IbanAnzahl; ++i) {
+            const TIbanEingabe eingabe = ZufallsIban(zufall);
+            arten.insert(eingabe.Art);
+            const std::optional<QString> orakel = GueltigeIban(eingabe.Text);
+            const TIbanPruefung programm = IbanPruefen(eingabe.Text);
+            const QString fall =
+                QStringLiteral("„%1“ (%2): ").arg(Maskieren(eingabe.Text), eingabe.Art);
+            QVERIFY2(orakel.has_value() == eingabe.Gueltig,
+                     qPrintable(fall + QStringLiteral("vom Orakel anders beurteilt")));
+            QVERIFY2(programm.Gueltig() == orakel.has_value(),
+                     qPrintable(fall + QStringLiteral("das Programm meldet „%1“, das Orakel %2")
+                                           .arg(programm.Fehler, orakel.value_or("ungültig"))));
+            if (orakel)
+                QCOMPARE(programm.Iban, *orakel);
+        }
+        QCOMPARE(arten.size(), 10);
     }
 
     void regressionsfall_data()

@@ -1,0 +1,364 @@
+// The checks after every action: the participant lists, the current person and the grid, the
+// shortfalls, the print button and the results shown; and what an action may change, taken
+// before it runs.
+#include "ZufallsFahrer.h"
+
+#include "Abrechnung.h"
+#include "FahrerIntern.h"
+#include "Fensterprobe.h"
+#include "MiBeWoAusgaben.h"
+#include "NamenListe.h"
+#include "WGAusgaben.h"
+#include "Zahlenlesen.h"
+#include "Zahlentext.h"
+
+#include "SortierteListe.h"
+#include "StringGrid.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QToolButton>
+
+#include <algorithm>
+#include <cmath>
+
+using namespace FahrerIntern;
+
+TZufallsFahrer::TSchnappschuss TZufallsFahrer::Aufnehmen() const
+{
+    TSchnappschuss schnappschuss;
+    const TDURavaduvoreForm* fenster = m_probe->fenster.get();
+    schnappschuss.Start = m_starts;
+    schnappschuss.AktPerson = fenster->AktPerson;
+    schnappschuss.Gezeigt =
+        fenster->AktPerson && fenster->LBoxDabeiNamen->Suchen(fenster->AktPerson->Name) >= 0;
+    for (int i = 0; i < fenster->PersonenAusgaben->Count(); ++i) {
+        const TMiBeWoAusgaben* person = fenster->PersonenAusgaben->Items(i);
+        schnappschuss.Personen.insert(person,
+                                      {person->Ausgaben, person->Beschreibungen, person->Fehltage});
+    }
+    return schnappschuss;
+}
+
+// A person's lines as the grid shows them: one row per amount (one empty row for none), each
+// with the description of its row or none.
+TZufallsFahrer::TPersonStand TZufallsFahrer::WieImRaster(const TPersonStand& stand)
+{
+    TPersonStand gezeigt;
+    const qsizetype zeilen = std::max<qsizetype>(stand.Ausgaben.size(), 1);
+    for (qsizetype zeile = 0; zeile < zeilen; ++zeile) {
+        gezeigt.Ausgaben.append(stand.Ausgaben.value(zeile));
+        gezeigt.Beschreibungen.append(
+            zeile < stand.Ausgaben.size() ? stand.Beschreibungen.value(zeile) : QString());
+    }
+    return gezeigt;
+}
+
+TBefund TZufallsFahrer::Pruefen(const TSchnappschuss& vorher, const TAktion& aktion) const
+{
+    TBefund befund = ListenPruefen();
+    if (!befund.Gefunden())
+        befund = AktPersonPruefen(vorher, aktion);
+    if (!befund.Gefunden())
+        befund = FehlbetraegePruefen();
+    if (!befund.Gefunden())
+        befund = DruckknopfPruefen();
+    if (!befund.Gefunden())
+        befund = ErgebnisPruefen();
+    return befund;
+}
+
+TBefund TZufallsFahrer::ErgebnisPruefen() const
+{
+    // The settlement computed afresh from a copy of the records, as the window's own run would
+    // compute it: every change of an input has ended with that run.
+    const TDURavaduvoreForm* f = m_probe->fenster.get();
+    TWGAusgaben kopie;
+    for (int i = 0; i < f->PersonenAusgaben->Count(); ++i) {
+        const TMiBeWoAusgaben* person = f->PersonenAusgaben->Items(i);
+        TMiBeWoAusgaben* neu = kopie.Add();
+        neu->Name = person->Name;
+        neu->Summe = person->Summe;
+        neu->Fehltage = person->Fehltage;
+        neu->Fehlbetrag = person->Fehlbetrag;
+        neu->Sollte = person->Sollte;
+    }
+    const QLocale locale;
+    const TAbrechnungsErgebnis e =
+        Abrechnen(kopie, f->LBoxDabeiNamen->Eintraege(), f->Zeitraum(), locale);
+    QStringList soll = {GanzzahlText(e.TageImZeitraum), GanzzahlText(e.GesamtAnwesend),
+                        GanzzahlText(e.GesamtFehltage), BetragText(e.GesamtSumme, locale),
+                        BetragText(e.Tagessatz, locale)};
+    QStringList ist = {f->EditTageImZeitraum->text(), f->EditGesamtAnwesend->text(),
+                       f->EditGesamtFehltage->text(), f->EditGesamtSumme->text(),
+                       f->EditTagessatz->text()};
+    for (const TErgebnisZeile& zeile : e.Zeilen) {
+        soll.append(zeile.Name + QLatin1Char('|') + BetragText(zeile.Summe, locale) +
+                    QLatin1Char('|') + BetragText(zeile.Sollte, locale) + QLatin1Char('|') +
+                    BetragText(zeile.Fehlbetrag, locale));
+    }
+    for (int zeile = 1; zeile < f->SgrdPlusMinus->RowCount() && !e.Zeilen.empty(); ++zeile) {
+        QStringList zellen;
+        for (int spalte = 0; spalte < 4; ++spalte)
+            zellen.append(f->SgrdPlusMinus->Cells(spalte, zeile));
+        ist.append(zellen.join(QLatin1Char('|')));
+    }
+    soll.append(e.Geldwechsel);
+    const QString memo = f->MemoGeld->toPlainText();
+    if (!memo.isEmpty())
+        ist.append(memo.split(QLatin1Char('\n')));
+    for (qsizetype i = 0; i < std::max(soll.size(), ist.size()); ++i) {
+        if (soll.value(i) != ist.value(i)) {
+            return Befund("Ergebnis", QStringLiteral("Die Ergebnisse sind nicht die der Eingaben: "
+                                                     "gezeigt „%1“, berechnet „%2“")
+                                          .arg(Kurz(ist.value(i)), Kurz(soll.value(i))));
+        }
+    }
+    return {};
+}
+
+TBefund TZufallsFahrer::ListenPruefen() const
+{
+    const TDURavaduvoreForm* f = m_probe->fenster.get();
+    const QStringList namen = f->NamenListe->Namen();
+    qint64& meiste = m_zaehler[MeisteNamen];
+    meiste = std::max<qint64>(meiste, namen.size());
+    const QStringList dabei = f->LBoxDabeiNamen->Eintraege();
+    const QStringList nicht = f->ListBoxNichtNamen->Eintraege();
+    for (const QString& name : namen) {
+        const qsizetype anzahl = dabei.count(name) + nicht.count(name);
+        if (anzahl != 1) {
+            return Befund("Listen", QStringLiteral("„%1“ steht %2-mal in den Teilnehmerlisten")
+                                        .arg(Kurz(name))
+                                        .arg(anzahl));
+        }
+    }
+    for (const QString& name : dabei + nicht) {
+        if (!namen.contains(name)) {
+            return Befund("Listen",
+                          QStringLiteral("„%1“ steht in einer Teilnehmerliste, nicht im Namensbuch")
+                              .arg(Kurz(name)));
+        }
+    }
+    if (f->PersonenAusgaben->Count() != namen.size()) {
+        return Befund("Listen", QStringLiteral("%1 Datensätze für %2 Namen")
+                                    .arg(f->PersonenAusgaben->Count())
+                                    .arg(namen.size()));
+    }
+    for (const QString& name : namen) {
+        if (!f->PersonenAusgaben->FindeName(name))
+            return Befund("Listen", QStringLiteral("„%1“ hat keinen Datensatz").arg(Kurz(name)));
+    }
+    return {};
+}
+
+TBefund TZufallsFahrer::AktPersonPruefen(const TSchnappschuss& vorher, const TAktion& aktion) const
+{
+    const TDURavaduvoreForm* f = m_probe->fenster.get();
+    const TMiBeWoAusgaben* akt = f->AktPerson;
+    const TWGAusgaben& haushalt = *f->PersonenAusgaben;
+    bool imHaushalt = false;
+    for (int i = 0; i < haushalt.Count(); ++i)
+        imHaushalt = imHaushalt || haushalt.Items(i) == akt;
+    if (akt && !imHaushalt)
+        return Befund("AktPerson", QStringLiteral("AktPerson ist kein Datensatz des Haushalts"));
+    const TStringGrid* raster = f->SGrdWerte;
+    if (!akt && (raster->RowCount() != 1 || !raster->Cells(0, 0).isEmpty() ||
+                 !raster->Cells(1, 0).isEmpty())) {
+        return Befund("AktPerson",
+                      QStringLiteral("Ohne aktuelle Person zeigt das Raster %1 Zeilen, „%2“")
+                          .arg(raster->RowCount())
+                          .arg(Kurz(raster->Cells(0, 0) + QLatin1Char('|') + raster->Cells(1, 0))));
+    }
+    // The grid takes input exactly while an included person is shown.
+    const bool gezeigt = akt && f->LBoxDabeiNamen->Suchen(akt->Name) >= 0;
+    if (raster->isEnabled() != gezeigt) {
+        return Befund(
+            "Raster",
+            QStringLiteral("Das Raster ist %1, aktuelle Person „%2“ %3")
+                .arg(raster->isEnabled() ? QStringLiteral("frei") : QStringLiteral("gesperrt"),
+                     akt ? Kurz(akt->Name) : QStringLiteral("-"),
+                     gezeigt ? QStringLiteral("dabei") : QStringLiteral("nicht dabei")));
+    }
+    // What the right part shows belongs to the current person: the label names it while it is
+    // shown (the name alone right after the first name of an empty roster), the absent days
+    // and the sum are its own. A long name is cut short with "…" within the panel; its
+    // accessible name keeps it whole.
+    const QString label = f->LblAusgabenFuer->accessibleName();
+    const QString gekuerzt = f->LblAusgabenFuer->text();
+    if (gekuerzt != label &&
+        !(gekuerzt.endsWith(QStringLiteral("…")) && label.startsWith(gekuerzt.chopped(1)))) {
+        return Befund("Anzeige", QStringLiteral("Die Beschriftung „%1“ ist nicht „%2“")
+                                     .arg(Kurz(gekuerzt), Kurz(label)));
+    }
+    if (gezeigt ? (label != akt->Name + QLatin1Char(':') && label != akt->Name)
+                : label != QLatin1String("(niemand)")) {
+        return Befund("Anzeige",
+                      QStringLiteral("Die Beschriftung „%1“ passt nicht zu „%2“")
+                          .arg(Kurz(label), akt ? Kurz(akt->Name) : QStringLiteral("-")));
+    }
+    if (akt) {
+        // While nobody is shown, the absent-days field shows what it holds and counts for
+        // nobody.
+        const auto fehltage = GanzzahlLesen(f->EditFehltage->text());
+        if (gezeigt && fehltage && *fehltage != akt->Fehltage) {
+            return Befund("Anzeige", QStringLiteral("Das Feld zeigt %1 Fehltage, „%2“ hat %3")
+                                         .arg(*fehltage)
+                                         .arg(Kurz(akt->Name))
+                                         .arg(akt->Fehltage));
+        }
+        if (f->EditSummeAusgaben->text() != ZahlText(akt->Summe, QLocale())) {
+            return Befund("Anzeige", QStringLiteral("Das Feld zeigt die Summe %1, „%2“ hat %3")
+                                         .arg(f->EditSummeAusgaben->text(), Kurz(akt->Name),
+                                              ZahlText(akt->Summe, QLocale())));
+        }
+    }
+    // Every amount in the grid reads: what the check refuses goes again at once.
+    for (int zeile = 0; zeile < raster->RowCount(); ++zeile) {
+        const QString betrag = raster->Cells(0, zeile);
+        if (!betrag.isEmpty() && !BetragAnnehmen(betrag, QLocale())) {
+            return Befund("Raster", QStringLiteral("Die Betragszelle %1 hält „%2“, keinen Betrag")
+                                        .arg(zeile)
+                                        .arg(Kurz(betrag)));
+        }
+    }
+    if (vorher.Start != m_starts)
+        return {};
+
+    // Clearing all inputs by its button or by its key.
+    const bool allesGeloescht =
+        (aktion.Name == QLatin1String("EingabenLoeschen") &&
+         aktion.Argument == QLatin1String("ja")) ||
+        (aktion.Name == QLatin1String("Befehl") && aktion.Argument == QLatin1String("Ctrl+L ja"));
+    // While nobody is shown, the fields write into no record.
+    if (!vorher.Gezeigt && !gezeigt && !allesGeloescht) {
+        for (int i = 0; i < haushalt.Count(); ++i) {
+            const TMiBeWoAusgaben* person = haushalt.Items(i);
+            const auto alt = vorher.Personen.constFind(person);
+            if (alt == vorher.Personen.constEnd())
+                continue;
+            if (person->Fehltage != alt->Fehltage || person->Ausgaben != alt->Ausgaben ||
+                person->Beschreibungen != alt->Beschreibungen) {
+                return Befund("Niemand",
+                              QStringLiteral("„%1“ hat sich geändert, während niemand gezeigt war")
+                                  .arg(Kurz(person->Name)));
+            }
+        }
+    }
+    for (int i = 0; i < haushalt.Count(); ++i) {
+        const TMiBeWoAusgaben* person = haushalt.Items(i);
+        const auto alt = vorher.Personen.constFind(person);
+        if (alt == vorher.Personen.constEnd() || person == vorher.AktPerson || person == akt)
+            continue;
+        if (person->Ausgaben == alt->Ausgaben && person->Beschreibungen == alt->Beschreibungen)
+            continue;
+        if (allesGeloescht && person->Ausgaben.isEmpty() &&
+            person->Beschreibungen == alt->Beschreibungen)
+            continue;
+        return Befund("Raster",
+                      QStringLiteral("Die Zeilen von „%1“ haben sich geändert, obwohl „%1“ weder "
+                                     "vorher noch nachher die aktuelle Person war")
+                          .arg(Kurz(person->Name)));
+    }
+
+    if (akt && akt != vorher.AktPerson && vorher.Personen.contains(akt)) {
+        const TPersonStand& alt = vorher.Personen.value(akt);
+        // A release in the grid may have stored the new person's lines as the grid shows them.
+        const TPersonStand imRaster = WieImRaster(alt);
+        const bool gezeigtGespeichert = vorher.TasteImRaster &&
+                                        akt->Ausgaben == imRaster.Ausgaben &&
+                                        akt->Beschreibungen == imRaster.Beschreibungen;
+        if ((akt->Ausgaben != alt.Ausgaben || akt->Beschreibungen != alt.Beschreibungen) &&
+            !gezeigtGespeichert) {
+            return Befund("Raster", QStringLiteral("Das Raster ging in die neu gezeigte Person "
+                                                   "„%1“")
+                                        .arg(Kurz(akt->Name)));
+        }
+        const int zeilen = std::max(static_cast<int>(akt->Ausgaben.size()), 1);
+        bool gleich = raster->RowCount() == zeilen;
+        for (int zeile = 0; gleich && zeile < zeilen; ++zeile) {
+            gleich =
+                raster->Cells(0, zeile) == akt->Ausgaben.value(zeile) &&
+                raster->Cells(1, zeile) ==
+                    (zeile < akt->Ausgaben.size() ? akt->Beschreibungen.value(zeile) : QString());
+        }
+        if (!gleich) {
+            return Befund("Raster",
+                          QStringLiteral("Das Raster zeigt nicht die Zeilen der neu gezeigten "
+                                         "Person „%1“")
+                              .arg(Kurz(akt->Name)));
+        }
+    }
+    return {};
+}
+
+TBefund TZufallsFahrer::UebernahmePruefen() const
+{
+    const TDURavaduvoreForm* f = m_probe->fenster.get();
+    const TMiBeWoAusgaben* akt = f->AktPerson;
+    if (f->EingabeFehler || !akt)
+        return {};
+    ++m_zaehler[QStringLiteral("Übernahmen geprüft")];
+    if (akt->Ausgaben != f->SGrdWerte->Spalte(0) ||
+        akt->Beschreibungen != f->SGrdWerte->Spalte(1)) {
+        return Befund("Raster", QStringLiteral("Nach einer Taste im Raster hält „%1“ nicht die "
+                                               "Zeilen des Rasters")
+                                    .arg(Kurz(akt->Name)));
+    }
+    return {};
+}
+
+TBefund TZufallsFahrer::FehlbetraegePruefen() const
+{
+    const TDURavaduvoreForm* f = m_probe->fenster.get();
+    for (const QString& name : f->ListBoxNichtNamen->Eintraege()) {
+        const TMiBeWoAusgaben* person = f->PersonenAusgaben->FindeName(name);
+        if (person && person->Fehlbetrag != 0) {
+            return Befund("Fehlbetrag",
+                          QStringLiteral("„%1“ ist nicht dabei und hat den Fehlbetrag %2")
+                              .arg(Kurz(name))
+                              .arg(person->Fehlbetrag));
+        }
+    }
+    const QStringList dabei = f->LBoxDabeiNamen->Eintraege();
+    if (dabei.size() < 2 || f->EditGesamtAnwesend->text().toLongLong() == 0)
+        return {};
+    double summe = 0;
+    double groesse = 0;
+    for (const QString& name : dabei) {
+        const TMiBeWoAusgaben* person = f->PersonenAusgaben->FindeName(name);
+        if (!person)
+            continue;
+        summe += person->Fehlbetrag;
+        groesse += std::abs(person->Summe) + std::abs(person->Sollte);
+    }
+    if (groesse != 0)
+        ++m_zaehler[QStringLiteral("Fehlbeträge mit Geld geprüft")];
+    // The shares add up to the total in exact arithmetic; in doubles every term carries a
+    // rounding error relative to the amounts involved.
+    if (!(std::abs(summe) <= 1e-9 * std::max(1.0, groesse))) {
+        return Befund("Summe", QStringLiteral("Die Fehlbeträge der %1 Beteiligten ergeben %2 "
+                                              "(Anwesenheitstage %3, Summe %4)")
+                                   .arg(dabei.size())
+                                   .arg(summe)
+                                   .arg(f->EditGesamtAnwesend->text(), f->EditGesamtSumme->text()));
+    }
+    return {};
+}
+
+TBefund TZufallsFahrer::DruckknopfPruefen() const
+{
+    const TDURavaduvoreForm* f = m_probe->fenster.get();
+    const bool soll = f->PageControl->currentWidget() == f->TabSheetErgebnisse &&
+                      f->LBoxDabeiNamen->Anzahl() >= 2;
+    if (f->SpdBtnDrucken->isEnabled() != soll) {
+        return Befund("Druckknopf", QStringLiteral("Der Druckknopf ist %1, Seite %2, %3 dabei")
+                                        .arg(f->SpdBtnDrucken->isEnabled() ? QStringLiteral("an")
+                                                                           : QStringLiteral("aus"))
+                                        .arg(f->PageControl->currentIndex())
+                                        .arg(f->LBoxDabeiNamen->Anzahl()));
+    }
+    return {};
+}
