@@ -9,6 +9,7 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QLineEdit>
 #include <QStackedWidget>
 
 namespace {
@@ -63,7 +64,62 @@ QList<QStringList> Zeilen(QAccessibleTableInterface* tabelle)
     return zeilen;
 }
 
+// November 2026 (30 days), two people with amounts and absent days of several digits, so that
+// every field of the window shows a value of more than one character.
+const QString HaushaltMehrstellig =
+    QStringLiteral("[WG]\n0=Anna\n1=Bert\n"
+                   "[BASISWERTE]\nDatum=10.11.2026\nGanzerMonat=Ja\nDatumBis=\n"
+                   "[Anna]\nFehltage=12\nAusgaben=120,5#*3#*\nBeschreibungen=Brot#*Milch#*\n"
+                   "Dabei=1\n"
+                   "[Bert]\nFehltage=10\nAusgaben=30#*\nBeschreibungen=Bier#*\nDabei=1\n");
+
+// The text of the attribute run at every offset of a text, the caret's place after its end
+// included. A screen reader says a line as these runs make it up.
+QStringList Laeufe(QAccessibleTextInterface* text)
+{
+    QStringList laeufe;
+    for (int stelle = 0; stelle <= text->characterCount(); ++stelle) {
+        int anfang = -1;
+        int ende = -1;
+        text->attributes(stelle, &anfang, &ende);
+        laeufe.append(text->text(anfang, ende));
+    }
+    return laeufe;
+}
+
+// A field's text as read through its text interface: the whole text, and the run at each offset.
+void GanzGelesen(QObject* feld, const QString& wert)
+{
+    QAccessibleTextInterface* text = Zugang(feld)->textInterface();
+    QVERIFY(text);
+    QCOMPARE(text->characterCount(), wert.size());
+    QCOMPARE(text->text(0, text->characterCount()), wert);
+    QCOMPARE(Laeufe(text), QStringList(wert.size() + 1, wert));
+}
+
+enum class TAenderung { Einfuegen, Loeschen, Ersetzen };
+
+// Changes a field's text through its editable text interface, as assistive technology does.
+void Aendern(QObject* feld, TAenderung art, int anfang, int ende, const QString& text)
+{
+    QAccessibleEditableTextInterface* editierbar = Zugang(feld)->editableTextInterface();
+    QVERIFY(editierbar);
+    switch (art) {
+    case TAenderung::Einfuegen:
+        editierbar->insertText(anfang, text);
+        break;
+    case TAenderung::Loeschen:
+        editierbar->deleteText(anfang, ende);
+        break;
+    case TAenderung::Ersetzen:
+        editierbar->replaceText(anfang, ende, text);
+        break;
+    }
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(TAenderung)
 
 class TestZugang : public QObject {
     Q_OBJECT
@@ -231,6 +287,127 @@ private Q_SLOTS:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
         QCOMPARE(tabelle->rowCount(), 3);
         QCOMPARE(zugang->childCount(), 8);
+    }
+
+    // A screen reader says a field's whole value, also its last character: the field's text is
+    // one run of attributes, whatever offset it is asked at.
+    void zeilenGanzGelesen_data()
+    {
+        QTest::addColumn<QString>("feld");
+        QTest::addColumn<QString>("wert");
+        const auto zeile = [](const char* fall, const char* feld, const char* wert) {
+            QTest::newRow(fall) << QString::fromLatin1(feld) << QString::fromLatin1(wert);
+        };
+        zeile("the shown person's sum", "EditSummeAusgaben", "123,5");
+        zeile("the shown person's absent days", "EditFehltage", "12");
+        zeile("the daily rate", "EditTagessatz", "4,04");
+        zeile("the total of all amounts", "EditGesamtSumme", "153,50");
+        zeile("the total of absent days", "EditGesamtFehltage", "22");
+        zeile("the total of days present", "EditGesamtAnwesend", "38");
+        zeile("the days of the period", "EditTageImZeitraum", "30");
+    }
+
+    void zeilenGanzGelesen()
+    {
+        QFETCH(QString, feld);
+        QFETCH(QString, wert);
+        TFensterProbe probe;
+        probe.Datei(HaushaltMehrstellig);
+        probe.Starten();
+        auto* control = probe.Control<QLineEdit>(qPrintable(feld));
+        QCOMPARE(control->text(), wert);
+        GanzGelesen(control, wert);
+    }
+
+    // The amount grid's cell editor reads its whole text as well, while an amount is typed.
+    void zellenEditorGanzGelesen()
+    {
+        TFensterProbe probe;
+        probe.Datei(HaushaltMehrstellig);
+        probe.Starten();
+        probe.fenster->SGrdWerte->setFocus();
+        TFensterProbe::Taste(Qt::Key_Down);
+        TFensterProbe::Taste(Qt::Key_Down);
+        TFensterProbe::Tippen(QStringLiteral("12,75"));
+        QLineEdit* editor = probe.fenster->SGrdWerte->Editor();
+        QCOMPARE(editor->text(), QStringLiteral("12,75"));
+        GanzGelesen(editor, QStringLiteral("12,75"));
+    }
+
+    // What assistive technology changes in a field's text is changed as if typed: a read-only
+    // field refuses it, the absent days take it and are checked and counted, and a deletion of
+    // nothing deletes nothing.
+    void textAendernWieTippen_data()
+    {
+        QTest::addColumn<QString>("feld");
+        QTest::addColumn<TAenderung>("art");
+        QTest::addColumn<int>("anfang");
+        QTest::addColumn<int>("ende");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("danach");
+        QTest::addColumn<QString>("gesamtFehltage");
+        QTest::addColumn<QStringList>("fehler");
+        // The field, the change (start, end, text), then the field's text, the total of absent
+        // days shown and the error messages.
+        const auto zeile = [](const char* fall, const char* feld, TAenderung art, int anfang,
+                              int ende, const char* text, const char* danach, const char* gesamt,
+                              const QStringList& fehler = {}) {
+            QTest::newRow(fall) << QString::fromLatin1(feld) << art << anfang << ende
+                                << QString::fromLatin1(text) << QString::fromLatin1(danach)
+                                << QString::fromLatin1(gesamt) << fehler;
+        };
+        using enum TAenderung;
+        zeile("a result field refuses an insert", "EditTagessatz", Einfuegen, 0, 0, "9", "4,04",
+              "22");
+        zeile("the shown sum refuses a deletion", "EditSummeAusgaben", Loeschen, 0, 3, "", "123,5",
+              "22");
+        zeile("a result field refuses a replacement", "EditGesamtFehltage", Ersetzen, 0, 2, "1",
+              "22", "22");
+        zeile("a digit inserted into the absent days is counted", "EditFehltage", Einfuegen, 1, 1,
+              "0", "102", "112");
+        zeile("a letter inserted into the absent days is refused as typed", "EditFehltage",
+              Einfuegen, 2, 2, "x", "", "22", {"Nur ganze Zahlen erlaubt bei den Fehltagen!"});
+        zeile("absent days replaced are counted", "EditFehltage", Ersetzen, 0, 2, "5", "5", "15");
+        zeile("a digit deleted from the absent days is counted", "EditFehltage", Loeschen, 0, 1, "",
+              "2", "12");
+        zeile("deleting an empty range changes nothing", "EditFehltage", Loeschen, 0, 0, "", "12",
+              "22");
+    }
+
+    void textAendernWieTippen()
+    {
+        QFETCH(QString, feld);
+        QFETCH(TAenderung, art);
+        QFETCH(int, anfang);
+        QFETCH(int, ende);
+        QFETCH(QString, text);
+        QFETCH(QString, danach);
+        QFETCH(QString, gesamtFehltage);
+        QFETCH(QStringList, fehler);
+        TFensterProbe probe;
+        probe.Datei(HaushaltMehrstellig);
+        probe.Starten();
+        auto* control = probe.Control<QLineEdit>(qPrintable(feld));
+        Aendern(control, art, anfang, ende, text);
+        QCOMPARE(control->text(), danach);
+        QCOMPARE(probe.Feld("EditGesamtFehltage"), gesamtFehltage);
+        QCOMPARE(probe.dialoge.Texte(QStringLiteral("Fehler")), fehler);
+    }
+
+    // An amount inserted into the open cell editor reaches the cell, as a typed one does.
+    void zellenEditorAendernWieTippen()
+    {
+        TFensterProbe probe;
+        probe.Datei(HaushaltMehrstellig);
+        probe.Starten();
+        TStringGrid* raster = probe.fenster->SGrdWerte;
+        raster->setFocus();
+        TFensterProbe::Taste(Qt::Key_Down);
+        TFensterProbe::Taste(Qt::Key_Down);
+        TFensterProbe::Tippen(QStringLiteral("12"));
+        Aendern(raster->Editor(), TAenderung::Einfuegen, 2, 2, QStringLiteral(",75"));
+        QCOMPARE(raster->Editor()->text(), QStringLiteral("12,75"));
+        QCOMPARE(raster->Cells(0, raster->Row()), QStringLiteral("12,75"));
     }
 
     // The result table's heading row is its header: its rows are the people, and its columns

@@ -3,14 +3,17 @@
 #include "StringGrid.h"
 
 #include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QAction>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QHash>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
 #include <QStackedWidget>
@@ -448,12 +451,193 @@ private:
     QComboBox* Box() const { return static_cast<QComboBox*>(widget()); }
 };
 
+// A line edit reads as Qt reads it, but its whole text is one run of attributes: Qt gives every
+// offset a run that ends where it begins, and a screen reader that joins the runs to the line it
+// speaks drops the last character ("0,8" for "0,83"). Its edits are made as a paste makes them,
+// where Qt's set the whole text past the field's read-only state, its validator and the handlers
+// of its edits (textEdited).
+class TZeilenZugang : public QAccessibleWidget,
+                      public QAccessibleTextInterface,
+                      public QAccessibleEditableTextInterface {
+public:
+    explicit TZeilenZugang(QLineEdit* feld) : QAccessibleWidget(feld, QAccessible::EditableText)
+    {
+        // Tells of the objects that the field's text controls, as Qt does.
+        addControllingSignal(QStringLiteral("textChanged(QString)"));
+        addControllingSignal(QStringLiteral("returnPressed()"));
+    }
+
+    void* interface_cast(QAccessible::InterfaceType art) override
+    {
+        if (art == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        if (art == QAccessible::EditableTextInterface)
+            return static_cast<QAccessibleEditableTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(art);
+    }
+
+    QString text(QAccessible::Text art) const override
+    {
+        const QString wert = art == QAccessible::Value ? Lesetext() : QString();
+        return wert.isEmpty() ? QAccessibleWidget::text(art) : wert;
+    }
+    void setText(QAccessible::Text art, const QString& text) override
+    {
+        if (art == QAccessible::Value)
+            replaceText(0, characterCount(), text);
+        else
+            QAccessibleWidget::setText(art, text);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State zustand = QAccessibleWidget::state();
+        // A read-only field is also editable text, as Qt has it.
+        zustand.editable = true;
+        zustand.readOnly = Feld()->isReadOnly();
+        zustand.passwordEdit = Feld()->echoMode() != QLineEdit::Normal;
+        zustand.selectableText = true;
+        return zustand;
+    }
+
+    QString text(int anfang, int ende) const override
+    {
+        return anfang > ende ? QString() : Lesetext().mid(anfang, ende - anfang);
+    }
+    int characterCount() const override { return static_cast<int>(Lesetext().size()); }
+    QString attributes(int, int* anfang, int* ende) const override
+    {
+        *anfang = 0;
+        *ende = characterCount();
+        return {};
+    }
+
+    // Offset -2 stands for the caret.
+    QString textBeforeOffset(int stelle, QAccessible::TextBoundaryType grenze, int* anfang,
+                             int* ende) const override
+    {
+        return QAccessibleTextInterface::textBeforeOffset(Stelle(stelle), grenze, anfang, ende);
+    }
+    QString textAtOffset(int stelle, QAccessible::TextBoundaryType grenze, int* anfang,
+                         int* ende) const override
+    {
+        return QAccessibleTextInterface::textAtOffset(Stelle(stelle), grenze, anfang, ende);
+    }
+    QString textAfterOffset(int stelle, QAccessible::TextBoundaryType grenze, int* anfang,
+                            int* ende) const override
+    {
+        return QAccessibleTextInterface::textAfterOffset(Stelle(stelle), grenze, anfang, ende);
+    }
+
+    int cursorPosition() const override { return Feld()->cursorPosition(); }
+    void setCursorPosition(int stelle) override { Feld()->setCursorPosition(stelle); }
+    int selectionCount() const override { return Feld()->hasSelectedText() ? 1 : 0; }
+    void selection(int index, int* anfang, int* ende) const override
+    {
+        *anfang = *ende = 0;
+        if (index == 0 && Feld()->hasSelectedText()) {
+            *anfang = Feld()->selectionStart();
+            *ende = Feld()->selectionEnd();
+        }
+    }
+    void setSelection(int index, int anfang, int ende) override
+    {
+        if (index == 0)
+            Feld()->setSelection(anfang, ende - anfang);
+    }
+    void addSelection(int anfang, int ende) override { setSelection(0, anfang, ende); }
+    void removeSelection(int index) override
+    {
+        if (index == 0)
+            Feld()->deselect();
+    }
+    void scrollToSubstring(int anfang, int ende) override
+    {
+        Feld()->setCursorPosition(ende);
+        Feld()->setCursorPosition(anfang);
+    }
+
+    QRect characterRect(int stelle) const override
+    {
+        QLineEdit* feld = Feld();
+        const QString zeichen = text(stelle, stelle + 1);
+        const QFontMetrics masse(feld->font());
+        const int breite = masse.horizontalAdvance(zeichen);
+        if (breite == 0)
+            return {};
+        // The caret's place takes in where the field has scrolled its text and how it aligns
+        // it; a character lies as far from it as the texts between them are wide.
+        const QRect schreibmarke = feld->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        const QString gezeigt = feld->displayText();
+        const int x = schreibmarke.center().x() + masse.horizontalAdvance(gezeigt.left(stelle)) -
+                      masse.horizontalAdvance(gezeigt.left(feld->cursorPosition()));
+        const QRect ort(x, schreibmarke.top(), breite, masse.height());
+        return QRect(feld->mapToGlobal(ort.topLeft()), ort.size());
+    }
+    int offsetAtPoint(const QPoint& punkt) const override
+    {
+        return Feld()->cursorPositionAt(Feld()->mapFromGlobal(punkt));
+    }
+
+    void deleteText(int anfang, int ende) override { Aendern(anfang, ende, {}); }
+    void insertText(int stelle, const QString& text) override { Aendern(stelle, stelle, text); }
+    void replaceText(int anfang, int ende, const QString& text) override
+    {
+        Aendern(anfang, ende, text);
+    }
+
+private:
+    QLineEdit* Feld() const { return static_cast<QLineEdit*>(widget()); }
+
+    // What the field shows of its text: a password as stars, no text where it echoes nothing.
+    QString Lesetext() const
+    {
+        const QString text = Feld()->text();
+        switch (Feld()->echoMode()) {
+        case QLineEdit::Normal:
+            return text;
+        case QLineEdit::NoEcho:
+            return {};
+        default:
+            return QString(text.size(), u'*');
+        }
+    }
+
+    int Stelle(int stelle) const { return stelle == -2 ? cursorPosition() : stelle; }
+
+    // Replaces the range by the text as a paste does (QLineEdit::insert, del for no text): the
+    // field's validator, input mask and maximum length apply, the handlers of its edits run, and
+    // the edit can be undone. A field that refuses typed keys refuses it.
+    void Aendern(int anfang, int ende, const QString& neu)
+    {
+        QLineEdit* feld = Feld();
+        if (feld->isReadOnly() || !feld->isEnabled())
+            return;
+        const int laenge = static_cast<int>(feld->text().size());
+        anfang = std::clamp(anfang, 0, laenge);
+        ende = std::clamp(ende, anfang, laenge);
+        if (anfang == ende && neu.isEmpty())
+            return; // del() would take the character after the caret
+        if (anfang == ende)
+            feld->setCursorPosition(anfang);
+        else
+            feld->setSelection(anfang, ende - anfang);
+        if (neu.isEmpty())
+            feld->del();
+        else
+            feld->insert(neu);
+    }
+};
+
 QAccessibleInterface* Zugangsfabrik(const QString& klasse, QObject* objekt)
 {
     if (klasse == QLatin1String("TStringGrid"))
         return new TRasterZugang(static_cast<TStringGrid*>(objekt));
     if (klasse == QLatin1String("TAuswahlBox"))
         return new TAuswahlZugang(static_cast<QComboBox*>(objekt));
+    // The line edit inside a spin box (the date pickers) is read through the box.
+    if (klasse == QLatin1String("QLineEdit") && !qobject_cast<QAbstractSpinBox*>(objekt->parent()))
+        return new TZeilenZugang(static_cast<QLineEdit*>(objekt));
     if (klasse == QLatin1String("QToolButton")) {
         auto* knopf = static_cast<QToolButton*>(objekt);
         if (knopf->defaultAction() && !knopf->defaultAction()->shortcut().isEmpty())

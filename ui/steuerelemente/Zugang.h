@@ -19,6 +19,12 @@ class TStringGrid;
 // - A plain QFrame is a panel, or a separator where it is drawn as a line. Qt calls it a frame,
 //   the role of a top-level window: a screen reader then takes every control inside a panel for
 //   part of a window that is not active, and says nothing when it gets the focus.
+// - A line edit's whole text is one run of text attributes, which a screen reader joins into the
+//   line it says. Qt gives every offset a run that ends where it begins, and the screen reader
+//   drops the last character: "0,8" for "0,83". Assistive technology edits a line edit as a paste
+//   does, so that its validator and the handlers of its edits see the edit; a read-only field
+//   refuses it, where Qt sets the whole text, past every check. The line edit of a spin box (a
+//   date picker) stays as Qt reads it.
 // - The pages of a tab widget are panels, which a screen reader names (by their accessible
 //   names) as the focus moves onto another page.
 void ZugangEinrichten();

@@ -3,6 +3,8 @@
 on both pages:
 - every control that takes the focus and is shown has a name;
 - every command (the picture buttons) has a name and a key binding;
+- the run of text attributes of every single-line text field, wherever it is asked, covers the
+  field's whole text: a screen reader says the line as these runs make it up;
 - no column header is a bare number, and the result table's rows are the people, its heading
   row being its header;
 - a key that changes the period choice tells of no focus anywhere else (the closed calendars of
@@ -81,6 +83,27 @@ def tasten(*namen):
     warten(0.6)
 
 
+def textfelder_pruefen(anwendung):
+    """Every single-line text field, shown or not, reads its whole text in one attribute run: at
+    its start, its middle, its last character and the caret's place after it."""
+    felder = [o for o in alle(anwendung)
+              if o.getRole() in (pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY, pyatspi.ROLE_PASSWORD_TEXT)
+              and not zustand(o, pyatspi.STATE_MULTI_LINE)]
+    if len(felder) < 7:
+        fehler("only %d single-line text fields on the bus" % len(felder))
+    for feld in felder:
+        text = feld.queryText()
+        ganz = text.getText(0, -1)
+        laenge = text.characterCount
+        print("  text %r reads %r" % (feld.name, ganz))
+        for stelle in sorted({0, laenge // 2, max(laenge - 1, 0), laenge}):
+            _, anfang, ende = text.getAttributeRun(stelle, False)
+            gelesen = text.getText(anfang, ende)
+            if gelesen != ganz:
+                fehler("text %r reads %r of %r (the attribute run at offset %d is %d to %d)"
+                       % (feld.name, gelesen, ganz, stelle, anfang, ende))
+
+
 def seite_pruefen(anwendung, seite):
     gezeigt = [o for o in alle(anwendung) if zustand(o, pyatspi.STATE_SHOWING)]
     stopps = [o for o in gezeigt
@@ -129,6 +152,8 @@ def main():
     warten(1)
     print("page Eingaben:")
     seite_pruefen(anwendung, "Eingaben")
+    print("text fields:")
+    textfelder_pruefen(anwendung)
 
     # A key that changes the period choice leaves the focus where it is.
     fokus = []

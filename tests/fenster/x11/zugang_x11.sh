@@ -2,8 +2,9 @@
 # What a screen reader reads of the program: the built program on a real X server (Xvfb), in a
 # D-Bus session of its own with the AT-SPI bus, read with pyatspi as Orca reads it
 # (tests/fenster/x11/zugang_x11.py): the names of the controls that take the focus, the commands'
-# names and keys, the tables' column headers and rows, and the focus the program reports while
-# keys change the period and move in the amount grid, on both pages.
+# names and keys, the tables' column headers and rows, the whole text of every text field in one
+# run of attributes, and the focus the program reports while keys change the period and move in
+# the amount grid, on both pages.
 #
 # It runs the test command's build (build/ci/app/quendal; another with QUENDAL_PROGRAMM=<path>)
 # from a copy in a temporary folder, so that the data file lies beside it.
@@ -79,5 +80,6 @@ if ! "$PYTHON" tests/fenster/x11/zugang_x11.py; then
     fehler "the reading on the AT-SPI bus is not what a screen reader needs"
 fi
 echo "PASSED: every control the focus reaches is named, every command has its name and key," \
-    "no column header is a number, and the focus is reported where it is, on both pages" \
+    "no column header is a number, every text field reads its whole text, and the focus is" \
+    "reported where it is, on both pages" \
     "(${SECONDS} s)"
