@@ -62,6 +62,7 @@ public:
 class TKeinOeffner : public TDokumentOeffner {
 public:
     bool Oeffnen(const QString&) override { return true; }
+    bool OrdnerOeffnen(const QString&) override { return true; }
 };
 
 // The window on a generated household in a directory of its own.

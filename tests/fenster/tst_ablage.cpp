@@ -1,12 +1,13 @@
 // Every report kept: each report the real window prints or saves as a PDF file is also kept as
 // a PDF file, beside the data of a copy of the program and in the documents folder of an
 // installed one; a report of the same period replaces the older copy, and a copy that cannot be
-// kept leaves the print as it was and says why.
+// kept leaves the print as it was and says why. Ctrl+O shows that folder in the file manager.
 #include "DruckTesthilfen.h"
 #include "Fensterprobe.h"
 #include "Haushalte.h"
 #include "Heimordner.h"
 
+#include <QAction>
 #include <QDir>
 #include <QStandardPaths>
 
@@ -155,6 +156,78 @@ private Q_SLOTS:
         QCOMPARE(DateiInhalt(ordner), QByteArray("kein Ordner"));
         QCOMPARE(Dateien(probe.verzeichnis.path()),
                  QStringList({"Abrechnungen", "quendal_data.cfg", "quendal_data.cfg.lock"}));
+    }
+
+    void ordnerOeffnen_data()
+    {
+        QTest::addColumn<bool>("installiert");
+        QTest::addColumn<bool>("schonDa");
+        QTest::newRow("a copy's folder before the first report") << false << false;
+        QTest::newRow("a copy's folder with reports in it") << false << true;
+        QTest::newRow("an installed program's folder before the first report") << true << false;
+    }
+
+    // Ctrl+O hands the folder to the file manager, on either page; a folder not made yet is made
+    // first, so that the user sees where the reports go.
+    void ordnerOeffnen()
+    {
+        QFETCH(bool, installiert);
+        QFETCH(bool, schonDa);
+        TFensterProbe probe;
+        Starten(probe, installiert);
+        const QString ordner = Ablage(probe, installiert);
+        // The documents folder is the test program's: an earlier test may have kept reports.
+        QVERIFY(QDir(ordner).removeRecursively());
+        if (schonDa) {
+            QVERIFY(QDir().mkpath(ordner));
+            QVERIFY(DateiSchreiben(QDir(ordner).filePath(Name), "%PDF"));
+        }
+        auto* befehl = probe.Control<QAction>("BefehlAblageOeffnen");
+        QCOMPARE(befehl->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
+        QCOMPARE(befehl->text(), QStringLiteral("Ordner der Abrechnungen öffnen"));
+
+        QTest::keyClick(TFensterProbe::Fokus(), Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(probe.oeffner.Ordner, QStringList{ordner});
+        QVERIFY(QFileInfo(ordner).isDir());
+        QCOMPARE(Dateien(ordner), schonDa ? QStringList{Name} : QStringList());
+        probe.Seite(0);
+        QTest::keyClick(TFensterProbe::Fokus(), Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(probe.oeffner.Ordner, QStringList({ordner, ordner}));
+        QCOMPARE(probe.dialoge.Aufrufe.size(), 0);
+        QCOMPARE(probe.oeffner.Pfade, QStringList());
+    }
+
+    void ordnerNichtZuOeffnen_data()
+    {
+        QTest::addColumn<bool>("dateiStattOrdner");
+        QTest::addColumn<QString>("grund");
+        QTest::newRow("a file in the folder's place")
+            << true << "An seiner Stelle liegt eine Datei.";
+        QTest::newRow("no file manager takes it")
+            << false << "Es ist kein Dateimanager eingerichtet, der ihn zeigt.";
+    }
+
+    // A folder that cannot be shown is named with the reason.
+    void ordnerNichtZuOeffnen()
+    {
+        QFETCH(bool, dateiStattOrdner);
+        QFETCH(QString, grund);
+        TFensterProbe probe;
+        Starten(probe, false);
+        const QString ordner = Ablage(probe, false);
+        if (dateiStattOrdner)
+            QVERIFY(DateiSchreiben(ordner, "kein Ordner"));
+        probe.oeffner.OrdnerGelingt = false;
+
+        QTest::keyClick(TFensterProbe::Fokus(), Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(probe.dialoge.Texte(QStringLiteral("Warnung")),
+                 QStringList{QStringLiteral("Der Ordner der Abrechnungen \"%1\" kann nicht "
+                                            "geöffnet werden. ")
+                                 .arg(ordner) +
+                             grund});
+        QCOMPARE(probe.oeffner.Ordner, dateiStattOrdner ? QStringList() : QStringList{ordner});
+        if (dateiStattOrdner)
+            QCOMPARE(DateiInhalt(ordner), QByteArray("kein Ordner"));
     }
 };
 

@@ -29,6 +29,13 @@ const QString NurAnna =
                    "[Anna]\nFehltage=0\nAusgaben=12#*\nBeschreibungen=#*\nDabei=1\n"
                    "[Bert]\nFehltage=0\nAusgaben=\nBeschreibungen=\nDabei=0\n");
 
+// Two on the roster, neither included: nobody is shown.
+const QString NiemandDabei =
+    QStringLiteral("[WG]\n0=Anna\n1=Bert\n"
+                   "[BASISWERTE]\nDatum=10.11.2026\nGanzerMonat=Ja\nDatumBis=\n"
+                   "[Anna]\nFehltage=0\nAusgaben=12#*\nBeschreibungen=#*\nDabei=0\n"
+                   "[Bert]\nFehltage=0\nAusgaben=\nBeschreibungen=\nDabei=0\n");
+
 // Counts the key presses, not counting those of the modifier keys alone, that reach a control or a
 // control inside it (the grid's cell editor, the date picker's field).
 class TTastenZaehler : public QObject {
@@ -89,7 +96,7 @@ void Druecken(QWidget* control, const QKeySequence& taste)
 }
 
 // Everything a command may change or call: the lists, the grid, the absent days, the dialogs,
-// the printer, the help page, the window, the data file.
+// the printer, the help page and the folders opened, the window, the data file.
 QStringList Zustand(TFensterProbe& probe)
 {
     QStringList zustand;
@@ -97,6 +104,8 @@ QStringList Zustand(TFensterProbe& probe)
             << probe.fenster->ListBoxNichtNamen->Eintraege().join(u',') << probe.Raster().join(u';')
             << probe.Feld("EditFehltage") << QString::number(probe.drucker.Auftraege.size())
             << probe.oeffner.Pfade.join(u',').replace(probe.verzeichnis.path(), QStringLiteral("*"))
+            << probe.oeffner.Ordner.join(u',').replace(probe.verzeichnis.path(),
+                                                       QStringLiteral("*"))
             << QString::number(probe.fenster->isVisible()) << probe.Text();
     for (const TSkriptDialoge::TAufruf& aufruf : std::as_const(probe.dialoge.Aufrufe))
         zustand << aufruf.Art + QLatin1Char(':') + aufruf.Text;
@@ -207,7 +216,9 @@ private Q_SLOTS:
         for (const int seite : {0, 1}) {
             zeile("BefehlHelp", Qt::Key_F1, seite);
             zeile("BefehlClose", Qt::CTRL | Qt::Key_Q, seite);
+            zeile("BefehlAblageOeffnen", Qt::CTRL | Qt::Key_O, seite);
         }
+        zeile("BefehlBankverbindung", Qt::CTRL | Qt::Key_B, 0);
         zeile("BefehlLoeschen", Qt::CTRL | Qt::Key_L, 0);
         zeile("BefehlNamenDazu", Qt::CTRL | Qt::Key_N, 0);
         zeile("BefehlNamenLoeschen", Qt::CTRL | Qt::Key_R, 0);
@@ -267,10 +278,12 @@ private Q_SLOTS:
             << Haushalt() << QKeySequence(Qt::CTRL | Qt::Key_P) << 0;
         QTest::newRow("Ctrl+P with one person included")
             << NurAnna << QKeySequence(Qt::CTRL | Qt::Key_P) << 1;
+        QTest::newRow("Ctrl+B with nobody shown")
+            << NiemandDabei << QKeySequence(Qt::CTRL | Qt::Key_B) << 0;
         for (const QKeySequence& taste :
              {QKeySequence(Qt::CTRL | Qt::Key_L), QKeySequence(Qt::CTRL | Qt::Key_N),
               QKeySequence(Qt::CTRL | Qt::Key_R), QKeySequence(Qt::CTRL | Qt::Key_I),
-              QKeySequence(Qt::CTRL | Qt::Key_H)}) {
+              QKeySequence(Qt::CTRL | Qt::Key_H), QKeySequence(Qt::CTRL | Qt::Key_B)}) {
             QTest::addRow("%s on the results page", qPrintable(taste.toString()))
                 << Haushalt() << taste << 1;
         }
@@ -327,6 +340,10 @@ private Q_SLOTS:
             Qt::Key_D,      Qt::Key_E,         Qt::Key_K,      Qt::Key_U,      Qt::Key_V,
             Qt::Key_X,      Qt::Key_Y,         Qt::Key_Z,      Qt::Key_1,      Qt::Key_Comma,
             Qt::Key_Minus,  Qt::Key_Period};
+        // The letters of the commands' keys: with any modifier but Ctrl alone they are the
+        // controls' too (typed text, Shift for capitals).
+        const Qt::Key befehlsBuchstaben[] = {Qt::Key_B, Qt::Key_H, Qt::Key_I, Qt::Key_L, Qt::Key_N,
+                                             Qt::Key_O, Qt::Key_P, Qt::Key_Q, Qt::Key_R};
         const Qt::KeyboardModifiers umschaltungen[] = {Qt::NoModifier,
                                                        Qt::ShiftModifier,
                                                        Qt::ControlModifier,
@@ -344,28 +361,38 @@ private Q_SLOTS:
         const auto befehle = Befehle(probe.fenster.get());
         const QList<QWidget*> stopps = Tabstopps(probe.fenster.get());
         auto* raster = probe.fenster->SGrdWerte;
+        std::vector<QKeyCombination> kombinationen;
+        for (const Qt::Key taste : tasten) {
+            for (const Qt::KeyboardModifiers umschalt : umschaltungen)
+                kombinationen.emplace_back(umschalt, taste);
+        }
+        for (const Qt::Key taste : befehlsBuchstaben) {
+            for (const Qt::KeyboardModifiers umschalt : umschaltungen) {
+                if (umschalt != Qt::ControlModifier)
+                    kombinationen.emplace_back(umschalt, taste);
+            }
+        }
         for (QWidget* control : stopps) {
             if (zelleOffen && control != raster)
                 continue;
             auto* zaehler = new TTastenZaehler(control);
-            for (const Qt::Key taste : tasten) {
-                for (const Qt::KeyboardModifiers umschalt : umschaltungen) {
-                    // Ctrl+Tab and Ctrl+Shift+Tab leave the page to the other one: pressed
-                    // below, on a control of the page, they are the page control's.
-                    control->setFocus(Qt::TabFocusReason);
-                    if (zelleOffen)
-                        raster->EditorOeffnen();
-                    const int vorher = zaehler->Druecke;
-                    QTest::keyClick(QApplication::focusWidget(), taste, umschalt);
-                    while (QWidget* aufklapp = QApplication::activePopupWidget())
-                        aufklapp->close();
-                    if (probe.fenster->PageControl->currentIndex() != seite)
-                        probe.fenster->PageControl->setCurrentIndex(seite);
-                    const QString wo = Name(control) + QLatin1Char(' ') +
-                                       QKeySequence(QKeyCombination(umschalt, taste)).toString();
-                    QVERIFY2(zaehler->Druecke > vorher, qPrintable(wo));
-                    QVERIFY2(Gelaufen(befehle).isEmpty(), qPrintable(wo));
-                }
+            for (const QKeyCombination kombination : kombinationen) {
+                // Ctrl+Tab and Ctrl+Shift+Tab leave the page to the other one: pressed below, on
+                // a control of the page, they are the page control's.
+                control->setFocus(Qt::TabFocusReason);
+                if (zelleOffen)
+                    raster->EditorOeffnen();
+                const int vorher = zaehler->Druecke;
+                QTest::keyClick(QApplication::focusWidget(), kombination.key(),
+                                kombination.keyboardModifiers());
+                while (QWidget* aufklapp = QApplication::activePopupWidget())
+                    aufklapp->close();
+                if (probe.fenster->PageControl->currentIndex() != seite)
+                    probe.fenster->PageControl->setCurrentIndex(seite);
+                const QString wo =
+                    Name(control) + QLatin1Char(' ') + QKeySequence(kombination).toString();
+                QVERIFY2(zaehler->Druecke > vorher, qPrintable(wo));
+                QVERIFY2(Gelaufen(befehle).isEmpty(), qPrintable(wo));
             }
         }
     }

@@ -5,8 +5,8 @@
 #include <QScreen>
 #include <QTest>
 
-// The program's dialogs on Qt's message boxes and input dialog: icons, captions, German
-// button texts, default buttons and what each answer returns.
+// The program's dialogs on Qt's message boxes, input dialog and the dialog of a bank account:
+// icons, captions, German button texts, default buttons and what each answer returns.
 class TestDialoge : public QObject {
     Q_OBJECT
 
@@ -175,6 +175,79 @@ private Q_SLOTS:
         QCOMPARE(antworter.Gesehen.Hoechstlaenge, 255);
         QVERIFY(antworter.Gesehen.Klartext);
         QCOMPARE(antworter.Gesehen.Knoepfe, (QStringList{"Abbrechen", "OK"}));
+    }
+
+    void bankverbindung_data()
+    {
+        QTest::addColumn<QString>("inhaberGetippt");
+        QTest::addColumn<QString>("klick");
+        QTest::addColumn<int>("taste");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<QString>("inhaber");
+
+        QTest::newRow("OK gives what the fields hold") << "Anna Müller "
+                                                       << "OK" << 0 << true << "Anna Müller ";
+        QTest::newRow("OK on the untouched fields gives the initial texts")
+            << ""
+            << "OK" << 0 << true << "A. Müller";
+        QTest::newRow("Enter in a field is OK")
+            << "Anna Müller"
+            << "" << int(Qt::Key_Return) << true << "Anna Müller";
+        QTest::newRow("cancel gives nothing") << "Anna Müller"
+                                              << "Abbrechen" << 0 << false << "";
+        QTest::newRow("Escape is cancel") << "Anna Müller"
+                                          << "" << int(Qt::Key_Escape) << false << "";
+    }
+
+    // The dialog "Bankverbindung": a line that names the person, the two labelled fields filled
+    // with the account as it is, OK and Cancel.
+    void bankverbindung()
+    {
+        QFETCH(QString, inhaberGetippt);
+        QFETCH(QString, klick);
+        QFETCH(int, taste);
+        QFETCH(bool, ok);
+        QFETCH(QString, inhaber);
+
+        TQtDialoge dialoge;
+        QStringList gesehen;
+        TAntworter antworter(klick, [&](QWidget* dialog) {
+            for (const char* name : {"EditIban", "EditKontoinhaber"}) {
+                const auto* feld = dialog->findChild<QLineEdit*>(QString::fromLatin1(name));
+                gesehen << feld->text() << feld->placeholderText();
+            }
+            for (const char* name : {"LblIban", "LblKontoinhaber"}) {
+                const auto* label = dialog->findChild<QLabel*>(QString::fromLatin1(name));
+                gesehen << label->text() << label->buddy()->objectName();
+            }
+            auto* feld = dialog->findChild<QLineEdit*>(QStringLiteral("EditKontoinhaber"));
+            // Typed over what the field holds; an umlaut has no key of QTest's.
+            if (!inhaberGetippt.isEmpty()) {
+                feld->selectAll();
+                feld->insert(inhaberGetippt);
+            }
+            if (taste != 0)
+                QTest::keyClick(feld, Qt::Key(taste));
+        });
+        // A name that looks like markup is shown as it is.
+        const std::optional<TBankdaten> antwort = dialoge.Bankverbindung(
+            QStringLiteral("Anna <b>M</b>"),
+            TBankdaten{QStringLiteral("DE89 3704 0044 0532 0130 00"), QStringLiteral("A. Müller")});
+
+        QCOMPARE(antworter.Beantwortet, !klick.isEmpty());
+        QCOMPARE(antworter.Gesehen.Titel, QStringLiteral("Bankverbindung"));
+        QCOMPARE(antworter.Gesehen.Text,
+                 QStringLiteral("Überweisungen an Anna <b>M</b> gehen auf dieses Konto:"));
+        QVERIFY(antworter.Gesehen.Klartext);
+        QCOMPARE(antworter.Gesehen.Knoepfe, (QStringList{"Abbrechen", "OK"}));
+        QCOMPARE(gesehen,
+                 (QStringList{"DE89 3704 0044 0532 0130 00", "", "A. Müller", "Anna <b>M</b>",
+                              "IBAN:", "EditIban", "Kontoinhaber:", "EditKontoinhaber"}));
+        QCOMPARE(antwort.has_value(), ok);
+        if (ok) {
+            QCOMPARE(antwort->IBAN, QStringLiteral("DE89 3704 0044 0532 0130 00"));
+            QCOMPARE(antwort->Kontoinhaber, inhaber);
+        }
     }
 };
 

@@ -22,7 +22,8 @@ public Q_SLOTS:
 
 } // namespace
 
-// Opening the help page: only a file that is there is handed on, under its literal path.
+// Opening the help page: only a file that is there is handed on, under its literal path; and
+// showing a folder: only a folder that is there.
 class TestDokumentOeffner : public QObject {
     Q_OBJECT
 
@@ -74,6 +75,37 @@ private Q_SLOTS:
         TDesktopOeffner oeffner;
         QVERIFY(!oeffner.Oeffnen(QDir::tempPath()));
         QVERIFY(m_betrachter.Geoeffnet.isEmpty());
+    }
+
+    void ordnerOeffnen_data()
+    {
+        QTest::addColumn<QString>("was");
+        QTest::addColumn<bool>("geoeffnet");
+        QTest::newRow("a folder that is there") << "Ordner" << true;
+        QTest::newRow("a file is no folder") << "Datei" << false;
+        QTest::newRow("a folder that is missing") << "fehlt" << false;
+    }
+
+    void ordnerOeffnen()
+    {
+        QFETCH(QString, was);
+        QFETCH(bool, geoeffnet);
+
+        QTemporaryDir ordner;
+        QVERIFY(ordner.isValid());
+        const QString pfad = ordner.filePath(QStringLiteral("Quendal-Abrechnungen"));
+        if (was == u"Ordner") {
+            QVERIFY(QDir().mkdir(pfad));
+        } else if (was == u"Datei") {
+            QFile datei(pfad);
+            QVERIFY(datei.open(QIODevice::WriteOnly));
+        }
+
+        TDesktopOeffner oeffner;
+        QCOMPARE(oeffner.OrdnerOeffnen(pfad), geoeffnet);
+        const QList<QUrl> erwartet =
+            geoeffnet ? QList<QUrl>{QUrl::fromLocalFile(pfad)} : QList<QUrl>{};
+        QCOMPARE(m_betrachter.Geoeffnet, erwartet);
     }
 };
 

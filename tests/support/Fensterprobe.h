@@ -24,14 +24,22 @@
 
 #include <memory>
 
-// A document opener that only notes what it was asked to open.
+// A document opener that only notes what it was asked to open: documents in Pfade, folders in
+// Ordner. A folder is opened unless OrdnerGelingt says otherwise.
 class TMerkOeffner : public TDokumentOeffner {
 public:
     QStringList Pfade;
+    QStringList Ordner;
+    bool OrdnerGelingt = true;
     bool Oeffnen(const QString& pfad) override
     {
         Pfade.append(pfad);
         return true;
+    }
+    bool OrdnerOeffnen(const QString& pfad) override
+    {
+        Ordner.append(pfad);
+        return OrdnerGelingt;
     }
 };
 

@@ -36,6 +36,17 @@ QString TSkriptDialoge::DateiSpeichern(const QString& titel, const QString& vors
     return Dateien.isEmpty() ? QString() : Dateien.takeFirst();
 }
 
+std::optional<TBankdaten> TSkriptDialoge::Bankverbindung(const QString& name,
+                                                         const TBankdaten& vorgabe)
+{
+    Aufrufe.append({QStringLiteral("Bankverbindung"),
+                    name,
+                    vorgabe.IBAN + QLatin1Char('|') + vorgabe.Kontoinhaber,
+                    {},
+                    false});
+    return Konten.isEmpty() ? std::nullopt : Konten.takeFirst();
+}
+
 QStringList TSkriptDialoge::Texte(const QString& art) const
 {
     QStringList texte;

@@ -1,12 +1,13 @@
 // The window's commands as actions, and the rules that enable them. Each picture button shows
 // one command, which holds the button's hint as its text, its key, its pictures and its
-// handler. A key does exactly what a click on its button does, where and when the button can be
-// clicked: a disabled command's key does nothing here and goes on to the control with the focus,
+// handler; a command without a button is the window's own, and its key acts anywhere in it. A
+// key does exactly what its command does from the mouse, where and when the command can be
+// used: a disabled command's key does nothing here and goes on to the control with the focus,
 // which handles it as any key of its own.
 //
-// A new command takes: its button in the controls (Fensteraufbau.cpp, Bildknopf) and a QAction*
-// named after it in DURavaduvoreForm.h, one row in BefehleAnlegen, its rule below where it is not
-// always usable, and its key on the help page.
+// A new command takes: its button in the controls (Fensteraufbau.cpp, Bildknopf) where it has
+// one, a QAction* in DURavaduvoreForm.h, one row in BefehleAnlegen, its rule below where it is
+// not always usable, and its key on the help page and the manual page.
 #include "DURavaduvoreForm.h"
 
 #include "Bilddatei.h"
@@ -30,10 +31,13 @@ QKeySequence Standardtaste(QKeySequence::StandardKey standard, const QKeySequenc
 
 struct TBefehlsZeile {
     QAction* TDURavaduvoreForm::*Befehl;
+    // None for a command without a button.
     QToolButton* TDURavaduvoreForm::*Knopf;
     const char* Name;
+    // What the button's hint shows and a screen reader says.
     QString Text;
     QKeySequence Taste;
+    // The button's picture; none without a button.
     QString Bild;
     // The picture of the disabled button where it has one of its own; else Qt greys the picture.
     QString GrauesBild;
@@ -48,7 +52,8 @@ void TDURavaduvoreForm::BefehleAnlegen()
     // No key here means anything to the grid, the fields, the date pickers, the choice or the
     // lists, with or without modifiers: the standard keys of editing and moving (Ctrl+A, C, D,
     // E, K, U, V, X, Y, Z, the arrows, Home, End, the page keys, Delete, Backspace, Enter,
-    // Escape, Tab, F2, F4) all keep their meaning.
+    // Escape, Tab, F2, F4) all keep their meaning. Ctrl+B and Ctrl+O would be bold and open in
+    // a document, which none of the controls is.
     const TBefehlsZeile zeilen[] = {
         {&F::BefehlClose, &F::SpdBtnClose, "BefehlClose", QStringLiteral("Beenden"),
          Standardtaste(QKeySequence::Quit, Qt::CTRL | Qt::Key_Q),
@@ -77,6 +82,13 @@ void TDURavaduvoreForm::BefehleAnlegen()
          QStringLiteral("Jemanden aus der Abrechnung herausnehmen"), Qt::CTRL | Qt::Key_H,
          QStringLiteral(":/bilder/akt_name_raus.xpm"),
          QStringLiteral(":/bilder/akt_name_raus_grau.xpm"), &F::SpdBtnAktNameRausClick},
+        {&F::BefehlBankverbindung, nullptr, "BefehlBankverbindung",
+         QStringLiteral("Bankverbindung"), Qt::CTRL | Qt::Key_B, QString(), QString(),
+         &F::BankverbindungBearbeiten},
+        {&F::BefehlAblageOeffnen, nullptr, "BefehlAblageOeffnen",
+         QStringLiteral("Ordner der Abrechnungen öffnen"),
+         Standardtaste(QKeySequence::Open, Qt::CTRL | Qt::Key_O), QString(), QString(),
+         &F::AblageOeffnen},
     };
     for (const TBefehlsZeile& zeile : zeilen) {
         auto* befehl = new QAction(this);
@@ -85,18 +97,24 @@ void TDURavaduvoreForm::BefehleAnlegen()
         befehl->setShortcut(zeile.Taste);
         // A held key acts once, as a click does.
         befehl->setAutoRepeat(false);
+        connect(befehl, &QAction::triggered, this,
+                [this, handler = zeile.Handler] { BefehlAusfuehren(handler); });
+        this->*zeile.Befehl = befehl;
+        if (!zeile.Knopf) {
+            // The window holds it, so that its key acts wherever the focus is.
+            addAction(befehl);
+            continue;
+        }
         QIcon bild;
         bild.addPixmap(BildLesen(zeile.Bild));
         if (!zeile.GrauesBild.isEmpty())
             bild.addPixmap(BildLesen(zeile.GrauesBild), QIcon::Disabled);
         befehl->setIcon(bild);
-        connect(befehl, &QAction::triggered, this,
-                [this, handler = zeile.Handler] { BefehlAusfuehren(handler); });
-        this->*zeile.Befehl = befehl;
         // The button takes the command's text (unseen), pictures, hint and enabled state; the
         // shortcut is the command's and acts while the button is shown.
         (this->*zeile.Knopf)->setDefaultAction(befehl);
     }
+    BankBefehlSetzen();
 }
 
 // The report needs a settlement between at least two people, and it prints what the page
@@ -114,4 +132,12 @@ void TDURavaduvoreForm::EingabeBefehleSetzen()
     for (QAction* befehl : {BefehlNamenDazu, BefehlNamenLoeschen, BefehlLoeschen, BefehlAktNameDazu,
                             BefehlAktNameRaus})
         befehl->setEnabled(eingaben);
+}
+
+// The account belongs to the person whose inputs the page shows; with nobody shown there is no
+// one to enter it for.
+void TDURavaduvoreForm::BankBefehlSetzen()
+{
+    BefehlBankverbindung->setEnabled(PageControl->currentWidget() == TabSheetEingaben &&
+                                     GezeigtePerson() != nullptr);
 }

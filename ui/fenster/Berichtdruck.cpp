@@ -1,9 +1,11 @@
-// Printing the results page as a text report.
+// Printing the results page as a text report, the copy of every report kept, and the folder of
+// those copies shown.
 #include "DURavaduvoreForm.h"
 
 #include "Bericht.h"
 #include "Datenort.h"
 #include "Dialoge.h"
+#include "DokumentOeffner.h"
 #include "Drucker.h"
 #include "Fehler.h"
 #include "PdfBericht.h"
@@ -89,8 +91,7 @@ QString TDURavaduvoreForm::PdfVorschlag() const
 void TDURavaduvoreForm::BerichtAufbewahren(const TBericht& bericht, const QString& getan,
                                            const QString& gespeichert)
 {
-    const QString ordner =
-        AblageVerzeichnis(ProgrammPfad, m_umgebung.InstallationsPfad, DokumenteOrdner());
+    const QString ordner = AblageOrdner();
     const QString name = PdfDateiName(Zeitraum(), m_umgebung.Locale);
     // The PDF file the user chose may already be the copy.
     if (!gespeichert.isEmpty() && DieselbeDatei(gespeichert, QDir(ordner).filePath(name)))
@@ -101,6 +102,35 @@ void TDURavaduvoreForm::BerichtAufbewahren(const TBericht& bericht, const QStrin
     } catch (const TFehler& fehler) {
         m_umgebung.Dialoge->Warnung(getan + QStringLiteral(", nur seine Kopie fehlt: ") +
                                     fehler.Meldung());
+    }
+}
+
+QString TDURavaduvoreForm::AblageOrdner() const
+{
+    return AblageVerzeichnis(ProgrammPfad, m_umgebung.InstallationsPfad, DokumenteOrdner());
+}
+
+// Before the first report there is no folder yet: it is made, so that the user sees where the
+// reports will go.
+void TDURavaduvoreForm::AblageOeffnen()
+{
+    const QString ordner = AblageOrdner();
+    const QString anzeige = QDir::toNativeSeparators(ordner);
+    const QString nicht =
+        QStringLiteral("Der Ordner der Abrechnungen \"%1\" kann nicht geöffnet werden. ")
+            .arg(anzeige);
+    const QFileInfo info(ordner);
+    if (info.exists() && !info.isDir()) {
+        m_umgebung.Dialoge->Warnung(nicht + QStringLiteral("An seiner Stelle liegt eine Datei."));
+        return;
+    }
+    if (!info.exists() && !QDir().mkpath(ordner)) {
+        m_umgebung.Dialoge->Warnung(nicht + QStringLiteral("Er kann nicht angelegt werden."));
+        return;
+    }
+    if (!m_umgebung.Oeffner->OrdnerOeffnen(ordner)) {
+        m_umgebung.Dialoge->Warnung(
+            nicht + QStringLiteral("Es ist kein Dateimanager eingerichtet, der ihn zeigt."));
     }
 }
 

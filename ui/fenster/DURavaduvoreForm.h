@@ -18,6 +18,7 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
+class QPoint;
 class QTabWidget;
 class QTextEdit;
 class QToolButton;
@@ -30,6 +31,7 @@ class TNamenListe;
 class TSortierteListe;
 class TStringGrid;
 class TWGAusgaben;
+struct TBankdaten;
 struct TBericht;
 struct TErgebnisZeile;
 
@@ -42,10 +44,10 @@ struct TErgebnisZeile;
 // of the handlers),
 // Zeitraumwahl.cpp (period), Ergebnisanzeige.cpp (settlement), Teilnehmer.cpp (showing a
 // person, roster and participants), Betragsraster.cpp (amount grid and absent days),
-// Berichtdruck.cpp (printing). The handlers read as the steps they take; the computation, the
-// data file and the roster changes they call live in core/ and storage/, and what several
-// handlers show alike is one operation here (PersonAnzeigen, NiemandZeigen, LeereEingabenZeigen,
-// DruckknopfSetzen, Beschriften).
+// Berichtdruck.cpp (printing, the kept reports), Bankdaten.cpp (a person's bank account). The
+// handlers read as the steps they take; the computation, the data file and the roster changes they
+// call live in core/ and storage/, and what several handlers show alike is one operation here
+// (PersonAnzeigen, NiemandZeigen, LeereEingabenZeigen, DruckknopfSetzen, Beschriften).
 class TDURavaduvoreForm : public QWidget {
     Q_OBJECT
 
@@ -151,6 +153,9 @@ public:
     QAction* BefehlNamenLoeschen = nullptr;
     QAction* BefehlDrucken = nullptr;
     QAction* BefehlHelp = nullptr;
+    // The commands without a button of their own (Befehle.cpp).
+    QAction* BefehlBankverbindung = nullptr;
+    QAction* BefehlAblageOeffnen = nullptr;
 
     // Start-up, lifecycle and window commands.
     void FormCreate();
@@ -186,11 +191,23 @@ public:
     void BerichtDrucken();
     // Without a printer: offers to save the report as a PDF file instead.
     void BerichtAlsPdfAnbieten();
+    // Shows the folder of the kept reports in the desktop's file manager.
+    void AblageOeffnen();
+    // The bank account of the shown person, in the dialog "Bankverbindung".
+    void BankverbindungBearbeiten();
+    void LblAusgabenFuerDblClick();
+    // The context menus with the entry "Bankverbindung …", at `wo` in the control: for the shown
+    // person; on a participant list for the entry under the mouse, which is chosen first as a
+    // click chooses it.
+    void LblAusgabenFuerContextPopup(const QPoint& wo);
+    void TeilnehmerContextPopup(TSortierteListe* liste, const QPoint& wo);
 
 protected:
     void showEvent(QShowEvent* ereignis) override;
     void paintEvent(QPaintEvent* ereignis) override;
     void closeEvent(QCloseEvent* ereignis) override;
+    // The double-click on LblAusgabenFuer, which has no event of its own.
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:
     // The controls, page by page, then the button bar.
@@ -226,6 +243,8 @@ private:
     // Enables the commands that change inputs, and the arrows that live on the page "Eingaben",
     // exactly while that page is shown.
     void EingabeBefehleSetzen();
+    // Enables the command "Bankverbindung" exactly while the page "Eingaben" shows a person.
+    void BankBefehlSetzen();
     // Runs a command's handler through the error guard.
     void BefehlAusfuehren(void (TDURavaduvoreForm::*handler)());
     // Shows the first included person at start-up, or nobody.
@@ -253,7 +272,20 @@ private:
     // folder, unless `gespeichert` already is that file; a failure is shown as a warning.
     void BerichtAufbewahren(const TBericht& bericht, const QString& getan,
                             const QString& gespeichert);
+    // The folder in which every report is kept.
+    QString AblageOrdner() const;
     QStringList GeldwechselZeilenWieGezeigt() const;
+    // The dialog "Bankverbindung" for the person of that name, shown again with what was typed
+    // until the input is right or the user cancels.
+    void KontoBearbeiten(const QString& name);
+    // Checks the input of the dialog and stores it into the person's record: the German message
+    // of what is wrong, and nothing stored; or the empty text. An empty IBAN removes the account.
+    QString KontoSpeichern(TMiBeWoAusgaben& person, const TBankdaten& eingabe);
+    // The account of the person selected in ListBoxNichtNamen.
+    void NichtDabeiKontoBearbeiten();
+    // The context menu with the entry "Bankverbindung …", at `wo` in the control; the entry runs
+    // the handler.
+    void KontoMenueZeigen(QWidget* control, const QPoint& wo, void (TDURavaduvoreForm::*handler)());
     // The rows of the result table below its heading; no rows leave one empty row.
     void TabelleFuellen(const std::vector<TErgebnisZeile>& zeilen);
 

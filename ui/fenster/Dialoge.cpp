@@ -3,13 +3,17 @@
 #include "Version.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFormLayout>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -100,4 +104,54 @@ QString TQtDialoge::DateiSpeichern(const QString& titel, const QString& vorschla
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().constFirst();
+}
+
+namespace {
+
+// A field of the bank account's dialog with its label, which names it for a screen reader.
+QLineEdit* KontoFeld(QFormLayout* formular, const char* name, const char* beschriftungsName,
+                     const QString& beschriftung, const QString& text)
+{
+    auto* feld = new QLineEdit(text);
+    feld->setObjectName(QString::fromLatin1(name));
+    auto* label = new QLabel(beschriftung);
+    label->setObjectName(QString::fromLatin1(beschriftungsName));
+    label->setBuddy(feld);
+    formular->addRow(label, feld);
+    return feld;
+}
+
+} // namespace
+
+std::optional<TBankdaten> TQtDialoge::Bankverbindung(const QString& name, const TBankdaten& vorgabe)
+{
+    QDialog dialog(Sichtbar(m_eltern));
+    dialog.setObjectName(QStringLiteral("Bankverbindung"));
+    dialog.setWindowTitle(QStringLiteral("Bankverbindung"));
+    auto* spalte = new QVBoxLayout(&dialog);
+    // The name is shown as the user typed it, never as markup.
+    auto* text =
+        new QLabel(QStringLiteral("Überweisungen an %1 gehen auf dieses Konto:").arg(name));
+    text->setObjectName(QStringLiteral("LblKonto"));
+    text->setTextFormat(Qt::PlainText);
+    spalte->addWidget(text);
+    auto* formular = new QFormLayout;
+    spalte->addLayout(formular);
+    QLineEdit* iban =
+        KontoFeld(formular, "EditIban", "LblIban", QStringLiteral("IBAN:"), vorgabe.IBAN);
+    // Room for the longest IBAN in groups of four.
+    iban->setMinimumWidth(iban->fontMetrics().horizontalAdvance(QString(42, QLatin1Char('0'))));
+    QLineEdit* inhaber = KontoFeld(formular, "EditKontoinhaber", "LblKontoinhaber",
+                                   QStringLiteral("Kontoinhaber:"), vorgabe.Kontoinhaber);
+    // An empty holder is the person: the field shows so.
+    inhaber->setPlaceholderText(name);
+    auto* knoepfe = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    knoepfe->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
+    knoepfe->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Abbrechen"));
+    QObject::connect(knoepfe, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(knoepfe, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    spalte->addWidget(knoepfe);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return TBankdaten{iban->text(), inhaber->text()};
 }

@@ -2,9 +2,18 @@
 
 #include <QString>
 
+#include <optional>
+
 class QWidget;
 
 enum class TFrageKnoepfe { JaNein, OkAbbrechen };
+
+// A person's bank account as the dialog "Bankverbindung" shows and takes it: the two texts as
+// they stand in its fields, unchecked.
+struct TBankdaten {
+    QString IBAN;
+    QString Kontoinhaber;
+};
 
 // The dialogs the window uses, behind one interface so that tests can answer them.
 class TDialoge {
@@ -31,9 +40,17 @@ public:
     {
         return {};
     }
+    // The dialog "Bankverbindung" for the person `name`, its fields filled with `vorgabe`: OK
+    // gives what the fields hold, Cancel nothing. Dialogs without one answer as Cancel.
+    virtual std::optional<TBankdaten> Bankverbindung(const QString& /*name*/,
+                                                     const TBankdaten& /*vorgabe*/)
+    {
+        return std::nullopt;
+    }
 };
 
-// The dialogs of the program, on QMessageBox and QInputDialog.
+// The dialogs of the program, on QMessageBox, QInputDialog, QFileDialog and, for the bank
+// account, a small QDialog of its own.
 class TQtDialoge : public TDialoge {
 public:
     explicit TQtDialoge(QWidget* eltern = nullptr) : m_eltern(eltern) {}
@@ -47,6 +64,8 @@ public:
                     const QString& vorgabe) override;
     QString DateiSpeichern(const QString& titel, const QString& vorschlag,
                            const QString& filter) override;
+    std::optional<TBankdaten> Bankverbindung(const QString& name,
+                                             const TBankdaten& vorgabe) override;
 
 private:
     QWidget* m_eltern;

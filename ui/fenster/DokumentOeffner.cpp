@@ -11,3 +11,10 @@ bool TDesktopOeffner::Oeffnen(const QString& pfad)
         return false;
     return QDesktopServices::openUrl(QUrl::fromLocalFile(pfad));
 }
+
+bool TDesktopOeffner::OrdnerOeffnen(const QString& pfad)
+{
+    if (!QFileInfo(pfad).isDir())
+        return false;
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(pfad));
+}

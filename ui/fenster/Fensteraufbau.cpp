@@ -348,6 +348,7 @@ void TDURavaduvoreForm::PageControlChange()
 {
     DruckknopfSetzen();
     EingabeBefehleSetzen();
+    BankBefehlSetzen();
     // A hidden memo takes every line but the first for more than it can show, and so a bar;
     // shown, it finds that it needs none, but Qt's scroll area hides the bar only by a queued
     // call. That call runs now, so that the page is never drawn with a bar too many.

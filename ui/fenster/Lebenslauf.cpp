@@ -23,6 +23,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
 #include <QStyle>
@@ -132,6 +133,16 @@ void TDURavaduvoreForm::Verbinden()
         wahl->OnCloseUp = wahl->OnChange;
     }
     LBoxDabeiNamen->OnClick = Behandler(&TDURavaduvoreForm::LBoxDabeiNamenClick);
+    // The bank account from the mouse: the shown name and the participant lists.
+    LblAusgabenFuer->installEventFilter(this);
+    LblAusgabenFuer->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(LblAusgabenFuer, &QWidget::customContextMenuRequested, this,
+            Behandler(&TDURavaduvoreForm::LblAusgabenFuerContextPopup));
+    for (TSortierteListe* liste : {LBoxDabeiNamen, ListBoxNichtNamen}) {
+        liste->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(liste, &QWidget::customContextMenuRequested, this,
+                std::bind_front(Behandler(&TDURavaduvoreForm::TeilnehmerContextPopup), liste));
+    }
     // The picture buttons' handlers run from their commands (BefehleAnlegen).
     SGrdWerte->OnKeyDown = Behandler(&TDURavaduvoreForm::SGrdWerteKeyDown);
     SGrdWerte->OnKeyUp = Behandler(&TDURavaduvoreForm::SGrdWerteKeyUp);

@@ -43,6 +43,7 @@ void TDURavaduvoreForm::PersonAnzeigen(int index)
     SGrdWerte->SpalteLeeren(0);
     SGrdWerte->SpalteLeeren(1);
     AktPerson = PersonenAusgaben->FindeName(LBoxDabeiNamen->Eintrag(index));
+    BankBefehlSetzen();
     if (!AktPerson)
         return;
     // An included person is shown: the grid takes input again. It was disabled when nobody
@@ -66,6 +67,7 @@ void TDURavaduvoreForm::NiemandZeigen()
 {
     NameBeschriften(QStringLiteral("(niemand)"));
     SGrdWerte->setEnabled(false);
+    BankBefehlSetzen();
 }
 
 TMiBeWoAusgaben* TDURavaduvoreForm::GezeigtePerson() const
@@ -153,6 +155,7 @@ void TDURavaduvoreForm::SpdBtnNamenDazuClick()
         SGrdWerte->setEnabled(true);
         LBoxDabeiNamen->SetItemIndex(0);
         NameBeschriften(name);
+        BankBefehlSetzen();
         // The fields show the new person's own absent days and sum, not what was typed into
         // them while nobody was there (which no record took).
         EditFehltage->setText(GanzzahlText(person->Fehltage));
