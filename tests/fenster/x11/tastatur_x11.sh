@@ -1,16 +1,17 @@
 #!/usr/bin/env bash
 # A month done with the keyboard alone, on a real X server (Xvfb) driven with xdotool without a
 # single mouse event: three names added, amounts and descriptions typed for two of them, absent
-# days, one person excluded and included again, the page "Ergebnisse", the report printed (into a
-# PDF file: no printer is set up), the program ended with its key. The same month is then done
-# with the mouse for every command, list, page and field (typing what only the keys can type);
-# both runs must leave the same data file and the same report.
+# days, a bank account for one of them, one person excluded and included again, the page
+# "Ergebnisse", the report printed (into a PDF file: no printer is set up), the program ended with
+# its key. The same month is then done with the mouse for every command, list, page and field
+# (typing what only the keys can type); both runs must leave the same data file and the same
+# report, and the report's GiroCodes, read back with zbarimg, pay what the report proposes.
 #
 # It runs the test command's build (build/ci/app/quendal; another with QUENDAL_PROGRAMM=<path>)
 # from a copy in a temporary folder, so that the data file lies beside it.
 #
-# Ends with "SKIPPED: ..." and status 0 when Xvfb, xdotool or pdftotext are missing and cannot be
-# installed, and with status 0 only when every check held.
+# Ends with "SKIPPED: ..." and status 0 when Xvfb, xdotool, poppler-utils or zbar-tools are missing
+# and cannot be installed, and with status 0 only when every check held.
 set -euo pipefail
 cd "$(dirname "$0")/../../.."
 # shellcheck source=tests/support/x11.sh
@@ -26,11 +27,13 @@ fehler()
 }
 
 werkzeuge_da() { command -v Xvfb >/dev/null && command -v xdotool >/dev/null &&
-    command -v pdftotext >/dev/null; }
+    command -v pdftotext >/dev/null && command -v pdftoppm >/dev/null &&
+    command -v zbarimg >/dev/null; }
 if ! werkzeuge_da; then
     bash scripts/install-deps.sh >/dev/null 2>&1 || true
     if ! werkzeuge_da; then
-        echo "SKIPPED: the keyboard was not tested: Xvfb, xdotool or pdftotext is not installed"
+        echo "SKIPPED: the keyboard was not tested: Xvfb, xdotool, poppler-utils or zbar-tools" \
+            "is not installed"
         exit 0
     fi
 fi
@@ -54,6 +57,11 @@ meldung "virtual screen $DISPLAY"
 
 # The keyboard run must not move or click the mouse: every mouse action goes through `maus`,
 # which refuses in that run.
+# The bank account typed as a flatmate might copy it, and as the GiroCode must give it.
+IBAN_GETIPPT='de89 3704 0044 0532 0130 00'
+IBAN=DE89370400440532013000
+INHABER='Anna M. Berg'
+
 modus=""
 maus()
 {
@@ -141,6 +149,10 @@ monat()
     tippen 7
     tasten Right
     tippen Milch
+    # Anna's bank account: Ctrl+B, or a double-click on her name above the grid.
+    if [ "$modus" = tastatur ]; then tasten ctrl+b; else maus 336 38 2; fi
+    im_dialog '^Bankverbindung' eval "tippen '$IBAN_GETIPPT'; tasten Tab; tippen '$INHABER';
+        tasten Return"
 
     # Bert: one amount with its description. Tab leaves the grid for the list of the included,
     # Down there shows Bert, Shift+Tab goes back into the grid, Home into the amounts' column.
@@ -186,6 +198,9 @@ monat()
     programm_pid=""
     [ "$status" -eq 0 ] || scheitern "the program ended with status $status"
     pdftotext -layout "$ordner/bericht.pdf" "$ordner/bericht.txt"
+    pdftoppm -r 200 -png "$ordner/bericht.pdf" "$ordner/seite"
+    # The codes' bytes as they are (zbar would otherwise guess a character set for them).
+    zbarimg --raw -q -Sbinary "$ordner"/seite-*.png >"$ordner/codes.txt" || true
     meldung "$modus: done"
 }
 
@@ -210,5 +225,23 @@ for zeile in 'Anna +19,50' 'Bert +30,00' 'Carla +0,00' 'Gesamtsumme +: 49,50'; d
     grep -qE "$zeile" "$tastatur/bericht.txt" ||
         fehler "the report lacks \"$zeile\": $(cat "$tastatur/bericht.txt")"
 done
+grep -qxF "IBAN=$IBAN" <<<"$daten" || fehler "the data file lacks Anna's IBAN: $daten"
+grep -qxF "Kontoinhaber=$INHABER" <<<"$daten" || fehler "the data file lacks Anna's holder: $daten"
+# One GiroCode for each payment to Anna, exactly as the report proposes it.
+cmp -s "$tastatur/codes.txt" "$maus/codes.txt" ||
+    fehler "the GiroCodes differ: $(diff "$maus/codes.txt" "$tastatur/codes.txt")"
+titel=$(grep -m1 -oE 'Abrechnung für [^ ].*[^ ]' "$tastatur/bericht.txt")
+: >"$arbeit/erwartet.txt"
+while read -r zahler betrag; do
+    betrag=${betrag//./}
+    printf 'BCD\n002\n1\nSCT\n\n%s\n%s\nEUR%s\n\n\n%s, %s' "$INHABER" "$IBAN" "${betrag/,/.}" \
+        "$titel" "$zahler" >>"$arbeit/erwartet.txt"
+done < <(sed -n '/Überweisungen/q;p' "$tastatur/bericht.txt" |
+    sed -nE 's/^ *([^ ]+) -> Anna: ([0-9.,]+) *$/\1 \2/p')
+[ -s "$arbeit/erwartet.txt" ] ||
+    fehler "the report proposes no payment to Anna: $(cat "$tastatur/bericht.txt")"
+cmp -s "$arbeit/erwartet.txt" "$tastatur/codes.txt" ||
+    fehler "the GiroCodes read: $(cat "$tastatur/codes.txt"); expected: $(cat "$arbeit/erwartet.txt")"
+meldung "GiroCode: $(tr '\n' '|' <"$tastatur/codes.txt")"
 echo "PASSED: a month done with the keyboard alone gives the data file and the report the mouse" \
     "gives (${SECONDS} s)"
