@@ -146,6 +146,15 @@ void TDURavaduvoreForm::PersonUebernehmen()
     Berechnen();
 }
 
+// A change the user made that the grid holds but the record does not yet (a paste with the mouse
+// alone) is taken over as a key release would. Editors opened and closed without a change, by
+// the user or by the program, change nothing here.
+void TDURavaduvoreForm::RasterUebernehmen()
+{
+    if (AktPerson && !EingabeFehler && RasterGeaendert())
+        PersonUebernehmen();
+}
+
 void TDURavaduvoreForm::RasterStandMerken()
 {
     for (int spalte = 0; spalte < 2; ++spalte)

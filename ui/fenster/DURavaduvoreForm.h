@@ -186,6 +186,10 @@ public:
     void EditFehltageExit();
     void SpdBtnLoeschenClick();
     void EingabenLoeschen();
+    // Takes the grid into the current person's record where the user changed it since it was
+    // last stored or shown, as a key release in the grid does; before anything reads the
+    // records as the user left them (the close's save).
+    void RasterUebernehmen();
     // Printing.
     void SpdBtnDruckenClick();
     void BerichtDrucken();

@@ -293,11 +293,8 @@ void TDURavaduvoreForm::FormClose()
     // the save holds what the picker shows and nothing changes after it.
     for (TDatumsWahl* wahl : {DateTimePicker, DateTimePickerBis})
         wahl->interpretText();
-    // A change the user made that the grid holds but the record does not yet (a paste with the
-    // mouse alone) is taken over as a key release would, so that closing never loses it. Editors
-    // opened and closed without a change, by the user or by the program, change nothing here.
-    if (AktPerson && !EingabeFehler && RasterGeaendert())
-        PersonUebernehmen();
+    // Closing never loses a change that the grid holds and the record does not yet.
+    RasterUebernehmen();
     DatenDatei->DatenSpeichern(Zeitraum(), *PersonenAusgaben, ListBoxNichtNamen->Eintraege(),
                                m_umgebung.Locale);
 }
