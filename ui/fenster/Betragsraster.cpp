@@ -66,6 +66,13 @@ qsizetype UnspeicherbareZeichenErsetzen(QString& text)
 
 } // namespace
 
+// Narrow amounts, wide descriptions; set once the window is shown.
+void TDURavaduvoreForm::RasterSpaltenSetzen()
+{
+    SGrdWerte->setColumnWidth(0, 50);
+    SGrdWerte->setColumnWidth(1, 152);
+}
+
 void TDURavaduvoreForm::SGrdWerteKeyDown(quint16& taste)
 {
     const int letzte = SGrdWerte->RowCount() - 1;

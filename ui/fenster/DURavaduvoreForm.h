@@ -231,6 +231,22 @@ private:
     QString DatenDateiPfad() const;
     // What the window's first picture does not need, made once the picture is on the screen.
     void NachErstemBild();
+    // The steps of the start-up (FormCreate). The household, the data file object and the
+    // roster, empty.
+    void ZustandAnlegen();
+    // The panel "Quendal 1.2.1" names the data file in its tool tip and its description.
+    void DatenDateiNennen();
+    // Waits for the data file's lock; false when another window holds it, after the message.
+    bool SperreAbwarten();
+    // The period, the roster, the records and the two participant lists from the data file; a
+    // broken roster section ends the start-up after its message.
+    void DatenEinlesen();
+    // The heading row of the result table.
+    void ErgebnisKopfSchreiben();
+    // The items of the period choice.
+    void ZeitraumWahlFuellen();
+    // The amount grid's column widths.
+    void RasterSpaltenSetzen();
     // A start-up that cannot go on: the message is shown and the program ends without saving.
     void StartAbbrechen(const QString& meldung);
     // Runs a handler through the error guard.

@@ -6,6 +6,17 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QSignalBlocker>
+
+// The two modes, the data file's one chosen. Choosing from the program runs no handler.
+void TDURavaduvoreForm::ZeitraumWahlFuellen()
+{
+    const QSignalBlocker still(CBoxArt);
+    CBoxArt->clear();
+    CBoxArt->addItem(GanzerMonatText);
+    CBoxArt->addItem(BeliebigerZeitraumText);
+    CBoxArt->setCurrentIndex(GanzerMonat ? 0 : 1);
+}
 
 void TDURavaduvoreForm::CBoxArtChange()
 {
