@@ -154,26 +154,6 @@ void TDURavaduvoreForm::Verbinden()
             Behandler(&TDURavaduvoreForm::EditFehltageExit));
 }
 
-TZeitraum TDURavaduvoreForm::Zeitraum() const
-{
-    TZeitraum zeitraum;
-    zeitraum.GanzerMonat = GanzerMonat;
-    zeitraum.Von = DateTimePicker->Wert();
-    zeitraum.Bis = DateTimePickerBis->Wert();
-    zeitraum.LetztesVon = LetztesVon;
-    return zeitraum;
-}
-
-void TDURavaduvoreForm::ZeitraumUebernehmen(const TZeitraum& zeitraum)
-{
-    GanzerMonat = zeitraum.GanzerMonat;
-    LetztesVon = zeitraum.LetztesVon;
-    if (DateTimePicker->Wert() != zeitraum.Von)
-        DateTimePicker->SetzeWert(zeitraum.Von);
-    if (DateTimePickerBis->Wert() != zeitraum.Bis)
-        DateTimePickerBis->SetzeWert(zeitraum.Bis);
-}
-
 void TDURavaduvoreForm::FormCreate()
 {
     ZustandAnlegen();
