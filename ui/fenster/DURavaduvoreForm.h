@@ -86,62 +86,45 @@ public:
     // The period as the mode fields and the two date pickers hold it.
     TZeitraum Zeitraum() const;
 
-    // Controls. Page "Eingaben", left strip.
+    // The controls the handlers and the tests use. The other labels, the bevels and the panels
+    // are needed only while the window is built: they are its children under their names
+    // (objectName) and no members. The pages.
     QTabWidget* PageControl = nullptr;
     QWidget* TabSheetEingaben = nullptr;
     QWidget* TabSheetErgebnisse = nullptr;
-    QFrame* PanelMonatsListe = nullptr;
-    QFrame* PanelWerteProName = nullptr;
-    QFrame* Panel1 = nullptr;
-    QFrame* PanelErgebnisse = nullptr;
-    QFrame* PanelBottom = nullptr;
+    // Page "Eingaben", left strip.
     QLabel* Label8 = nullptr;
     TAuswahlBox* CBoxArt = nullptr;
     QLabel* LblMonat = nullptr;
     TDatumsWahl* DateTimePicker = nullptr;
     QLabel* LblBis = nullptr;
     TDatumsWahl* DateTimePickerBis = nullptr;
-    QLabel* Label2 = nullptr;
     TSortierteListe* LBoxDabeiNamen = nullptr;
     QToolButton* SpdBtnAktNameDazu = nullptr;
     QToolButton* SpdBtnAktNameRaus = nullptr;
-    QLabel* Label6 = nullptr;
     TSortierteListe* ListBoxNichtNamen = nullptr;
     // Page "Eingaben", the shown person.
     QPlainTextEdit* Memo1 = nullptr;
     QLabel* LblAusgabenFuer = nullptr;
-    QLabel* Label7 = nullptr;
-    QLabel* Label14 = nullptr;
+    // The grid's panel: the shown name stops at its right edge.
+    QFrame* Panel1 = nullptr;
     TStringGrid* SGrdWerte = nullptr;
-    QLabel* Label3 = nullptr;
     QLineEdit* EditSummeAusgaben = nullptr;
-    QLabel* Label4 = nullptr;
     QLineEdit* EditFehltage = nullptr;
     QTextEdit* MemoInfo = nullptr;
     // Page "Ergebnisse".
-    QLabel* Label12 = nullptr;
     TStringGrid* SgrdPlusMinus = nullptr;
-    QLabel* Label13 = nullptr;
     QPlainTextEdit* MemoGeld = nullptr;
-    QFrame* Bevel2 = nullptr;
-    QLabel* Label9 = nullptr;
     QLineEdit* EditTagessatz = nullptr;
-    QLabel* Label10 = nullptr;
     QLineEdit* EditGesamtSumme = nullptr;
-    QLabel* Label11 = nullptr;
     QLineEdit* EditGesamtFehltage = nullptr;
-    QLabel* Label1 = nullptr;
     QLineEdit* EditGesamtAnwesend = nullptr;
-    QLabel* Label5 = nullptr;
     QLineEdit* EditTageImZeitraum = nullptr;
     // Button bar.
     QToolButton* SpdBtnClose = nullptr;
-    QFrame* Bevel4 = nullptr;
     QToolButton* SpdBtnLoeschen = nullptr;
-    QFrame* Bevel1 = nullptr;
     QToolButton* SpdBtnNamenDazu = nullptr;
     QToolButton* SpdBtnNamenLoeschen = nullptr;
-    QFrame* Bevel5 = nullptr;
     QToolButton* SpdBtnDrucken = nullptr;
     QToolButton* SpdBtnHelp = nullptr;
     // The commands the picture buttons show, named after their buttons (Befehle.cpp).
@@ -217,8 +200,8 @@ private:
     // The controls, page by page, then the button bar.
     void Aufbauen();
     void EingabenAufbauen();
-    void ZeitraumUndTeilnehmerAufbauen();
-    void PersonAufbauen();
+    void ZeitraumUndTeilnehmerAufbauen(QWidget* links);
+    void PersonAufbauen(QWidget* rechts);
     void ErgebnisseAufbauen();
     void KnopfleisteAufbauen();
     // Every command as an action with its text, key, pictures and handler, shown by its button.
