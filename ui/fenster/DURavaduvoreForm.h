@@ -38,15 +38,10 @@ struct TErgebnisZeile;
 // The program's one window: the page "Eingaben" with the period, the participants and the shown
 // person's amounts, the page "Ergebnisse" with the settlement, and the button bar. It owns all
 // state; creating it loads the data file and shows the window, closing it saves.
-// Its handlers are spread over files by subject: Fensteraufbau.cpp (controls and page switch),
-// Befehle.cpp (the commands of the picture buttons with their keys and enabled rules),
-// Benennung.cpp (the names a screen reader says), Lebenslauf.cpp (start-up, close, help, wiring
-// of the handlers),
-// Zeitraumwahl.cpp (period), Ergebnisanzeige.cpp (settlement), Teilnehmer.cpp (showing a
-// person, roster and participants), Betragsraster.cpp (amount grid and absent days),
-// Berichtdruck.cpp (printing, the kept reports), Bankdaten.cpp (a person's bank account). The
-// handlers read as the steps they take; the computation, the data file and the roster changes they
-// call live in core/ and storage/, and what several handlers show alike is one operation here
+// Its handlers are spread over files by subject, listed with what each holds in
+// ui/fenster/CMakeLists.txt; the member functions below are grouped by those files. The handlers
+// read as the steps they take; the computation, the data file and the roster changes they call
+// live in core/ and storage/, and what several handlers show alike is one operation here
 // (PersonAnzeigen, NiemandZeigen, LeereEingabenZeigen, DruckknopfSetzen, Beschriften).
 class TDURavaduvoreForm : public QWidget {
     Q_OBJECT
