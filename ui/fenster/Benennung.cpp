@@ -20,28 +20,37 @@
 
 void TDURavaduvoreForm::Benennen()
 {
+    // The labels and panels that only the building of the window keeps, found by their names.
+    const auto beschriftung = [this](const char* name) {
+        return findChild<QLabel*>(QString::fromLatin1(name));
+    };
+    const auto tafel = [this](const char* name) {
+        return findChild<QFrame*>(QString::fromLatin1(name));
+    };
+
     const std::pair<QLabel*, QWidget*> beschriftet[] = {
         {Label8, CBoxArt},
         {LblMonat, DateTimePicker},
         {LblBis, DateTimePickerBis},
-        {Label2, LBoxDabeiNamen},
-        {Label6, ListBoxNichtNamen},
-        {Label3, EditSummeAusgaben},
-        {Label4, EditFehltage},
-        {Label12, SgrdPlusMinus},
-        {Label13, MemoGeld},
-        {Label9, EditTagessatz},
-        {Label10, EditGesamtSumme},
-        {Label11, EditGesamtFehltage},
-        {Label1, EditGesamtAnwesend},
-        {Label5, EditTageImZeitraum},
+        {beschriftung("Label2"), LBoxDabeiNamen},
+        {beschriftung("Label6"), ListBoxNichtNamen},
+        {beschriftung("Label3"), EditSummeAusgaben},
+        {beschriftung("Label4"), EditFehltage},
+        {beschriftung("Label12"), SgrdPlusMinus},
+        {beschriftung("Label13"), MemoGeld},
+        {beschriftung("Label9"), EditTagessatz},
+        {beschriftung("Label10"), EditGesamtSumme},
+        {beschriftung("Label11"), EditGesamtFehltage},
+        {beschriftung("Label1"), EditGesamtAnwesend},
+        {beschriftung("Label5"), EditTageImZeitraum},
     };
     for (const auto& [label, control] : beschriftet)
         label->setBuddy(control);
     // Qt names a list by its own name only, never by its label.
-    for (const auto& [label, liste] :
-         {std::pair{Label2, LBoxDabeiNamen}, {Label6, ListBoxNichtNamen}})
-        liste->setAccessibleName(label->text());
+    for (const auto& [label, control] : beschriftet) {
+        if (auto* liste = qobject_cast<TSortierteListe*>(control))
+            liste->setAccessibleName(label->text());
+    }
 
     // The amount grid's two labels head its columns; the grid as a whole has both.
     SGrdWerte->setAccessibleName(QStringLiteral("Beträge und Beschreibungen"));
@@ -53,7 +62,7 @@ void TDURavaduvoreForm::Benennen()
     PageControl->setAccessibleName(QStringLiteral("Seiten"));
     TabSheetEingaben->setAccessibleName(QStringLiteral("Eingaben"));
     TabSheetErgebnisse->setAccessibleName(QStringLiteral("Ergebnisse"));
-    PanelMonatsListe->setAccessibleName(QStringLiteral("Zeitraum und Teilnehmer"));
-    PanelWerteProName->setAccessibleName(QStringLiteral("Beträge und Fehltage"));
-    PanelBottom->setAccessibleName(QStringLiteral("Befehle"));
+    tafel("PanelMonatsListe")->setAccessibleName(QStringLiteral("Zeitraum und Teilnehmer"));
+    tafel("PanelWerteProName")->setAccessibleName(QStringLiteral("Beträge und Fehltage"));
+    tafel("PanelBottom")->setAccessibleName(QStringLiteral("Befehle"));
 }

@@ -66,6 +66,13 @@ qsizetype UnspeicherbareZeichenErsetzen(QString& text)
 
 } // namespace
 
+// Narrow amounts, wide descriptions; set once the window is shown.
+void TDURavaduvoreForm::RasterSpaltenSetzen()
+{
+    SGrdWerte->setColumnWidth(0, 50);
+    SGrdWerte->setColumnWidth(1, 152);
+}
+
 void TDURavaduvoreForm::SGrdWerteKeyDown(quint16& taste)
 {
     const int letzte = SGrdWerte->RowCount() - 1;
@@ -144,6 +151,15 @@ void TDURavaduvoreForm::PersonUebernehmen()
     RasterStandMerken();
     EditSummeAusgaben->setText(ZahlText(AktPerson->Summe, m_umgebung.Locale));
     Berechnen();
+}
+
+// A change the user made that the grid holds but the record does not yet (a paste with the mouse
+// alone) is taken over as a key release would. Editors opened and closed without a change, by
+// the user or by the program, change nothing here.
+void TDURavaduvoreForm::RasterUebernehmen()
+{
+    if (AktPerson && !EingabeFehler && RasterGeaendert())
+        PersonUebernehmen();
 }
 
 void TDURavaduvoreForm::RasterStandMerken()

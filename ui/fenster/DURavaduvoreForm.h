@@ -38,19 +38,19 @@ struct TErgebnisZeile;
 // The program's one window: the page "Eingaben" with the period, the participants and the shown
 // person's amounts, the page "Ergebnisse" with the settlement, and the button bar. It owns all
 // state; creating it loads the data file and shows the window, closing it saves.
-// Its handlers are spread over files by subject: Fensteraufbau.cpp (controls and page switch),
-// Befehle.cpp (the commands of the picture buttons with their keys and enabled rules),
-// Benennung.cpp (the names a screen reader says), Lebenslauf.cpp (start-up, close, help, wiring
-// of the handlers),
-// Zeitraumwahl.cpp (period), Ergebnisanzeige.cpp (settlement), Teilnehmer.cpp (showing a
-// person, roster and participants), Betragsraster.cpp (amount grid and absent days),
-// Berichtdruck.cpp (printing, the kept reports), Bankdaten.cpp (a person's bank account). The
-// handlers read as the steps they take; the computation, the data file and the roster changes they
-// call live in core/ and storage/, and what several handlers show alike is one operation here
-// (PersonAnzeigen, NiemandZeigen, LeereEingabenZeigen, DruckknopfSetzen, Beschriften).
+// Its handlers are spread over files by subject, listed with what each holds in
+// ui/fenster/CMakeLists.txt; the member functions below are grouped by those files, private
+// helpers included. The handlers read as the steps they take; the computation, the data file and
+// the roster changes they call live in core/ and storage/, and what several handlers show alike
+// is one operation here (PersonAnzeigen, NiemandZeigen, LeereEingabenZeigen, DruckknopfSetzen,
+// Beschriften).
 class TDURavaduvoreForm : public QWidget {
     Q_OBJECT
 
+    // The member functions under the file that defines each, in the list's order; the state,
+    // the controls and the commands follow them.
+
+    // Lebenslauf.cpp
 public:
     explicit TDURavaduvoreForm(const TUmgebung& umgebung, QWidget* parent = nullptr);
     ~TDURavaduvoreForm() override;
@@ -59,6 +59,9 @@ public:
     // must end without saving.
     bool StartFehlgeschlagen() const { return m_startFehlgeschlagen; }
 
+    void FormCreate();
+    void FormShow();
+    void FormClose();
     // The desktop session ends (logout, shutdown, a terminate signal): saves exactly as the
     // close does, without showing anything. Returns the error's message when the save failed
     // (the previous file then stays whole), else the empty text. After a failed start-up
@@ -67,10 +70,198 @@ public:
     // The save at the session's end failed and the user may be asked: shows the error and the
     // close's question. True when the program may end without the changes.
     bool OhneSpeichernBeenden(const QString& fehler);
+    void SpdBtnCloseClick();
+    void SpdBtnHelpClick();
 
 Q_SIGNALS:
     // The window's first picture is on the screen: what the start-up left until then follows.
     void ErstesBildGezeigt();
+
+protected:
+    void showEvent(QShowEvent* ereignis) override;
+    void paintEvent(QPaintEvent* ereignis) override;
+    void closeEvent(QCloseEvent* ereignis) override;
+
+private:
+    // The data file of the program's folder or, for the installed program, the user's.
+    QString DatenDateiPfad() const;
+    // Runs a handler through the error guard.
+    template <class F> void Behandeln(F&& handler);
+    // The handler as a control's event callback, run through Behandeln.
+    template <class... A> auto Behandler(void (TDURavaduvoreForm::*handler)(A...));
+    // Runs a command's handler through the error guard.
+    void BefehlAusfuehren(void (TDURavaduvoreForm::*handler)());
+    void Verbinden();
+    // The steps of the start-up (FormCreate). The household, the data file object and the
+    // roster, empty.
+    void ZustandAnlegen();
+    // The panel "Quendal 1.2.1" names the data file in its tool tip and its description.
+    void DatenDateiNennen();
+    // Waits for the data file's lock; false when another window holds it, after the message.
+    bool SperreAbwarten();
+    // The period, the roster, the records and the two participant lists from the data file; a
+    // broken roster section ends the start-up after its message.
+    void DatenEinlesen();
+    // A start-up that cannot go on: the message is shown and the program ends without saving.
+    void StartAbbrechen(const QString& meldung);
+    void Zentrieren();
+    // What the window's first picture does not need, made once the picture is on the screen.
+    void NachErstemBild();
+
+    // Fensteraufbau.cpp
+public:
+    // Page switch by the user.
+    void PageControlChange();
+
+private:
+    // The controls, page by page, then the button bar.
+    void Aufbauen();
+    void EingabenAufbauen();
+    void ZeitraumUndTeilnehmerAufbauen(QWidget* links);
+    void PersonAufbauen(QWidget* rechts);
+    void ErgebnisseAufbauen();
+    void KnopfleisteAufbauen();
+    // The label shows the text and takes its width.
+    static void Beschriften(QLabel* label, const QString& text);
+
+    // Befehle.cpp
+private:
+    // Every command as an action with its text, key, pictures and handler, shown by its button.
+    void BefehleAnlegen();
+    // Enables the print command exactly while the page "Ergebnisse" is shown and at least two
+    // people are included.
+    void DruckknopfSetzen();
+    // Enables the commands that change inputs, and the arrows that live on the page "Eingaben",
+    // exactly while that page is shown.
+    void EingabeBefehleSetzen();
+    // Enables the command "Bankverbindung" exactly while the page "Eingaben" shows a person.
+    void BankBefehlSetzen();
+
+    // Benennung.cpp
+private:
+    // Every control a user reaches named as a screen reader says it.
+    void Benennen();
+
+    // Zeitraumwahl.cpp
+public:
+    // The period as the mode fields and the two date pickers hold it.
+    TZeitraum Zeitraum() const;
+    void CBoxArtChange();
+    void DateTimePickerChange(const TDatumsWahl* sender);
+
+private:
+    // Writes mode, dates and LetztesVon of the period into the fields and the pickers.
+    void ZeitraumUebernehmen(const TZeitraum& zeitraum);
+    // The items of the period choice.
+    void ZeitraumWahlFuellen();
+
+    // Ergebnisanzeige.cpp
+public:
+    // The settlement, shown in the result controls.
+    void Berechnen();
+
+private:
+    // The heading row of the result table.
+    void ErgebnisKopfSchreiben();
+    // The rows of the result table below its heading; no rows leave one empty row.
+    void TabelleFuellen(const std::vector<TErgebnisZeile>& zeilen);
+
+    // Teilnehmer.cpp
+public:
+    void PersonAnzeigen(int index);
+    void LBoxDabeiNamenClick();
+    void SpdBtnAktNameRausClick();
+    void SpdBtnAktNameDazuClick();
+    void SpdBtnNamenDazuClick();
+    void SpdBtnNamenLoeschenClick();
+
+private:
+    // Shows the first included person at start-up, or nobody.
+    void ErstePersonZeigen();
+    // Nobody is shown: the label says so and the grid takes no input. The grid, the fields and
+    // AktPerson are left as they are.
+    void NiemandZeigen();
+    // The person whose inputs the page shows: AktPerson while it is included. After the last
+    // included person was excluded it stays AktPerson, but nobody is shown.
+    TMiBeWoAusgaben* GezeigtePerson() const;
+    // LblAusgabenFuer shows the text, cut short with "…" where it would run past the grid's
+    // right edge; the tool tip and the accessible name keep it whole.
+    void NameBeschriften(const QString& text);
+
+    // Betragsraster.cpp
+public:
+    void SGrdWerteKeyDown(quint16& taste);
+    void SGrdWerteKeyUp(quint16& taste);
+    void SGrdWerteKeyPress(QChar& zeichen);
+    void SGrdWerteSetEditText(int spalte, int zeile, const QString& text);
+    void EditFehltageChange();
+    void EditFehltageExit();
+    void SpdBtnLoeschenClick();
+    void EingabenLoeschen();
+    // Takes the grid into the current person's record where the user changed it since it was
+    // last stored or shown, as a key release in the grid does; before anything reads the
+    // records as the user left them (the close's save).
+    void RasterUebernehmen();
+
+private:
+    // The amount grid's column widths.
+    void RasterSpaltenSetzen();
+    void ZeileLoeschen();
+    void PersonUebernehmen();
+    // Notes the grid as the current person's stored state, or tells whether it differs.
+    void RasterStandMerken();
+    bool RasterGeaendert() const;
+    // The grid with one empty row, absent days and sum 0.
+    void LeereEingabenZeigen();
+
+    // Berichtdruck.cpp
+public:
+    void SpdBtnDruckenClick();
+    void BerichtDrucken();
+    // Without a printer: offers to save the report as a PDF file instead.
+    void BerichtAlsPdfAnbieten();
+    // Shows the folder of the kept reports in the desktop's file manager.
+    void AblageOeffnen();
+
+private:
+    // The name the PDF file of the report is offered under, in the user's documents folder.
+    QString PdfVorschlag() const;
+    // Keeps the report printed or saved (`getan` says which) as a PDF file in the reports'
+    // folder, unless `gespeichert` already is that file; a failure is shown as a warning.
+    void BerichtAufbewahren(const TBericht& bericht, const QString& getan,
+                            const QString& gespeichert);
+    // The folder in which every report is kept.
+    QString AblageOrdner() const;
+    TBericht BerichtInhalt() const;
+    QStringList GeldwechselZeilenWieGezeigt() const;
+
+    // Bankdaten.cpp
+public:
+    // The bank account of the shown person, in the dialog "Bankverbindung".
+    void BankverbindungBearbeiten();
+    void LblAusgabenFuerDblClick();
+    // The context menus with the entry "Bankverbindung …", at `wo` in the control: for the shown
+    // person; on a participant list for the entry under the mouse, which is chosen first as a
+    // click chooses it.
+    void LblAusgabenFuerContextPopup(const QPoint& wo);
+    void TeilnehmerContextPopup(TSortierteListe* liste, const QPoint& wo);
+
+protected:
+    // The double-click on LblAusgabenFuer, which has no event of its own.
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+
+private:
+    // The account of the person selected in ListBoxNichtNamen.
+    void NichtDabeiKontoBearbeiten();
+    // The dialog "Bankverbindung" for the person of that name, shown again with what was typed
+    // until the input is right or the user cancels.
+    void KontoBearbeiten(const QString& name);
+    // Checks the input of the dialog and stores it into the person's record: the German message
+    // of what is wrong, and nothing stored; or the empty text. An empty IBAN removes the account.
+    QString KontoSpeichern(TMiBeWoAusgaben& person, const TBankdaten& eingabe);
+    // The context menu with the entry "Bankverbindung …", at `wo` in the control; the entry runs
+    // the handler.
+    void KontoMenueZeigen(QWidget* control, const QPoint& wo, void (TDURavaduvoreForm::*handler)());
 
 public:
     // The state, read by tests as it is.
@@ -83,65 +274,45 @@ public:
     std::unique_ptr<TNamenListe> NamenListe;
     double LetztesVon = 0;
 
-    // The period as the mode fields and the two date pickers hold it.
-    TZeitraum Zeitraum() const;
-
-    // Controls. Page "Eingaben", left strip.
+    // The controls the handlers and the tests use. The other labels, the bevels and the panels
+    // are needed only while the window is built: they are its children under their names
+    // (objectName) and no members. The pages.
     QTabWidget* PageControl = nullptr;
     QWidget* TabSheetEingaben = nullptr;
     QWidget* TabSheetErgebnisse = nullptr;
-    QFrame* PanelMonatsListe = nullptr;
-    QFrame* PanelWerteProName = nullptr;
-    QFrame* Panel1 = nullptr;
-    QFrame* PanelErgebnisse = nullptr;
-    QFrame* PanelBottom = nullptr;
+    // Page "Eingaben", left strip.
     QLabel* Label8 = nullptr;
     TAuswahlBox* CBoxArt = nullptr;
     QLabel* LblMonat = nullptr;
     TDatumsWahl* DateTimePicker = nullptr;
     QLabel* LblBis = nullptr;
     TDatumsWahl* DateTimePickerBis = nullptr;
-    QLabel* Label2 = nullptr;
     TSortierteListe* LBoxDabeiNamen = nullptr;
     QToolButton* SpdBtnAktNameDazu = nullptr;
     QToolButton* SpdBtnAktNameRaus = nullptr;
-    QLabel* Label6 = nullptr;
     TSortierteListe* ListBoxNichtNamen = nullptr;
     // Page "Eingaben", the shown person.
     QPlainTextEdit* Memo1 = nullptr;
     QLabel* LblAusgabenFuer = nullptr;
-    QLabel* Label7 = nullptr;
-    QLabel* Label14 = nullptr;
+    // The grid's panel: the shown name stops at its right edge.
+    QFrame* Panel1 = nullptr;
     TStringGrid* SGrdWerte = nullptr;
-    QLabel* Label3 = nullptr;
     QLineEdit* EditSummeAusgaben = nullptr;
-    QLabel* Label4 = nullptr;
     QLineEdit* EditFehltage = nullptr;
     QTextEdit* MemoInfo = nullptr;
     // Page "Ergebnisse".
-    QLabel* Label12 = nullptr;
     TStringGrid* SgrdPlusMinus = nullptr;
-    QLabel* Label13 = nullptr;
     QPlainTextEdit* MemoGeld = nullptr;
-    QFrame* Bevel2 = nullptr;
-    QLabel* Label9 = nullptr;
     QLineEdit* EditTagessatz = nullptr;
-    QLabel* Label10 = nullptr;
     QLineEdit* EditGesamtSumme = nullptr;
-    QLabel* Label11 = nullptr;
     QLineEdit* EditGesamtFehltage = nullptr;
-    QLabel* Label1 = nullptr;
     QLineEdit* EditGesamtAnwesend = nullptr;
-    QLabel* Label5 = nullptr;
     QLineEdit* EditTageImZeitraum = nullptr;
     // Button bar.
     QToolButton* SpdBtnClose = nullptr;
-    QFrame* Bevel4 = nullptr;
     QToolButton* SpdBtnLoeschen = nullptr;
-    QFrame* Bevel1 = nullptr;
     QToolButton* SpdBtnNamenDazu = nullptr;
     QToolButton* SpdBtnNamenLoeschen = nullptr;
-    QFrame* Bevel5 = nullptr;
     QToolButton* SpdBtnDrucken = nullptr;
     QToolButton* SpdBtnHelp = nullptr;
     // The commands the picture buttons show, named after their buttons (Befehle.cpp).
@@ -157,138 +328,7 @@ public:
     QAction* BefehlBankverbindung = nullptr;
     QAction* BefehlAblageOeffnen = nullptr;
 
-    // Start-up, lifecycle and window commands.
-    void FormCreate();
-    void FormShow();
-    void FormClose();
-    void SpdBtnCloseClick();
-    void SpdBtnHelpClick();
-    // Page switch by the user.
-    void PageControlChange();
-    // Period.
-    void CBoxArtChange();
-    void DateTimePickerChange(const TDatumsWahl* sender);
-    // The settlement, shown in the result controls.
-    void Berechnen();
-    // Roster and participants.
-    void PersonAnzeigen(int index);
-    void LBoxDabeiNamenClick();
-    void SpdBtnAktNameRausClick();
-    void SpdBtnAktNameDazuClick();
-    void SpdBtnNamenDazuClick();
-    void SpdBtnNamenLoeschenClick();
-    // Amount grid and absent days.
-    void SGrdWerteKeyDown(quint16& taste);
-    void SGrdWerteKeyUp(quint16& taste);
-    void SGrdWerteKeyPress(QChar& zeichen);
-    void SGrdWerteSetEditText(int spalte, int zeile, const QString& text);
-    void EditFehltageChange();
-    void EditFehltageExit();
-    void SpdBtnLoeschenClick();
-    void EingabenLoeschen();
-    // Printing.
-    void SpdBtnDruckenClick();
-    void BerichtDrucken();
-    // Without a printer: offers to save the report as a PDF file instead.
-    void BerichtAlsPdfAnbieten();
-    // Shows the folder of the kept reports in the desktop's file manager.
-    void AblageOeffnen();
-    // The bank account of the shown person, in the dialog "Bankverbindung".
-    void BankverbindungBearbeiten();
-    void LblAusgabenFuerDblClick();
-    // The context menus with the entry "Bankverbindung …", at `wo` in the control: for the shown
-    // person; on a participant list for the entry under the mouse, which is chosen first as a
-    // click chooses it.
-    void LblAusgabenFuerContextPopup(const QPoint& wo);
-    void TeilnehmerContextPopup(TSortierteListe* liste, const QPoint& wo);
-
-protected:
-    void showEvent(QShowEvent* ereignis) override;
-    void paintEvent(QPaintEvent* ereignis) override;
-    void closeEvent(QCloseEvent* ereignis) override;
-    // The double-click on LblAusgabenFuer, which has no event of its own.
-    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
-
 private:
-    // The controls, page by page, then the button bar.
-    void Aufbauen();
-    void EingabenAufbauen();
-    void ZeitraumUndTeilnehmerAufbauen();
-    void PersonAufbauen();
-    void ErgebnisseAufbauen();
-    void KnopfleisteAufbauen();
-    // Every command as an action with its text, key, pictures and handler, shown by its button.
-    void BefehleAnlegen();
-    // Every control a user reaches named as a screen reader says it.
-    void Benennen();
-    void Verbinden();
-    void Zentrieren();
-    // The data file of the program's folder or, for the installed program, the user's.
-    QString DatenDateiPfad() const;
-    // What the window's first picture does not need, made once the picture is on the screen.
-    void NachErstemBild();
-    // A start-up that cannot go on: the message is shown and the program ends without saving.
-    void StartAbbrechen(const QString& meldung);
-    // Runs a handler through the error guard.
-    template <class F> void Behandeln(F&& handler);
-    // The handler as a control's event callback, run through Behandeln.
-    template <class... A> auto Behandler(void (TDURavaduvoreForm::*handler)(A...));
-    // Writes mode, dates and LetztesVon of the period into the fields and the pickers.
-    void ZeitraumUebernehmen(const TZeitraum& zeitraum);
-    // The label shows the text and takes its width.
-    static void Beschriften(QLabel* label, const QString& text);
-    // Enables the print command exactly while the page "Ergebnisse" is shown and at least two
-    // people are included.
-    void DruckknopfSetzen();
-    // Enables the commands that change inputs, and the arrows that live on the page "Eingaben",
-    // exactly while that page is shown.
-    void EingabeBefehleSetzen();
-    // Enables the command "Bankverbindung" exactly while the page "Eingaben" shows a person.
-    void BankBefehlSetzen();
-    // Runs a command's handler through the error guard.
-    void BefehlAusfuehren(void (TDURavaduvoreForm::*handler)());
-    // Shows the first included person at start-up, or nobody.
-    void ErstePersonZeigen();
-    // Nobody is shown: the label says so and the grid takes no input. The grid, the fields and
-    // AktPerson are left as they are.
-    void NiemandZeigen();
-    // The person whose inputs the page shows: AktPerson while it is included. After the last
-    // included person was excluded it stays AktPerson, but nobody is shown.
-    TMiBeWoAusgaben* GezeigtePerson() const;
-    // LblAusgabenFuer shows the text, cut short with "…" where it would run past the grid's
-    // right edge; the tool tip and the accessible name keep it whole.
-    void NameBeschriften(const QString& text);
-    // The grid with one empty row, absent days and sum 0.
-    void LeereEingabenZeigen();
-    void PersonUebernehmen();
-    // Notes the grid as the current person's stored state, or tells whether it differs.
-    void RasterStandMerken();
-    bool RasterGeaendert() const;
-    void ZeileLoeschen();
-    TBericht BerichtInhalt() const;
-    // The name the PDF file of the report is offered under, in the user's documents folder.
-    QString PdfVorschlag() const;
-    // Keeps the report printed or saved (`getan` says which) as a PDF file in the reports'
-    // folder, unless `gespeichert` already is that file; a failure is shown as a warning.
-    void BerichtAufbewahren(const TBericht& bericht, const QString& getan,
-                            const QString& gespeichert);
-    // The folder in which every report is kept.
-    QString AblageOrdner() const;
-    QStringList GeldwechselZeilenWieGezeigt() const;
-    // The dialog "Bankverbindung" for the person of that name, shown again with what was typed
-    // until the input is right or the user cancels.
-    void KontoBearbeiten(const QString& name);
-    // Checks the input of the dialog and stores it into the person's record: the German message
-    // of what is wrong, and nothing stored; or the empty text. An empty IBAN removes the account.
-    QString KontoSpeichern(TMiBeWoAusgaben& person, const TBankdaten& eingabe);
-    // The account of the person selected in ListBoxNichtNamen.
-    void NichtDabeiKontoBearbeiten();
-    // The context menu with the entry "Bankverbindung …", at `wo` in the control; the entry runs
-    // the handler.
-    void KontoMenueZeigen(QWidget* control, const QPoint& wo, void (TDURavaduvoreForm::*handler)());
-    // The rows of the result table below its heading; no rows leave one empty row.
-    void TabelleFuellen(const std::vector<TErgebnisZeile>& zeilen);
-
     TUmgebung m_umgebung;
     // Held from before the data file is read until the window goes; taken beside the building of
     // the controls, with the answer of TDateiSperre::Nehmen.

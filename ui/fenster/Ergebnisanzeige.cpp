@@ -12,6 +12,14 @@
 
 #include <algorithm>
 
+void TDURavaduvoreForm::ErgebnisKopfSchreiben()
+{
+    const QStringList kopf = {QStringLiteral("Name"), QStringLiteral("Ausgaben"),
+                              QStringLiteral("Sollte"), QStringLiteral("Fehlbetrag")};
+    for (int spalte = 0; spalte < 4; ++spalte)
+        SgrdPlusMinus->SetCells(spalte, 0, kopf[spalte]);
+}
+
 // Nothing of an earlier run stays: the table ends as if it had been cut back to its heading and
 // one empty row and then grown again, so the current cell moves up to row 1 when it stood
 // lower. It is not cut back, though: rows and cells that stay are overwritten, and a cell

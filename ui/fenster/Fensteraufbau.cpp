@@ -190,22 +190,21 @@ void TDURavaduvoreForm::Aufbauen()
 // Page "Eingaben": the left strip is docked to the left edge, the right part fills the rest.
 void TDURavaduvoreForm::EingabenAufbauen()
 {
-    PanelMonatsListe = Tafel(TabSheetEingaben, "PanelMonatsListe", 4);
-    PanelMonatsListe->setFixedWidth(217);
-    PanelWerteProName = Tafel(TabSheetEingaben, "PanelWerteProName", 4);
+    QFrame* monatsListe = Tafel(TabSheetEingaben, "PanelMonatsListe", 4);
+    monatsListe->setFixedWidth(217);
+    QFrame* werteProName = Tafel(TabSheetEingaben, "PanelWerteProName", 4);
     auto* eingabenLayout = new QHBoxLayout(TabSheetEingaben);
     eingabenLayout->setContentsMargins(0, 0, 0, 0);
     eingabenLayout->setSpacing(0);
-    eingabenLayout->addWidget(PanelMonatsListe);
-    eingabenLayout->addWidget(PanelWerteProName, 1);
-    ZeitraumUndTeilnehmerAufbauen();
-    PersonAufbauen();
+    eingabenLayout->addWidget(monatsListe);
+    eingabenLayout->addWidget(werteProName, 1);
+    ZeitraumUndTeilnehmerAufbauen(monatsListe);
+    PersonAufbauen(werteProName);
 }
 
 // The left strip of the page "Eingaben": the period and the two participant lists.
-void TDURavaduvoreForm::ZeitraumUndTeilnehmerAufbauen()
+void TDURavaduvoreForm::ZeitraumUndTeilnehmerAufbauen(QWidget* links)
 {
-    QWidget* links = PanelMonatsListe;
     Label8 = Beschriftung(links, "Label8", 16, 8, QStringLiteral("Zeitraum festlegen:"));
     CBoxArt = Erzeugen<TAuswahlBox>(links, "CBoxArt", 16, 24, 185, 21);
     CBoxArt->setEditable(false);
@@ -220,14 +219,14 @@ void TDURavaduvoreForm::ZeitraumUndTeilnehmerAufbauen()
                                               36504.8932937037, m_umgebung.Locale);
     DateTimePickerBis->setToolTip(
         QStringLiteral("Ende des Zeitraums, in dem abgerechnet werden soll"));
-    Label2 = Beschriftung(links, "Label2", 16, 144, QStringLiteral("In dieser Abrechnung dabei:"));
+    Beschriftung(links, "Label2", 16, 144, QStringLiteral("In dieser Abrechnung dabei:"));
     LBoxDabeiNamen =
         Erzeugen<TSortierteListe>(links, "LBoxDabeiNamen", 16, 160, 185, 89, m_umgebung.Locale);
     LBoxDabeiNamen->setToolTip(
         QStringLiteral("Wer hier steht, wird in der Abrechnung berücksichtigt"));
     SpdBtnAktNameDazu = Bildknopf(links, "SpdBtnAktNameDazu", 16, 256, 80, 25);
     SpdBtnAktNameRaus = Bildknopf(links, "SpdBtnAktNameRaus", 120, 256, 80, 25);
-    Label6 = Beschriftung(links, "Label6", 16, 288, QStringLiteral("Nicht dabei:"));
+    Beschriftung(links, "Label6", 16, 288, QStringLiteral("Nicht dabei:"));
     ListBoxNichtNamen =
         Erzeugen<TSortierteListe>(links, "ListBoxNichtNamen", 16, 304, 185, 65, m_umgebung.Locale);
     ListBoxNichtNamen->setToolTip(
@@ -235,9 +234,8 @@ void TDURavaduvoreForm::ZeitraumUndTeilnehmerAufbauen()
 }
 
 // The right part of the page "Eingaben": the shown person's amounts, sum and absent days.
-void TDURavaduvoreForm::PersonAufbauen()
+void TDURavaduvoreForm::PersonAufbauen(QWidget* rechts)
 {
-    QWidget* rechts = PanelWerteProName;
     Memo1 = Memo<QPlainTextEdit>(rechts, "Memo1", 8, 8, 89, 249);
     Memo1->setPlainText(Memo1Zeilen.join(QLatin1Char('\n')));
     LblAusgabenFuer = Erzeugen<QLabel>(rechts, "LblAusgabenFuer", 105, 8, 0, 13);
@@ -249,22 +247,22 @@ void TDURavaduvoreForm::PersonAufbauen()
     LblAusgabenFuer->setFont(fett);
     Panel1 = Erzeugen<QFrame>(rechts, "Panel1", 104, 24, 209, 233);
     NameBeschriften(QStringLiteral("(niemand)"));
-    Label7 = Beschriftung(Panel1, "Label7", 0, 4, QStringLiteral("Beträge:"));
-    Label14 = Beschriftung(Panel1, "Label14", 54, 4, QStringLiteral("Beschreibungen:"));
+    Beschriftung(Panel1, "Label7", 0, 4, QStringLiteral("Beträge:"));
+    Beschriftung(Panel1, "Label14", 54, 4, QStringLiteral("Beschreibungen:"));
     SGrdWerte = Erzeugen<TStringGrid>(Panel1, "SGrdWerte", 0, 20, 208, 213, 2, 1);
     SGrdWerte->setToolTip(QStringLiteral("Hier die Beträge eingeben"));
     SGrdWerte->SetZeilenHoehe(16);
     SGrdWerte->setColumnWidth(0, 101);
     SGrdWerte->setColumnWidth(1, 101);
-    Label3 = Erzeugen<QLabel>(rechts, "Label3", 36, 268, 60, 13);
-    Label3->setText(QStringLiteral("Summe:"));
-    Label3->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    auto* summe = Erzeugen<QLabel>(rechts, "Label3", 36, 268, 60, 13);
+    summe->setText(QStringLiteral("Summe:"));
+    summe->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     EditSummeAusgaben = NurLesenFeld(rechts, "EditSummeAusgaben", 104, 264, 208,
                                      QStringLiteral("Summe der obenstehenden Beträge"));
     EditSummeAusgaben->setText(QStringLiteral("0"));
-    Label4 = Erzeugen<QLabel>(rechts, "Label4", 36, 296, 60, 13);
-    Label4->setText(QStringLiteral("Fehltage:"));
-    Label4->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    auto* fehltage = Erzeugen<QLabel>(rechts, "Label4", 36, 296, 60, 13);
+    fehltage->setText(QStringLiteral("Fehltage:"));
+    fehltage->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     EditFehltage = Erzeugen<QLineEdit>(rechts, "EditFehltage", 104, 292, 208, 21);
     EditFehltage->setText(QStringLiteral("0"));
     EditFehltage->setToolTip(QStringLiteral("Hier die eventuell anfallenden Fehltage eingeben"));
@@ -286,12 +284,11 @@ void TDURavaduvoreForm::PersonAufbauen()
 // Page "Ergebnisse": the result table, the proposal and the totals.
 void TDURavaduvoreForm::ErgebnisseAufbauen()
 {
-    PanelErgebnisse = Tafel(TabSheetErgebnisse, "PanelErgebnisse", 0);
+    QFrame* erg = Tafel(TabSheetErgebnisse, "PanelErgebnisse", 0);
     auto* ergebnisLayout = new QHBoxLayout(TabSheetErgebnisse);
     ergebnisLayout->setContentsMargins(0, 0, 0, 0);
-    ergebnisLayout->addWidget(PanelErgebnisse);
-    QWidget* erg = PanelErgebnisse;
-    Label12 = Beschriftung(erg, "Label12", 8, 8, QStringLiteral("Gesamtergebnis:"));
+    ergebnisLayout->addWidget(erg);
+    Beschriftung(erg, "Label12", 8, 8, QStringLiteral("Gesamtergebnis:"));
     SgrdPlusMinus = Erzeugen<TStringGrid>(erg, "SgrdPlusMinus", 8, 24, 263, 233, 4, 2);
     SgrdPlusMinus->SetZeilenHoehe(16);
     SgrdPlusMinus->SetFixedRows(1);
@@ -299,23 +296,22 @@ void TDURavaduvoreForm::ErgebnisseAufbauen()
     for (int spalte = 0; spalte < 4; ++spalte)
         SgrdPlusMinus->setColumnWidth(spalte, 64);
     Grau(SgrdPlusMinus);
-    Label13 =
-        Beschriftung(erg, "Label13", 288, 8, QStringLiteral("Vorschlag für den Geldwechsel:"));
+    Beschriftung(erg, "Label13", 288, 8, QStringLiteral("Vorschlag für den Geldwechsel:"));
     MemoGeld = Memo<QPlainTextEdit>(erg, "MemoGeld", 288, 24, 201, 233);
-    Bevel2 = Trennlinie(erg, "Bevel2", 8, 264, 481, 17, false);
-    Label9 = Beschriftung(erg, "Label9", 8, 288, QStringLiteral("Tagessatz:"));
+    Trennlinie(erg, "Bevel2", 8, 264, 481, 17, false);
+    Beschriftung(erg, "Label9", 8, 288, QStringLiteral("Tagessatz:"));
     EditTagessatz = NurLesenFeld(erg, "EditTagessatz", 112, 284, 121,
                                  QStringLiteral("Durchschnittliche Ausgaben pro Nase pro Tag"));
-    Label10 = Beschriftung(erg, "Label10", 8, 312, QStringLiteral("Gesamtsumme:"));
+    Beschriftung(erg, "Label10", 8, 312, QStringLiteral("Gesamtsumme:"));
     EditGesamtSumme = NurLesenFeld(erg, "EditGesamtSumme", 112, 308, 121,
                                    QStringLiteral("Summe der Ausgaben aller Leute"));
-    Label11 = Beschriftung(erg, "Label11", 312, 288, QStringLiteral("Gesamte Fehltage:"));
+    Beschriftung(erg, "Label11", 312, 288, QStringLiteral("Gesamte Fehltage:"));
     EditGesamtFehltage = NurLesenFeld(erg, "EditGesamtFehltage", 408, 284, 80,
                                       QStringLiteral("Summe der Fehltage aller Leute"));
-    Label1 = Beschriftung(erg, "Label1", 266, 312, QStringLiteral("Gesamte Anwesenheitstage:"));
+    Beschriftung(erg, "Label1", 266, 312, QStringLiteral("Gesamte Anwesenheitstage:"));
     EditGesamtAnwesend = NurLesenFeld(erg, "EditGesamtAnwesend", 408, 308, 80,
                                       QStringLiteral("Summe der Anwesenheitstage aller Leute"));
-    Label5 = Beschriftung(erg, "Label5", 256, 336, QStringLiteral("Tage im Abrechnungszeitraum:"));
+    Beschriftung(erg, "Label5", 256, 336, QStringLiteral("Tage im Abrechnungszeitraum:"));
     EditTageImZeitraum =
         NurLesenFeld(erg, "EditTageImZeitraum", 408, 332, 80,
                      QStringLiteral("Anzahl der Tage, die der Abrechnungszeitraum hat"));
@@ -324,16 +320,15 @@ void TDURavaduvoreForm::ErgebnisseAufbauen()
 // The button bar below the pages.
 void TDURavaduvoreForm::KnopfleisteAufbauen()
 {
-    PanelBottom = Erzeugen<QFrame>(this, "PanelBottom", 0, 407, 547, 27);
-    PanelBottom->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    QWidget* leiste = PanelBottom;
+    auto* leiste = Erzeugen<QFrame>(this, "PanelBottom", 0, 407, 547, 27);
+    leiste->setFrameStyle(QFrame::Panel | QFrame::Raised);
     SpdBtnClose = Bildknopf(leiste, "SpdBtnClose", 8, 1, 25, 25);
-    Bevel4 = Trennlinie(leiste, "Bevel4", 40, 0, 9, 26, true);
+    Trennlinie(leiste, "Bevel4", 40, 0, 9, 26, true);
     SpdBtnLoeschen = Bildknopf(leiste, "SpdBtnLoeschen", 48, 1, 25, 25);
-    Bevel1 = Trennlinie(leiste, "Bevel1", 80, 0, 9, 26, true);
+    Trennlinie(leiste, "Bevel1", 80, 0, 9, 26, true);
     SpdBtnNamenDazu = Bildknopf(leiste, "SpdBtnNamenDazu", 88, 1, 25, 25);
     SpdBtnNamenLoeschen = Bildknopf(leiste, "SpdBtnNamenLoeschen", 120, 1, 25, 25);
-    Bevel5 = Trennlinie(leiste, "Bevel5", 152, 1, 9, 26, true);
+    Trennlinie(leiste, "Bevel5", 152, 1, 9, 26, true);
     SpdBtnDrucken = Bildknopf(leiste, "SpdBtnDrucken", 160, 1, 25, 25);
     SpdBtnHelp = Bildknopf(leiste, "SpdBtnHelp", 512, 1, 25, 25);
 }

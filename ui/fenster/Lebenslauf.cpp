@@ -154,47 +154,59 @@ void TDURavaduvoreForm::Verbinden()
             Behandler(&TDURavaduvoreForm::EditFehltageExit));
 }
 
-TZeitraum TDURavaduvoreForm::Zeitraum() const
-{
-    TZeitraum zeitraum;
-    zeitraum.GanzerMonat = GanzerMonat;
-    zeitraum.Von = DateTimePicker->Wert();
-    zeitraum.Bis = DateTimePickerBis->Wert();
-    zeitraum.LetztesVon = LetztesVon;
-    return zeitraum;
-}
-
-void TDURavaduvoreForm::ZeitraumUebernehmen(const TZeitraum& zeitraum)
-{
-    GanzerMonat = zeitraum.GanzerMonat;
-    LetztesVon = zeitraum.LetztesVon;
-    if (DateTimePicker->Wert() != zeitraum.Von)
-        DateTimePicker->SetzeWert(zeitraum.Von);
-    if (DateTimePickerBis->Wert() != zeitraum.Bis)
-        DateTimePickerBis->SetzeWert(zeitraum.Bis);
-}
-
 void TDURavaduvoreForm::FormCreate()
+{
+    ZustandAnlegen();
+    DatenDateiNennen();
+    // The lock comes before the data file is read: a second window on the same file ends here,
+    // having read and written nothing.
+    if (!SperreAbwarten())
+        return;
+    DatenEinlesen();
+    ErstePersonZeigen();
+    ErgebnisKopfSchreiben();
+    ZeitraumWahlFuellen();
+    // The choice's handler sets the period up as the user's choice would, and computes.
+    Behandeln([this] { CBoxArtChange(); });
+    setWindowTitle(ZeitraumText(Zeitraum(), m_umgebung.Locale));
+    Zentrieren();
+    show();
+    RasterSpaltenSetzen();
+    // The application's title "Quendal 1.2.1" is the caption of the error and plain messages
+    // (AnwendungsTitel). It is not made Qt's display name: X11 would append that to the
+    // window's caption, which is the period's title alone, and to every dialog's.
+}
+
+void TDURavaduvoreForm::ZustandAnlegen()
 {
     ProgrammPfad = m_umgebung.ProgrammPfad;
     if (!ProgrammPfad.endsWith(QLatin1Char('/')))
         ProgrammPfad += QLatin1Char('/');
     PersonenAusgaben = std::make_unique<TWGAusgaben>();
     DatenDatei = std::make_unique<TDatenDatei>(DatenDateiPfad());
-    // Where the data file lies depends on how the program was started: the panel tells.
+    NamenListe = std::make_unique<TNamenListe>(m_umgebung.Locale);
+}
+
+// Where the data file lies depends on how the program was started: the panel tells.
+void TDURavaduvoreForm::DatenDateiNennen()
+{
     const QString datenPfad =
         QDir::toNativeSeparators(QFileInfo(DatenDatei->Pfad()).absoluteFilePath());
     MemoInfo->setToolTip(HinweisAlsText(datenPfad));
     MemoInfo->setAccessibleDescription(QStringLiteral("Datendatei: ") + datenPfad);
-    NamenListe = std::make_unique<TNamenListe>(m_umgebung.Locale);
+}
 
-    // The lock comes before the data file is read: a second window on the same file ends here,
-    // having read and written nothing.
-    if (const QString belegt = m_sperreGenommen.get(); !belegt.isEmpty()) {
-        StartAbbrechen(belegt);
-        return;
-    }
+bool TDURavaduvoreForm::SperreAbwarten()
+{
+    const QString belegt = m_sperreGenommen.get();
+    if (belegt.isEmpty())
+        return true;
+    StartAbbrechen(belegt);
+    return false;
+}
 
+void TDURavaduvoreForm::DatenEinlesen()
+{
     TZeitraum zeitraum = Zeitraum();
     QStringList dabei;
     QStringList nichtDabei;
@@ -208,32 +220,6 @@ void TDURavaduvoreForm::FormCreate()
         ListBoxNichtNamen->Hinzufuegen(name);
     if (!startFehler.isEmpty())
         StartAbbrechen(startFehler);
-
-    ErstePersonZeigen();
-
-    const QStringList kopf = {QStringLiteral("Name"), QStringLiteral("Ausgaben"),
-                              QStringLiteral("Sollte"), QStringLiteral("Fehlbetrag")};
-    for (int spalte = 0; spalte < 4; ++spalte)
-        SgrdPlusMinus->SetCells(spalte, 0, kopf[spalte]);
-
-    {
-        const QSignalBlocker still(CBoxArt);
-        CBoxArt->clear();
-        CBoxArt->addItem(GanzerMonatText);
-        CBoxArt->addItem(BeliebigerZeitraumText);
-        CBoxArt->setCurrentIndex(GanzerMonat ? 0 : 1);
-    }
-    Behandeln([this] { CBoxArtChange(); });
-    setWindowTitle(ZeitraumText(Zeitraum(), m_umgebung.Locale));
-
-    Zentrieren();
-    show();
-
-    SGrdWerte->setColumnWidth(0, 50);
-    SGrdWerte->setColumnWidth(1, 152);
-    // The application's title "Quendal 1.2.1" is the caption of the error and plain messages
-    // (AnwendungsTitel). It is not made Qt's display name: X11 would append that to the
-    // window's caption, which is the period's title alone, and to every dialog's.
 }
 
 void TDURavaduvoreForm::StartAbbrechen(const QString& meldung)
@@ -293,11 +279,8 @@ void TDURavaduvoreForm::FormClose()
     // the save holds what the picker shows and nothing changes after it.
     for (TDatumsWahl* wahl : {DateTimePicker, DateTimePickerBis})
         wahl->interpretText();
-    // A change the user made that the grid holds but the record does not yet (a paste with the
-    // mouse alone) is taken over as a key release would, so that closing never loses it. Editors
-    // opened and closed without a change, by the user or by the program, change nothing here.
-    if (AktPerson && !EingabeFehler && RasterGeaendert())
-        PersonUebernehmen();
+    // Closing never loses a change that the grid holds and the record does not yet.
+    RasterUebernehmen();
     DatenDatei->DatenSpeichern(Zeitraum(), *PersonenAusgaben, ListBoxNichtNamen->Eintraege(),
                                m_umgebung.Locale);
 }

@@ -1,4 +1,4 @@
-// The period: the mode choice and the two date pickers.
+// The period: the mode choice and the two date pickers, and the period they hold.
 #include "DURavaduvoreForm.h"
 
 #include "AuswahlBox.h"
@@ -6,6 +6,37 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QSignalBlocker>
+
+TZeitraum TDURavaduvoreForm::Zeitraum() const
+{
+    TZeitraum zeitraum;
+    zeitraum.GanzerMonat = GanzerMonat;
+    zeitraum.Von = DateTimePicker->Wert();
+    zeitraum.Bis = DateTimePickerBis->Wert();
+    zeitraum.LetztesVon = LetztesVon;
+    return zeitraum;
+}
+
+void TDURavaduvoreForm::ZeitraumUebernehmen(const TZeitraum& zeitraum)
+{
+    GanzerMonat = zeitraum.GanzerMonat;
+    LetztesVon = zeitraum.LetztesVon;
+    if (DateTimePicker->Wert() != zeitraum.Von)
+        DateTimePicker->SetzeWert(zeitraum.Von);
+    if (DateTimePickerBis->Wert() != zeitraum.Bis)
+        DateTimePickerBis->SetzeWert(zeitraum.Bis);
+}
+
+// The two modes, the data file's one chosen. Choosing from the program runs no handler.
+void TDURavaduvoreForm::ZeitraumWahlFuellen()
+{
+    const QSignalBlocker still(CBoxArt);
+    CBoxArt->clear();
+    CBoxArt->addItem(GanzerMonatText);
+    CBoxArt->addItem(BeliebigerZeitraumText);
+    CBoxArt->setCurrentIndex(GanzerMonat ? 0 : 1);
+}
 
 void TDURavaduvoreForm::CBoxArtChange()
 {
