@@ -4,6 +4,7 @@
 
 #include "FahrerIntern.h"
 #include "Fensterprobe.h"
+#include "MiBeWoAusgaben.h"
 
 #include "AuswahlBox.h"
 #include "DatumsWahl.h"
@@ -15,11 +16,14 @@
 #include <QCalendarWidget>
 #include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
 #include <QInputMethodEvent>
 #include <QKeySequence>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTabBar>
 #include <QTableView>
 #include <QTabWidget>
@@ -142,22 +146,81 @@ TBefund TZufallsFahrer::Schliessen(const QString& antwort)
 }
 
 // A command's key, pressed where the focus is (an open popup takes it as a key of its own). The
-// rest of the argument answers the command's dialog: the name to add, or "ok" or "ja" for the
-// question of a removal, of clearing all inputs or of ending after a failed save.
+// rest of the argument answers the command's dialog: the name to add, "ok" or "ja" for the
+// question of a removal, of clearing all inputs or of ending after a failed save, or the answers
+// of the dialog "Bankverbindung" (KontoAntwortenText) for Ctrl+B.
 TBefund TZufallsFahrer::Befehl(const QString& argument)
 {
     const QKeySequence taste = QKeySequence::fromString(argument.section(QLatin1Char(' '), 0, 0),
                                                         QKeySequence::PortableText);
     if (taste.count() != 1)
         return Befund("Aktion", QStringLiteral("unbekannte Befehlstaste „%1“").arg(argument));
+    const bool bank = taste == QKeySequence(Qt::CTRL | Qt::Key_B);
+    const bool ordner = taste == QKeySequence(Qt::CTRL | Qt::Key_O);
     const QString antwort = argument.section(QLatin1Char(' '), 1);
-    m_probe->dialoge.Eingaben = {antwort};
-    m_probe->dialoge.Antworten = {antwort == QLatin1String("ok") || antwort == QLatin1String("ja")};
+    if (bank) {
+        KontenVorgeben(antwort);
+    } else {
+        m_probe->dialoge.Eingaben = {antwort};
+        m_probe->dialoge.Antworten = {antwort == QLatin1String("ok") ||
+                                      antwort == QLatin1String("ja")};
+    }
     QWidget* ziel = Tastenziel(m_probe->fenster.get());
     // A letter with Ctrl types into the drop-down calendar (see ImKalender).
     if (QChar(QLatin1Char(QTest::keyToAscii(taste[0].key()))).isPrint() && ImKalender(ziel))
         return {};
+    // The window's commands do not hear a key that an open popup takes.
+    const bool popup = QApplication::activePopupWidget() != nullptr;
+    if (bank && !popup)
+        m_kontoFuer = BankPerson();
+    if (ordner)
+        m_ordnerErwartet = popup ? std::nullopt : std::optional(true);
     QTest::keyClick(ziel, taste[0].key(), taste[0].keyboardModifiers());
+    return {};
+}
+
+// The name above the grid, clicked twice.
+TBefund TZufallsFahrer::NameDoppelklick(const QString& antworten)
+{
+    KontenVorgeben(antworten);
+    // The first click closes an open popup, as a click beside it does.
+    PopupSchliessen();
+    QLabel* name = m_probe->fenster->LblAusgabenFuer;
+    m_kontoFuer = name->isVisible() ? BankPerson() : QString();
+    Klicken(name, {}, true);
+    return {};
+}
+
+// The context menu of the name above the grid ("Name") or of a participant list's entry
+// ("Dabei 3", "Nicht 0"; beside the entries of an empty list), then the answers of the dialog.
+TBefund TZufallsFahrer::Kontomenue(const QString& woUndAntworten)
+{
+    TDURavaduvoreForm* f = m_probe->fenster.get();
+    const QString wo = woUndAntworten.section(QLatin1Char(' '), 0, 0);
+    TSortierteListe* liste = wo == QLatin1String("Dabei")   ? f->LBoxDabeiNamen
+                             : wo == QLatin1String("Nicht") ? f->ListBoxNichtNamen
+                                                            : nullptr;
+    if (!liste && wo != QLatin1String("Name"))
+        return Befund("Aktion", QStringLiteral("unbekanntes Kontomenü „%1“").arg(wo));
+    KontenVorgeben(woUndAntworten.section(QLatin1Char(' '), liste ? 2 : 1));
+    PopupSchliessen();
+    if (!liste) {
+        m_kontoFuer = f->LblAusgabenFuer->isVisible() ? BankPerson() : QString();
+        KontextmenueWaehlen(f->LblAusgabenFuer, f->LblAusgabenFuer->rect().center());
+        return {};
+    }
+    const bool benutzbar = liste->isVisible() && liste->isEnabled();
+    if (liste->Anzahl() == 0) {
+        m_kontoFuer = QString();
+        KontextmenueWaehlen(liste->viewport(), liste->viewport()->rect().center());
+        return {};
+    }
+    const int nummer = woUndAntworten.section(QLatin1Char(' '), 1, 1).toInt() % liste->Anzahl();
+    QListWidgetItem* eintrag = liste->item(nummer);
+    if (benutzbar)
+        liste->scrollToItem(eintrag);
+    m_kontoFuer = benutzbar ? liste->Eintrag(nummer) : QString();
+    KontextmenueWaehlen(liste->viewport(), liste->visualItemRect(eintrag).center());
     return {};
 }
 
@@ -398,6 +461,42 @@ bool TZufallsFahrer::Klicken(QWidget* ziel, QPoint stelle, bool doppelt)
     else
         QTest::mouseClick(ziel, Qt::LeftButton, {}, stelle);
     return true;
+}
+
+void TZufallsFahrer::KontextmenueWaehlen(QWidget* ziel, QPoint stelle)
+{
+    if (!ziel->isVisible() || !ziel->isEnabled())
+        return;
+    // As the desktop reports the right mouse button.
+    QContextMenuEvent ereignis(QContextMenuEvent::Mouse, stelle, ziel->mapToGlobal(stelle));
+    QApplication::sendEvent(ziel, &ereignis);
+    auto* menue = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menue || menue->actions().isEmpty())
+        return;
+    QTest::mouseClick(menue, Qt::LeftButton, {},
+                      menue->actionGeometry(menue->actions().constFirst()).center());
+    // The closed menu is deleted, and the headless platform leaves no window active once the
+    // menu's window is gone; a desktop gives the activation back to the window the menu was
+    // shown for, which keys reach again.
+    Weiter();
+    if (!QApplication::activePopupWidget() && !m_probe->fenster->isActiveWindow()) {
+        m_probe->fenster->activateWindow();
+        Weiter();
+    }
+}
+
+void TZufallsFahrer::KontenVorgeben(const QString& antworten)
+{
+    m_kontoAntworten = KontoAntwortenLesen(antworten);
+    m_probe->dialoge.Konten = m_kontoAntworten;
+}
+
+QString TZufallsFahrer::BankPerson() const
+{
+    const TDURavaduvoreForm* f = m_probe->fenster.get();
+    const bool gezeigt = f->AktPerson && f->LBoxDabeiNamen->Suchen(f->AktPerson->Name) >= 0;
+    return f->PageControl->currentWidget() == f->TabSheetEingaben && gezeigt ? f->AktPerson->Name
+                                                                             : QString();
 }
 
 void TZufallsFahrer::PopupSchliessen()

@@ -5,6 +5,7 @@
 #include "FahrerIntern.h"
 #include "Fensterprobe.h"
 #include "NamenListe.h"
+#include "PruefungBank.h"
 
 #include "DatumsWahl.h"
 #include "SortierteListe.h"
@@ -348,6 +349,72 @@ QString ZufallsName(TZufall& zufall, const QStringList& vorhanden)
     }
 }
 
+// Account holders as the user types them: none (the person's own name), names the transfer
+// takes, names too long by a character or a few, and characters that Windows-1252 lacks.
+QString ZufallsKontoinhaber(TZufall& zufall, const QStringList& namen)
+{
+    static const QStringList gueltig = Gewichtet({{"Anna Müller-Lüdenscheidt", 1},
+                                                  {"Bert", 1},
+                                                  {"Zoë Œuvre € ‰ ™", 1},
+                                                  {"Šárka Žižková", 1},
+                                                  {"„Dr.“ Meier & Co. KG", 1},
+                                                  {" Carla ", 1},
+                                                  {"Jürgen\u00a0Ost", 1},
+                                                  {"Anna\u00adLena", 1},
+                                                  {"<b>Tim</b> | [WG]", 1},
+                                                  {"X", 1}});
+    static const QStringList falsch = Gewichtet({{"Łucja Nowak", 1},
+                                                 {"Ωmega", 1},
+                                                 {"Dvořák", 1},
+                                                 {"名前", 1},
+                                                 {"Jürgen \U0001F600", 1},
+                                                 {"Ольга", 1},
+                                                 {"Anna\tBerta", 1},
+                                                 {"An\u0085na", 1},
+                                                 {"An\u0081na", 1},
+                                                 {"An\u007fna", 1}});
+    switch (zufall.Zahl(10)) {
+    case 0:
+        return QString();
+    case 1:
+        return QString(1 + zufall.Zahl(3), QLatin1Char(' '));
+    case 2:
+        if (!namen.isEmpty())
+            return zufall.Eines(namen);
+        return zufall.Eines(gueltig);
+    case 3:
+        // Around the longest holder a transfer takes, 70 characters.
+        return LangerText(zufall, 68 + zufall.Zahl(6));
+    case 4:
+    case 5:
+        return zufall.Eines(falsch);
+    default:
+        return zufall.Eines(gueltig);
+    }
+}
+
+// The answers of the dialog "Bankverbindung" for one action: random IBANs, valid and spoilt,
+// with random holders, until an answer that the dialog does not offer again follows (one that
+// is stored, removes the account or cancels); at most four, after which the dialog is
+// cancelled as no answer left cancels it.
+QString ZufallsKontoAntworten(TZufall& zufall, const QStringList& namen)
+{
+    TKontoAntworten antworten;
+    while (antworten.size() < 4) {
+        std::optional<TBankdaten> antwort;
+        if (!zufall.Wurf(12)) {
+            // An empty IBAN field takes the account away.
+            const QString iban = zufall.Wurf(6) ? QString(zufall.Zahl(3), QLatin1Char(' '))
+                                                : ZufallsIban(zufall).Text;
+            antwort = TBankdaten{iban, ZufallsKontoinhaber(zufall, namen)};
+        }
+        antworten.append(antwort);
+        if (!KontoBeurteilen(antwort).Falsch())
+            break;
+    }
+    return KontoAntwortenText(antworten);
+}
+
 } // namespace
 
 TAktion TZufallsFahrer::Erzeugen(TZufall& zufall) const
@@ -476,6 +543,24 @@ TAktion TZufallsFahrer::Erzeugen(TZufall& zufall) const
         return aktion("Befehl", zufall.Wurf(90) ? QStringLiteral("Ctrl+Q ja")
                                                 : QStringLiteral("Ctrl+Q nein"));
     });
+    // The bank account, from its key, the name above the grid and the context menus; the
+    // reports' folder.
+    dazu(15, [&] {
+        return aktion("Befehl", QStringLiteral("Ctrl+B ") +
+                                    ZufallsKontoAntworten(zufall, f->NamenListe->Namen()));
+    });
+    dazu(6, [&] {
+        return aktion("NameDoppelklick", ZufallsKontoAntworten(zufall, f->NamenListe->Namen()));
+    });
+    dazu(10, [&] {
+        const int wo = zufall.Zahl(3);
+        const QString ziel = wo == 0   ? QStringLiteral("Name")
+                             : wo == 1 ? QStringLiteral("Dabei %1").arg(zufall.Zahl(16))
+                                       : QStringLiteral("Nicht %1").arg(zufall.Zahl(16));
+        return aktion("Kontomenue", ziel + QLatin1Char(' ') +
+                                        ZufallsKontoAntworten(zufall, f->NamenListe->Namen()));
+    });
+    dazu(3, [&] { return aktion("Befehl", QStringLiteral("Ctrl+O")); });
     dazu(m_gesperrt ? 60 : 4, [&] {
         return aktion("Sperre", m_gesperrt ? QStringLiteral("aus") : QStringLiteral("an"));
     });

@@ -1,12 +1,18 @@
 #pragma once
 
 // What the parts of the random driver share: the kind of a finding and how a text appears in
-// one, which widget a key or click belongs to, and the counter that is a maximum, not a sum.
+// one, which widget a key or click belongs to, the counter that is a maximum, not a sum, and the
+// answers of the dialog "Bankverbindung" as an action writes them and as the driver judges them.
 
 #include "ZufallsFahrer.h"
 
+#include "Dialoge.h"
+
+#include <QList>
 #include <QString>
 #include <QWidget>
+
+#include <optional>
 
 namespace FahrerIntern {
 
@@ -28,5 +34,25 @@ inline TBefund Befund(const char* art, const QString& text)
 {
     return TBefund{QString::fromLatin1(art), text, -1};
 }
+
+// The answers of the dialog "Bankverbindung", one for each time it comes, as the end of an
+// action's argument: one line each, "IBAN|Kontoinhaber" for OK with what the two fields hold
+// (the IBAN holds no "|"), "abbrechen" for Cancel. Neither text holds a line break. No answer
+// left is Cancel too.
+using TKontoAntworten = QList<std::optional<TBankdaten>>;
+QString KontoAntwortenText(const TKontoAntworten& antworten);
+TKontoAntworten KontoAntwortenLesen(const QString& text);
+
+// What the driver's own judgement (PruefungBank) makes of one answer of the dialog.
+struct TKontoUrteil {
+    enum class TArt { Abbruch, Entfernen, Speichern, FalscheIban, FalscherInhaber };
+    TArt Art = TArt::Abbruch;
+    // For Speichern: the account as it is to be stored, the IBAN as banks write it and the
+    // holder without the blanks at its ends, empty for the person's own name.
+    QString Iban;
+    QString Inhaber;
+    bool Falsch() const { return Art == TArt::FalscheIban || Art == TArt::FalscherInhaber; }
+};
+TKontoUrteil KontoBeurteilen(const std::optional<TBankdaten>& antwort);
 
 } // namespace FahrerIntern

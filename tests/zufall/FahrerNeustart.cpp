@@ -61,6 +61,8 @@ TZufallsFahrer::TGespeichert TZufallsFahrer::Stand() const
                          person->Beschreibungen.value(i);
         }
         stand.Personen.append(zeile);
+        stand.Konten.append(name + QStringLiteral(": IBAN ") + person->IBAN +
+                            QStringLiteral(", Kontoinhaber ") + person->Kontoinhaber);
     }
     const QDate von = TagVonWert(f->DateTimePicker->Wert());
     const QDate bis = TagVonWert(f->DateTimePickerBis->Wert());
@@ -137,6 +139,8 @@ TBefund TZufallsFahrer::Laden(const TGespeichert& gespeichert)
         return b;
     if (TBefund b = vergleichen("Person", gespeichert.Personen, geladen.Personen); b.Gefunden())
         return b;
+    if (TBefund b = vergleichen("Konto", gespeichert.Konten, geladen.Konten); b.Gefunden())
+        return b;
     return vergleichen("Zeitraum", {gespeichert.Zeitraum}, {geladen.Zeitraum});
 }
 
@@ -144,7 +148,7 @@ TBefund TZufallsFahrer::Abbauen()
 {
     const qsizetype dialoge = m_probe->dialoge.Aufrufe.size();
     const qsizetype drucker = m_probe->drucker.Aufrufe.size();
-    const qsizetype oeffner = m_probe->oeffner.Pfade.size();
+    const qsizetype oeffner = m_probe->oeffner.Pfade.size() + m_probe->oeffner.Ordner.size();
     PopupSchliessen();
     m_probe->fenster.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -153,7 +157,8 @@ TBefund TZufallsFahrer::Abbauen()
         return Befund("Abbau", QStringLiteral("Beim Abbau des Fensters zeigte ein Handler: ") +
                                    m_probe->dialoge.Aufrufe.constLast().Text);
     }
-    if (m_probe->drucker.Aufrufe.size() != drucker || m_probe->oeffner.Pfade.size() != oeffner)
+    if (m_probe->drucker.Aufrufe.size() != drucker ||
+        m_probe->oeffner.Pfade.size() + m_probe->oeffner.Ordner.size() != oeffner)
         return Befund("Abbau", QStringLiteral("Beim Abbau des Fensters lief ein Handler"));
     return {};
 }

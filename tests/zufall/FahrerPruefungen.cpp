@@ -1,6 +1,6 @@
 // The checks after every action: the participant lists, the current person and the grid, the
-// shortfalls, the print button and the results shown; and what an action may change, taken
-// before it runs.
+// shortfalls, the print button and the results shown (the bank accounts' in FahrerBank.cpp);
+// and what an action may change, taken before it runs.
 #include "ZufallsFahrer.h"
 
 #include "Abrechnung.h"
@@ -37,7 +37,8 @@ TZufallsFahrer::TSchnappschuss TZufallsFahrer::Aufnehmen() const
     for (int i = 0; i < fenster->PersonenAusgaben->Count(); ++i) {
         const TMiBeWoAusgaben* person = fenster->PersonenAusgaben->Items(i);
         schnappschuss.Personen.insert(person,
-                                      {person->Ausgaben, person->Beschreibungen, person->Fehltage});
+                                      {person->Ausgaben, person->Beschreibungen, person->Fehltage,
+                                       person->IBAN, person->Kontoinhaber});
     }
     return schnappschuss;
 }
@@ -67,6 +68,12 @@ TBefund TZufallsFahrer::Pruefen(const TSchnappschuss& vorher, const TAktion& akt
         befund = DruckknopfPruefen();
     if (!befund.Gefunden())
         befund = ErgebnisPruefen();
+    if (!befund.Gefunden())
+        befund = KontenPruefen(vorher);
+    if (!befund.Gefunden())
+        befund = BankbefehlPruefen();
+    if (!befund.Gefunden())
+        befund = OrdnerPruefen(vorher);
     return befund;
 }
 

@@ -258,6 +258,12 @@ std::optional<QString> GueltigeIban(const QString& text)
     return iban;
 }
 
+bool IbanLeer(const QString& text)
+{
+    return std::all_of(text.begin(), text.end(),
+                       [](QChar zeichen) { return IstLeerzeichen(zeichen.unicode()); });
+}
+
 bool KontoinhaberGueltig(const QString& text)
 {
     const QString inhaber = text.trimmed();

@@ -18,6 +18,10 @@ class TZufall;
 // hold.
 std::optional<QString> GueltigeIban(const QString& text);
 
+// Whether the text holds no IBAN at all: nothing, or blanks alone (the blanks GueltigeIban
+// ignores). Such an input takes the account away.
+bool IbanLeer(const QString& text);
+
 // Whether a transfer and the data file take the text as an account holder's name: 1 to 70
 // characters once the blanks at either end are gone, every one printable and held by
 // Windows-1252.

@@ -1,7 +1,7 @@
 // The driver's frame: the table of actions, one action run with the checks after it, the close
 // that ends a session, and the window's state as a line. What each action does is in
 // FahrerAktionen.cpp, what they are drawn from in FahrerErzeugen.cpp, the checks in
-// FahrerPruefungen.cpp and FahrerNeustart.cpp, the runs in FahrerLauf.cpp.
+// FahrerPruefungen.cpp, FahrerBank.cpp and FahrerNeustart.cpp, the runs in FahrerLauf.cpp.
 #include "ZufallsFahrer.h"
 
 #include "FahrerIntern.h"
@@ -51,6 +51,8 @@ const TZufallsFahrer::TEintrag TZufallsFahrer::Tabelle[] = {
     {"Einfuegen", &TZufallsFahrer::Einfuegen},
     {"Sperre", &TZufallsFahrer::Sperre},
     {"Befehl", &TZufallsFahrer::Befehl},
+    {"NameDoppelklick", &TZufallsFahrer::NameDoppelklick},
+    {"Kontomenue", &TZufallsFahrer::Kontomenue},
 };
 
 QStringList TZufallsFahrer::AktionsNamen()
@@ -93,6 +95,10 @@ TBefund TZufallsFahrer::Ausfuehren(const TAktion& aktion)
     TSchnappschuss vorher = Aufnehmen();
     m_probe->dialoge.Antworten.clear();
     m_probe->dialoge.Eingaben.clear();
+    m_probe->dialoge.Konten.clear();
+    m_kontoAntworten.clear();
+    m_kontoFuer.reset();
+    m_ordnerErwartet = false;
 
     TAusfuehrung ausfuehrung = nullptr;
     for (const TEintrag& eintrag : Tabelle) {
@@ -138,6 +144,7 @@ TBefund TZufallsFahrer::Ausfuehren(const TAktion& aktion)
     m_probe->drucker.Auftraege.clear();
     m_probe->drucker.Aufrufe.clear();
     m_probe->oeffner.Pfade.clear();
+    m_probe->oeffner.Ordner.clear();
     return befund;
 }
 
@@ -177,7 +184,7 @@ QString TZufallsFahrer::Zustand() const
         raster.append(f->SGrdWerte->Cells(0, zeile) + QLatin1Char('|') +
                       f->SGrdWerte->Cells(1, zeile));
     return QStringLiteral("Fokus %1%2 | Akt %3 | Raster [%4] Zelle %5,%6%7 | Dabei [%8] | Nicht "
-                          "[%9] | Fehltage „%10“ | Datei %11 Bytes")
+                          "[%9] | Fehltage „%10“ | Konto „%11“ | Datei %12 Bytes")
         .arg(fokusName, QApplication::activePopupWidget() ? QStringLiteral(" (Popup)") : QString(),
              f->AktPerson ? Kurz(f->AktPerson->Name) : QStringLiteral("-"),
              raster.join(QStringLiteral("; ")))
@@ -185,6 +192,8 @@ QString TZufallsFahrer::Zustand() const
         .arg(f->SGrdWerte->Row())
         .arg(f->SGrdWerte->EditorOffen() ? QStringLiteral(" offen") : QString(),
              f->LBoxDabeiNamen->Eintraege().join(QStringLiteral(", ")),
-             f->ListBoxNichtNamen->Eintraege().join(QStringLiteral(", ")), f->EditFehltage->text())
+             f->ListBoxNichtNamen->Eintraege().join(QStringLiteral(", ")), f->EditFehltage->text(),
+             f->AktPerson ? f->AktPerson->IBAN + QLatin1Char('|') + Kurz(f->AktPerson->Kontoinhaber)
+                          : QString())
         .arg(m_probe->Bytes().size());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Dialoge.h"
 #include "ZufallsAktion.h"
 
 #include <QByteArray>
@@ -13,6 +14,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <random>
 
 class QWidget;
@@ -69,11 +71,24 @@ struct TBefund {
 //   people are included;
 // - the results shown are those of the records as they stand (every change of an input ends
 //   with a computation);
+// - the bank account (IBAN and holder) of a record changes only through the dialog
+//   "Bankverbindung", and as the driver's own judgement (PruefungBank) of its answers says: an
+//   answer it takes stores the IBAN as banks write it and the holder without the blanks at its
+//   ends (empty for the person's own name); an empty IBAN takes IBAN and holder away; Cancel
+//   changes nothing; every wrong answer gives exactly one warning that names the wrong field,
+//   changes nothing, and the dialog comes again with what was typed; it first comes with the
+//   account as stored, the IBAN in groups of four. A new record has no account;
+// - the command "Bankverbindung" is enabled exactly while the page "Eingaben" shows a person;
+//   its key, a double-click on the name above the grid and that name's context menu open the
+//   dialog for that person and otherwise nothing; a participant list's context menu opens it
+//   for the entry under the mouse;
+// - Ctrl+O hands one folder to the file manager and changes no record; nothing else opens a
+//   folder;
 // - no dialog, printer or document call happens once the window's destruction has begun;
-// - a close saves; the file then loads without a message and with the state that was saved,
-//   and saving the loaded state again gives the same bytes. While the data file is blocked
-//   (action Sperre, as a full disk would block it) writes fail, the roster changes are taken
-//   back, and a close that the user ends anyway saves nothing.
+// - a close saves; the file then loads without a message and with the state that was saved
+//   (the bank accounts included), and saving the loaded state again gives the same bytes.
+//   While the data file is blocked (action Sperre, as a full disk would block it) writes fail,
+//   the roster changes are taken back, and a close that the user ends anyway saves nothing.
 class TZufallsFahrer {
 public:
     TZufallsFahrer();
@@ -106,6 +121,8 @@ private:
         QStringList Ausgaben;
         QStringList Beschreibungen;
         int Fehltage = 0;
+        QString IBAN;
+        QString Kontoinhaber;
     };
     // What an action may change, taken before it runs.
     struct TSchnappschuss {
@@ -125,6 +142,7 @@ private:
         QStringList Dabei;
         QStringList NichtDabei;
         QStringList Personen; // one line per person: name, absent days, readable amount lines
+        QStringList Konten;   // one line per person: name, IBAN, holder
         QString Zeitraum;
     };
 
@@ -158,6 +176,8 @@ private:
     TBefund Einfuegen(const QString& text);
     TBefund Sperre(const QString& an);
     TBefund Befehl(const QString& tasteUndAntwort);
+    TBefund NameDoppelklick(const QString& antworten);
+    TBefund Kontomenue(const QString& woUndAntworten);
 
     void Starten();
     // After the window has closed: the saved state loads again and saves to the same bytes.
@@ -175,6 +195,19 @@ private:
     TBefund UebernahmePruefen() const;
     TBefund DruckknopfPruefen() const;
     TBefund ErgebnisPruefen() const;
+    TBefund KontenPruefen(const TSchnappschuss& vorher) const;
+    TBefund KontenwegPruefen(const QStringList& gefragt) const;
+    TBefund BankbefehlPruefen() const;
+    TBefund OrdnerPruefen(const TSchnappschuss& vorher) const;
+
+    // The answers the dialog "Bankverbindung" gets in this action.
+    void KontenVorgeben(const QString& antworten);
+    // The person the command "Bankverbindung" is for: the one the page "Eingaben" shows;
+    // empty when that page is not shown or shows nobody.
+    QString BankPerson() const;
+    // The context menu of the control at the place, as the right mouse button asks for it, and
+    // its first entry chosen with the mouse.
+    void KontextmenueWaehlen(QWidget* ziel, QPoint stelle);
 
     // A click with the mouse, as the user makes it: nothing on a control that is hidden or
     // disabled; an open popup closes first, as a click beside it closes it.
@@ -193,6 +226,15 @@ private:
     bool m_gesperrt = false;
     // How often a window was started, to tell a new window from the one before.
     int m_starts = 0;
+    // The answers the dialog "Bankverbindung" gets in the running action.
+    QList<std::optional<TBankdaten>> m_kontoAntworten;
+    // For whom the running action must open the dialog "Bankverbindung": the name, or the empty
+    // text when it must open nothing; not set when the action's way there is not judged (a key
+    // that an open popup takes, an action of another kind).
+    std::optional<QString> m_kontoFuer;
+    // Whether the running action must hand the folder of the reports to the file manager; not
+    // set when a popup takes the key.
+    std::optional<bool> m_ordnerErwartet;
 };
 
 // Plays the list in a new driver, from an empty data folder, and closes at the end; the first

@@ -3,6 +3,7 @@
 // seeds are zufallslauf's. Also the driver's own judgement of bank input, on cases whose verdict
 // is known and against the program's IBAN check.
 #include "Bankverbindung.h"
+#include "FahrerIntern.h"
 #include "Programm.h"
 #include "PruefungBank.h"
 #include "ZufallsFahrer.h"
@@ -62,6 +63,53 @@ private Q_SLOTS:
         QVERIFY(!zeile.contains(QLatin1Char('\n')));
         QVERIFY(zeile == zeile.trimmed());
         QCOMPARE(AktionAusZeile(zeile), std::optional<TAktion>(aktion));
+    }
+
+    void kontoAntwortenLesenZurueck_data()
+    {
+        QTest::addColumn<QString>("iban");
+        QTest::addColumn<QString>("inhaber");
+        QTest::newRow("IBAN in groups and a holder") << "DE89 3704 0044 0532 0130 00"
+                                                     << "Anna Müller";
+        QTest::newRow("blanks at both ends of both fields") << " DE89 "
+                                                            << " Anna ";
+        QTest::newRow("non-breaking and ideographic blanks")
+            << QStringLiteral("\u00a0DE89\u00a03704\u3000") << "";
+        QTest::newRow("holder with a bar") << "DE89"
+                                           << "<b>Tim</b> | [WG]";
+        QTest::newRow("tab and a C1 control in the holder")
+            << "" << QStringLiteral("Anna\tBerta\u0085");
+        QTest::newRow("surrogate pair and soft hyphen")
+            << QStringLiteral("DE\U0001F600\u00ad89") << "Jürgen \U0001F600";
+        QTest::newRow("both fields empty") << ""
+                                           << "";
+        QTest::newRow("IBAN that reads as the word for Cancel") << "abbrechen"
+                                                                << "";
+    }
+
+    // The answers of the dialog Bankverbindung, written into an action's line with a Cancel
+    // between them, read back as they were.
+    void kontoAntwortenLesenZurueck()
+    {
+        QFETCH(QString, iban);
+        QFETCH(QString, inhaber);
+        const FahrerIntern::TKontoAntworten antworten = {TBankdaten{iban, inhaber}, std::nullopt,
+                                                         TBankdaten{iban, inhaber}};
+        const QString zeile = AktionAlsZeile(
+            {QStringLiteral("Befehl"),
+             QStringLiteral("Ctrl+B ") + FahrerIntern::KontoAntwortenText(antworten)});
+        QVERIFY(!zeile.contains(QLatin1Char('\n')));
+        const auto aktion = AktionAusZeile(zeile);
+        QVERIFY(aktion.has_value());
+        const FahrerIntern::TKontoAntworten gelesen =
+            FahrerIntern::KontoAntwortenLesen(aktion->Argument.section(QLatin1Char(' '), 1));
+        QCOMPARE(gelesen.size(), antworten.size());
+        QVERIFY(!gelesen.at(1).has_value());
+        for (const qsizetype i : {0, 2}) {
+            QVERIFY(gelesen.at(i).has_value());
+            QCOMPARE(gelesen.at(i)->IBAN, iban);
+            QCOMPARE(gelesen.at(i)->Kontoinhaber, inhaber);
+        }
     }
 
     // Delta debugging keeps exactly the actions the failure needs, in their order.
