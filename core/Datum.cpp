@@ -11,6 +11,11 @@ const QDate Nulltag(1899, 12, 30);
 
 } // namespace
 
+bool ImJahresBereich(const QDate& tag)
+{
+    return tag.isValid() && tag.year() >= ErstesJahr && tag.year() <= LetztesJahr;
+}
+
 int TagesTeil(double wert)
 {
     const double tag = std::trunc(wert);

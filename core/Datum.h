@@ -7,6 +7,13 @@
 // day (0.5 is noon). Before that day the value is negative and the time of day is subtracted,
 // so truncation toward zero always yields the day.
 
+// The years the date pickers show and the data file holds. A date outside them, typed into the
+// file by hand, is not read: the pickers could not show it, and a year below 1 is written with a
+// minus sign that the file's code page does not have.
+inline constexpr int ErstesJahr = 100;
+inline constexpr int LetztesJahr = 9999;
+bool ImJahresBereich(const QDate& tag);
+
 // The day of a date value: the value truncated toward zero.
 int TagesTeil(double wert);
 // The time of day of a date value, from 0 up to below 1.

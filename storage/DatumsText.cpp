@@ -1,5 +1,6 @@
 #include "DatumsText.h"
 
+#include "Datum.h"
 #include "DatumsFormat.h"
 
 #include <QCalendar>
@@ -70,10 +71,10 @@ std::optional<QDate> DatumLesen(const QString& text, const QLocale& locale, cons
     for (const bool locker : {false, true}) {
         const QDate tag = locale.toDate(text, FormatUmbauen(format, 4, locker));
         if (tag.isValid())
-            return tag;
+            return ImJahresBereich(tag) ? std::optional<QDate>(tag) : std::nullopt;
         if (auto zweistellig =
                 ZweistelligLesen(text, locale, FormatUmbauen(format, 2, locker), heute))
-            return zweistellig;
+            return ImJahresBereich(*zweistellig) ? zweistellig : std::nullopt;
     }
     return std::nullopt;
 }

@@ -18,7 +18,7 @@ QString DatumsText(const QDate& tag, const QLocale& locale);
 // Reads a date written with the locale's short format, with a four-digit or a two-digit year;
 // day and month may also be written without a leading zero. A two-digit year yy is the year of
 // the 100 years from heute.year() - 50 to heute.year() + 49 that ends in yy. Nothing when the
-// text is no such date.
+// text is no such date, and nothing for a year outside ErstesJahr to LetztesJahr (Datum.h).
 std::optional<QDate> DatumLesen(const QString& text, const QLocale& locale, const QDate& heute);
 
 // The data file holds its dates in one form whatever the settings it is saved under, the German

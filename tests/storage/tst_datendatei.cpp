@@ -593,8 +593,14 @@ private Q_SLOTS:
         QTest::newRow("four-digit year") << "15.11.2002" << Deutsch << heute << QDate(2002, 11, 15);
         QTest::newRow("two-digit year is not the year 2")
             << "15.11.02" << Deutsch << heute << QDate(2002, 11, 15);
-        QTest::newRow("four-digit year of the first century")
-            << "04.03.0002" << Deutsch << heute << QDate(2, 3, 4);
+        QTest::newRow("year of the first century is not shown, so not read")
+            << "04.03.0002" << Deutsch << heute << QDate();
+        QTest::newRow("year below zero, typed into the file")
+            << "5.1.-2002" << Deutsch << heute << QDate();
+        QTest::newRow("first year the pickers show") << "01.01.0100" << Deutsch << heute
+                                                     << QDate(100, 1, 1);
+        QTest::newRow("last year the pickers show") << "31.12.9999" << Deutsch << heute
+                                                    << QDate(9999, 12, 31);
         QTest::newRow("two-digit year at the window's start")
             << "01.01.74" << Deutsch << heute << QDate(1974, 1, 1);
         QTest::newRow("two-digit year at the window's end")
@@ -634,7 +640,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("text");
 
         QTest::newRow("German with four digits") << Deutsch << QDate(2002, 11, 15) << "15.11.2002";
-        QTest::newRow("German in the first century") << Deutsch << QDate(2, 3, 4) << "04.03.0002";
+        QTest::newRow("German in the second century")
+            << Deutsch << QDate(102, 3, 4) << "04.03.0102";
         QTest::newRow("American with four digits")
             << QLocale(QLocale::English, QLocale::UnitedStates) << QDate(2002, 1, 5) << "1/5/2002";
         QTest::newRow("British format kept") << QLocale(QLocale::English, QLocale::UnitedKingdom)

@@ -16,7 +16,7 @@ TDatumsWahl::TDatumsWahl(double wert, const QLocale& locale, QWidget* parent)
 {
     setLocale(locale);
     setDisplayFormat(DatumsFormat(locale));
-    setDateRange(QDate(100, 1, 1), QDate(9999, 12, 31));
+    setDateRange(QDate(ErstesJahr, 1, 1), QDate(LetztesJahr, 12, 31));
     setCalendarPopup(true);
     // Tab and click, but not the wheel, give the focus.
     setFocusPolicy(Qt::StrongFocus);
