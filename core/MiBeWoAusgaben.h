@@ -24,6 +24,8 @@ public:
     // Sum of the parsed amounts, set only by the load and by the amount grid.
     double Summe = 0;
     QString Name;
+    // The person takes part in this settlement.
+    bool Dabei = true;
     // The person's bank account for transfers to him or her; both empty when none is known.
     // IBAN as banks write it (IbanPruefen); a value edited into the data file by hand that fails
     // the check is kept as it stands there, but no transfer is made out to it.

@@ -17,6 +17,15 @@ TMiBeWoAusgaben* TWGAusgaben::Add()
     return m_eintraege.back().get();
 }
 
+TMiBeWoAusgaben* TWGAusgaben::Einfuegen(int index)
+{
+    if (index < 0 || index > Count())
+        throw TFehler(QStringLiteral("Listenindex überschreitet das Maximum (%1)").arg(index));
+    const auto stelle = m_eintraege.insert(
+        m_eintraege.begin() + index, std::unique_ptr<TMiBeWoAusgaben>(new TMiBeWoAusgaben(this)));
+    return stelle->get();
+}
+
 TMiBeWoAusgaben* TWGAusgaben::Items(int index) const
 {
     if (index < 0 || index >= Count())

@@ -24,6 +24,9 @@ public:
 
     // Appends a new, empty record and returns it; the caller sets its Name at once.
     TMiBeWoAusgaben* Add();
+    // Puts a new, empty record at the index (0 to Count()); the records from there move one place
+    // back. Any other index raises an error.
+    TMiBeWoAusgaben* Einfuegen(int index);
     int Count() const { return static_cast<int>(m_eintraege.size()); }
     // The record at an index from 0 to Count() - 1; any other index raises an error.
     TMiBeWoAusgaben* Items(int index) const;

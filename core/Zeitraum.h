@@ -14,6 +14,8 @@ struct TZeitraum {
     double Bis = 36504.8932937037;
     // Von as it stood after the last period change was accepted; a rejected end falls back to it.
     double LetztesVon = 36441.9860640046;
+
+    friend bool operator==(const TZeitraum&, const TZeitraum&) = default;
 };
 
 // The mode text that selects the whole month; any other text selects any span.
