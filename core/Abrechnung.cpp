@@ -50,7 +50,8 @@ TAbrechnungsErgebnis Abrechnen(TWGAusgaben& haushalt, const QStringList& dabei,
         const qint64 anwesend = qint64(e.TageImZeitraum) - person->Fehltage;
         person->Sollte = static_cast<double>(anwesend) * haushalt.Tagessatz;
         person->Fehlbetrag = person->Summe - person->Sollte;
-        e.Zeilen.push_back({person->Name, person->Summe, person->Sollte, person->Fehlbetrag});
+        e.Zeilen.push_back(
+            {person->Name, person->Summe, person->Sollte, person->Fehlbetrag, anwesend});
     }
 
     e.Zahlungen = GeldwechselZahlungen(haushalt);

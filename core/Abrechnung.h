@@ -17,6 +17,9 @@ struct TErgebnisZeile {
     double Summe = 0;
     double Sollte = 0;
     double Fehlbetrag = 0;
+    // The days of the period on which the person was there: the period's days minus the absent
+    // days, the factor of the share.
+    qint64 Anwesend = 0;
 };
 
 // Everything one settlement computes, for the window to show.

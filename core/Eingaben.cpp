@@ -90,8 +90,8 @@ TPersonDaten TEingaben::PersonDaten(const QString& name) const
     const TMiBeWoAusgaben* person = FindeName(name);
     if (!person)
         throw TFehler(QStringLiteral("„%1“ steht nicht auf der Liste.").arg(name));
-    return {person->Name,   person->Ausgaben, person->Beschreibungen, person->Fehltage,
-            person->Summe,  person->Dabei,    person->IBAN,           person->Kontoinhaber};
+    return {person->Name,  person->Ausgaben, person->Beschreibungen, person->Fehltage,
+            person->Summe, person->Dabei,    person->IBAN,           person->Kontoinhaber};
 }
 
 TEingabenStand TEingaben::Stand() const

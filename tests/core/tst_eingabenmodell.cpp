@@ -83,10 +83,12 @@ private Q_SLOTS:
              anna},
             {"replace lines", [&](TEingaben& e) { return e.ZeilenSetzen(anna, {"1"}, {}); },
              TArt::Zeilen, anna},
-            {"absent days", [&](TEingaben& e) { return e.FehltageSetzen(anna, 5); },
-             TArt::Fehltage, anna},
+            {"absent days", [&](TEingaben& e) { return e.FehltageSetzen(anna, 5); }, TArt::Fehltage,
+             anna},
             {"bank account",
-             [&](TEingaben& e) { return e.BankverbindungSetzen(anna, "DE02120300000000202051", {}); },
+             [&](TEingaben& e) {
+                 return e.BankverbindungSetzen(anna, "DE02120300000000202051", {});
+             },
              TArt::Bankverbindung, anna},
             {"period",
              [](TEingaben& e) {
@@ -161,10 +163,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("alt");
         QTest::addColumn<QString>("neu");
         QTest::addColumn<bool>("erlaubt");
-        QTest::newRow("a new name") << "Anna" << "Anja" << true;
-        QTest::newRow("the same person in other letter case") << "Anna" << "ANNA" << true;
-        QTest::newRow("another person's name") << "Anna" << "Bert" << false;
-        QTest::newRow("another person's name in other letter case") << "Anna" << "bert" << false;
+        QTest::newRow("a new name") << "Anna"
+                                    << "Anja" << true;
+        QTest::newRow("the same person in other letter case") << "Anna"
+                                                              << "ANNA" << true;
+        QTest::newRow("another person's name") << "Anna"
+                                               << "Bert" << false;
+        QTest::newRow("another person's name in other letter case") << "Anna"
+                                                                    << "bert" << false;
     }
 
     void umbenennen()
