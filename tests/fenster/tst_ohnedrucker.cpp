@@ -1,12 +1,16 @@
 // The print button on a machine without a printer: the report as a PDF file instead, written
 // through the real printing facility's file output and read back with pdftotext.
+#include "DateiGrenze.h"
 #include "DruckTesthilfen.h"
 #include "Fensterprobe.h"
 #include "Haushalte.h"
 #include "Heimordner.h"
+#include "Schreibschutz.h"
 
 #include <QDir>
 #include <QStandardPaths>
+
+#include <optional>
 
 namespace {
 
@@ -119,7 +123,7 @@ private Q_SLOTS:
         for (const TSkriptDialoge::TAufruf& aufruf : probe.dialoge.Aufrufe)
             arten.append(aufruf.Art);
         QCOMPARE(arten, dialoge);
-        QVERIFY(probe.drucker.PdfPfade.isEmpty());
+        QCOMPARE(probe.drucker.PdfAnfragen, 0);
         QVERIFY(probe.drucker.Auftraege.isEmpty());
         QCOMPARE(Dateien(Dokumente()), vorher);
     }
@@ -129,20 +133,37 @@ private Q_SLOTS:
         QTest::addColumn<QString>("ziel");
         QTest::addColumn<QByteArray>("alteDatei");
         QTest::addColumn<int>("zeileScheitert");
+        QTest::addColumn<QString>("hindernis"); // "voll": a full disk; "gesperrt": read-only
         QTest::addColumn<QString>("grund");
 
         QTest::newRow("folder that does not exist")
-            << QStringLiteral("fehlt/bericht.pdf") << QByteArray() << 0
+            << QStringLiteral("fehlt/bericht.pdf") << QByteArray() << 0 << QString()
             << QStringLiteral("Den Ordner \"%1/fehlt\" gibt es nicht.");
         QTest::newRow("folder that is a file")
-            << QStringLiteral("datei/bericht.pdf") << QByteArray() << 0
+            << QStringLiteral("datei/bericht.pdf") << QByteArray() << 0 << QString()
             << QStringLiteral("\"%1/datei\" ist kein Ordner.");
+        QTest::newRow("a folder in the file's place")
+            << QStringLiteral("ordner.pdf") << QByteArray() << 0 << QString()
+            << QStringLiteral("\"%1/ordner.pdf\" ist ein Ordner.");
         QTest::newRow("printing fails halfway")
-            << QStringLiteral("bericht.pdf") << QByteArray() << 6
+            << QStringLiteral("bericht.pdf") << QByteArray() << 6 << QString()
             << TAufzeichnungsDrucker::FehlerText(QStringLiteral("ZeileEnde"), 6);
         QTest::newRow("printing fails halfway over an older report")
-            << QStringLiteral("bericht.pdf") << QByteArray("%PDF alter Bericht") << 6
+            << QStringLiteral("bericht.pdf") << QByteArray("%PDF alter Bericht") << 6 << QString()
             << TAufzeichnungsDrucker::FehlerText(QStringLiteral("ZeileEnde"), 6);
+        const QString voll =
+            QStringLiteral("Die Datei konnte nicht vollständig geschrieben werden. Sie würde "
+                           "größer, als das System einer Datei erlaubt.");
+        QTest::newRow("a full disk")
+            << QStringLiteral("bericht.pdf") << QByteArray() << 0 << QStringLiteral("voll") << voll;
+        QTest::newRow("a full disk over an older report")
+            << QStringLiteral("bericht.pdf") << QByteArray("%PDF alter Bericht") << 0
+            << QStringLiteral("voll") << voll;
+        QTest::newRow("a read-only folder over an older report")
+            << QStringLiteral("bericht.pdf") << QByteArray("%PDF alter Bericht") << 0
+            << QStringLiteral("gesperrt")
+            << QStringLiteral("Im Ordner \"%1\" kann keine Datei angelegt werden. Es fehlt das "
+                              "Recht, dort zu schreiben.");
     }
 
     void schreibenScheitert()
@@ -150,10 +171,12 @@ private Q_SLOTS:
         QFETCH(QString, ziel);
         QFETCH(QByteArray, alteDatei);
         QFETCH(int, zeileScheitert);
+        QFETCH(QString, hindernis);
         QFETCH(QString, grund);
 
         QTemporaryDir ablage;
         QVERIFY(DateiSchreiben(ablage.filePath(QStringLiteral("datei")), "kein Ordner"));
+        QVERIFY(QDir(ablage.path()).mkdir(QStringLiteral("ordner.pdf")));
         const QString pfad = ablage.filePath(ziel);
         if (!alteDatei.isEmpty())
             QVERIFY(DateiSchreiben(pfad, alteDatei));
@@ -162,13 +185,24 @@ private Q_SLOTS:
         TFensterProbe probe;
         Starten(probe, HaushaltMonat);
         if (zeileScheitert > 0) {
-            probe.drucker.PdfFabrik = [zeileScheitert](const QString&) {
+            probe.drucker.PdfFabrik = [zeileScheitert](QIODevice&) {
                 auto drucker = std::make_unique<TAufzeichnungsDrucker>();
                 drucker->FehlschlagenBei(QStringLiteral("ZeileEnde"), zeileScheitert);
                 return drucker;
             };
         }
-        probe.AlsPdfDrucken(pfad);
+        {
+            std::optional<TDateiGrenze> grenze;
+            std::optional<TSchreibschutz> schutz;
+            if (hindernis == u"voll") {
+                grenze.emplace(1024);
+                QVERIFY(grenze->Aktiv());
+            } else if (hindernis == u"gesperrt") {
+                schutz.emplace(ablage.path());
+                QVERIFY(schutz->Aktiv());
+            }
+            probe.AlsPdfDrucken(pfad);
+        }
 
         QCOMPARE(probe.dialoge.Texte(QStringLiteral("Fehler")),
                  QStringList{

@@ -195,10 +195,10 @@ void TAufzeichnungsDrucker::Zeichnen()
     m_offen.clear();
 }
 
-std::unique_ptr<TDrucker> TAufzeichnungsDrucker::PdfDrucker(const QString& pfad) const
+std::unique_ptr<TDrucker> TAufzeichnungsDrucker::PdfDrucker(QIODevice& ziel) const
 {
-    PdfPfade.append(pfad);
+    ++PdfAnfragen;
     if (PdfFabrik)
-        return PdfFabrik(pfad);
-    return std::make_unique<TQtDrucker>(pfad);
+        return PdfFabrik(ziel);
+    return std::make_unique<TQtDrucker>(ziel);
 }

@@ -4,9 +4,11 @@
 
 #include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QIODevice>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPdfWriter>
 #include <QPointF>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -51,7 +53,7 @@ qsizetype PassendeLaenge(const QFontMetricsF& mass, const QString& text,
 
 TQtDrucker::TQtDrucker() = default;
 
-TQtDrucker::TQtDrucker(QString pdfDatei) : m_inDatei(true), m_pdfDatei(std::move(pdfDatei)) {}
+TQtDrucker::TQtDrucker(QIODevice& pdfZiel) : m_pdfZiel(&pdfZiel) {}
 
 TQtDrucker::~TQtDrucker() = default;
 
@@ -73,7 +75,7 @@ void TQtDrucker::SchriftFett(bool fett)
 void TQtDrucker::Hochformat()
 {
     // While a job runs its printer stays; the orientation is applied when the next job opens.
-    if (!m_maler)
+    if (!m_maler && !m_pdfZiel)
         DruckerBereitstellen();
     m_hochformat = true;
 }
@@ -89,10 +91,10 @@ void TQtDrucker::KanalOeffnen()
         throw TFehler(QStringLiteral("Der Druckkanal ist bereits geöffnet."));
     DruckerBereitstellen();
     if (m_hochformat)
-        m_drucker->setPageOrientation(QPageLayout::Portrait);
+        m_geraet->setPageOrientation(QPageLayout::Portrait);
 
     auto maler = std::make_unique<QPainter>();
-    if (!maler->begin(m_drucker.get()))
+    if (!maler->begin(m_geraet))
         throw TFehler(QStringLiteral("Der Druckauftrag konnte nicht begonnen werden."));
     m_maler = std::move(maler);
     m_offen.clear();
@@ -156,22 +158,30 @@ void TQtDrucker::KanalSchliessen()
 
 bool TQtDrucker::Eingerichtet() const
 {
-    return m_inDatei || !QPrinterInfo::defaultPrinter().isNull();
+    return m_pdfZiel || !QPrinterInfo::defaultPrinter().isNull();
 }
 
-std::unique_ptr<TDrucker> TQtDrucker::PdfDrucker(const QString& pfad) const
+std::unique_ptr<TDrucker> TQtDrucker::PdfDrucker(QIODevice& ziel) const
 {
-    return std::make_unique<TQtDrucker>(pfad);
+    return std::make_unique<TQtDrucker>(ziel);
 }
 
 void TQtDrucker::DruckerBereitstellen()
 {
-    if (m_inDatei) {
-        if (!m_drucker) {
-            m_drucker = std::make_unique<QPrinter>(QPrinter::HighResolution);
-            m_drucker->setOutputFormat(QPrinter::PdfFormat);
-            m_drucker->setOutputFileName(m_pdfDatei);
-        }
+    if (m_pdfZiel) {
+        if (!m_pdfZiel->isWritable())
+            throw TFehler(QStringLiteral("Der Druckauftrag konnte nicht begonnen werden."));
+        // A Qt printer that prints into a file would open the file itself and pass over every
+        // write that fails. The writer gets its page and resolution, so that the file is the
+        // same, and writes into the device, where the caller sees what is lost.
+        QPrinter vorlage(QPrinter::HighResolution);
+        vorlage.setOutputFormat(QPrinter::PdfFormat);
+        // One writer per job: a writer's file ends with its job.
+        m_pdf = std::make_unique<QPdfWriter>(m_pdfZiel);
+        m_pdf->setPageLayout(vorlage.pageLayout());
+        m_pdf->setResolution(vorlage.resolution());
+        m_geraet = m_pdf.get();
+        m_aufloesung = m_pdf->resolution();
         return;
     }
     // The default printer is looked up for every report: it may have been set up or changed
@@ -181,6 +191,8 @@ void TQtDrucker::DruckerBereitstellen()
         throw TFehler(QStringLiteral("Es ist kein Drucker eingerichtet."));
     if (!m_drucker || m_drucker->printerName() != standard.printerName())
         m_drucker = std::make_unique<QPrinter>(standard, QPrinter::HighResolution);
+    m_geraet = m_drucker.get();
+    m_aufloesung = m_drucker->resolution();
 }
 
 void TQtDrucker::KanalPruefen() const
@@ -191,6 +203,9 @@ void TQtDrucker::KanalPruefen() const
 
 void TQtDrucker::ZustandPruefen() const
 {
+    // A PDF writer has no state to ask; its device's errors are its caller's.
+    if (m_pdfZiel)
+        return;
     const QPrinter::PrinterState zustand = m_drucker->printerState();
     if (zustand == QPrinter::Error || zustand == QPrinter::Aborted)
         throw TFehler(QStringLiteral("Beim Drucken ist ein Fehler aufgetreten."));
@@ -207,8 +222,8 @@ QFont TQtDrucker::AktuelleSchrift() const
 void TQtDrucker::Zeichnen()
 {
     const QFont schrift = AktuelleSchrift();
-    const QFontMetricsF mass(schrift, m_drucker.get());
-    const qreal breite = m_drucker->width();
+    const QFontMetricsF mass(schrift, m_geraet);
+    const qreal breite = m_geraet->width();
 
     QString rest = std::exchange(m_offen, QString());
     while (!rest.isEmpty()) {
@@ -252,7 +267,7 @@ void TQtDrucker::ZeileAbschliessen()
     qreal ueber = 0; // from the top of the line to the common baseline
     qreal unter = 0; // from the baseline to the top of the next line
     const auto messen = [&](const QFont& schrift) {
-        const QFontMetricsF mass(schrift, m_drucker.get());
+        const QFontMetricsF mass(schrift, m_geraet);
         ueber = std::max(ueber, mass.ascent());
         unter = std::max(unter, mass.lineSpacing() - mass.ascent());
     };
@@ -274,8 +289,8 @@ void TQtDrucker::ZeileAbschliessen()
 
 void TQtDrucker::PlatzSchaffen(qreal hoehe)
 {
-    if (m_y > 0 && m_y + hoehe > m_drucker->height()) {
-        if (!m_drucker->newPage())
+    if (m_y > 0 && m_y + hoehe > m_geraet->height()) {
+        if (!m_geraet->newPage())
             throw TFehler(
                 QStringLiteral("Im Druckauftrag konnte keine neue Seite begonnen werden."));
         m_y = 0;
@@ -288,7 +303,7 @@ void TQtDrucker::NeueSeite()
     Zeichnen();
     if (!m_zeile.isEmpty())
         ZeileAbschliessen();
-    if (!m_drucker->newPage())
+    if (!m_geraet->newPage())
         throw TFehler(QStringLiteral("Im Druckauftrag konnte keine neue Seite begonnen werden."));
     m_y = 0;
     m_x = 0;
@@ -303,15 +318,15 @@ void TQtDrucker::CodeBlock(const TCodeBild& code, double kanteMm, const QStringL
     // Whole device pixels per module: the squares meet exactly, and the code is at least as
     // wide as asked.
     const int anzahl = code.Seite + 2 * CodeRuheZone;
-    const qreal kante = kanteMm / 25.4 * m_drucker->resolution();
+    const qreal kante = kanteMm / 25.4 * m_aufloesung;
     const qreal modul = std::ceil(kante / anzahl);
     const qreal seite = modul * anzahl;
 
     // The lines beside the code, each broken where it would run off the page.
     const QFont schrift = AktuelleSchrift();
-    const QFontMetricsF mass(schrift, m_drucker.get());
+    const QFontMetricsF mass(schrift, m_geraet);
     const qreal links = m_x + seite + mass.horizontalAdvance(QStringLiteral("  "));
-    const qreal breite = m_drucker->width() - links;
+    const qreal breite = m_geraet->width() - links;
     QStringList stuecke;
     for (const QString& zeile : zeilen) {
         QString rest = zeile;
@@ -329,9 +344,8 @@ void TQtDrucker::CodeBlock(const TCodeBild& code, double kanteMm, const QStringL
     PlatzSchaffen(hoehe);
     for (const TStueck& stueck : std::as_const(m_zeile)) {
         m_maler->setFont(stueck.Schrift);
-        m_maler->drawText(
-            QPointF(stueck.X, m_y + QFontMetricsF(stueck.Schrift, m_drucker.get()).ascent()),
-            stueck.Text);
+        m_maler->drawText(QPointF(stueck.X, m_y + QFontMetricsF(stueck.Schrift, m_geraet).ascent()),
+                          stueck.Text);
     }
     m_zeile.clear();
 
