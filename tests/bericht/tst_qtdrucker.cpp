@@ -2,6 +2,7 @@
 #include "AufzeichnungsDrucker.h"
 #include "Bericht.h"
 #include "DruckTesthilfen.h"
+#include "GiroCode.h"
 #include "PdfBericht.h"
 #include "QrCode.h"
 #include "QtDrucker.h"
@@ -319,6 +320,68 @@ private Q_SLOTS:
         QVERIFY(weiter->Text.endsWith(QStringLiteral("MMM")));
         QCOMPARE(qRound(weiter->Rahmen.left() * 10), qRound(rand * 10));
         QCOMPARE(OhneBlanks(name->Text + weiter->Text), bericht.Tabelle[1][0]);
+    }
+
+    // A line too wide for the page goes on between words or columns, never inside a word, a
+    // number or an amount: the long name's table line, the proposal lines and the slips, with
+    // their code and without it, are printed word for word as written, and the lines that do
+    // not fit are continued.
+    void umbruchZwischenWoertern()
+    {
+        PDF_WERKZEUGE_NOETIG();
+        const QString name = QStringLiteral("Maximiliane-Charlotte von Hohenzollern-Sigmaringen");
+        QCOMPARE(name.size(), 50);
+        TBericht bericht = BeispielBericht();
+        bericht.Tabelle.append(
+            {name, QStringLiteral("153,49"), QStringLiteral("82,54"), QStringLiteral("70,95")});
+        bericht.Geldwechsel.append({QStringLiteral("Jörg -> Maximiliane-Charlotte von"),
+                                    QStringLiteral("Hohenzollern-Sigmaringen: 21,81")});
+        const QString zweck = QStringLiteral("Abrechnung für November 2025, Jörg");
+        const QString zeile = QStringLiteral("Jörg -> ") + name + QStringLiteral(": 21,81");
+        const QString iban = QStringLiteral("DE89 3704 0044 0532 0130 00");
+        bericht.Ueberweisungen = {
+            {zeile, QStringLiteral("21,81"), name, iban, zweck,
+             GiroCodeDaten(name, QStringLiteral("DE89370400440532013000"), 21.81, zweck)},
+            {name + QStringLiteral(" -> Friederike-Luise von Sachsen-Coburg und Gotha: 1234,56"),
+             QStringLiteral("1234,56"), QString(), QString(), zweck, QByteArray()},
+            {zeile, QStringLiteral("21,81"), name, iban, zweck, QByteArray()},
+        };
+        TPdfDatei datei(Pdf(QStringLiteral("woerter")));
+        BerichtSchreiben(datei.Drucker, bericht, QDate(2025, 12, 5), Deutsch());
+
+        TAufzeichnungsDrucker aufzeichnung;
+        BerichtSchreiben(aufzeichnung, bericht, QDate(2025, 12, 5), Deutsch());
+        QStringList geschrieben = aufzeichnung.Woerter();
+        const QList<TSeite> seiten = Woerter(datei.Pfad);
+        QCOMPARE(seiten.size(), 2);
+        QStringList gedruckt;
+        for (const TSeite& seite : seiten) {
+            for (const TWort& wort : seite.Woerter)
+                gedruckt.append(wort.Text);
+        }
+        std::sort(geschrieben.begin(), geschrieben.end());
+        std::sort(gedruckt.begin(), gedruckt.end());
+        QCOMPARE(gedruckt, geschrieben);
+        QCOMPARE(AusserhalbDerSeite(seiten), QStringList());
+
+        // The lines that are too wide go on in the next line, after a column or a word.
+        const QStringList erste = Textzeilen({SeitenText(datei.Pfad).value(0)});
+        const qsizetype reihe = erste.indexOf(QRegularExpression(QStringLiteral(" *Maximil.*")));
+        QVERIFY(reihe > 0);
+        QCOMPARE(erste.value(reihe).simplified(), name + QStringLiteral(" 153,49 82,54"));
+        QCOMPARE(erste.value(reihe + 1).simplified(), QStringLiteral("70,95"));
+        const QStringList zweite = Textzeilen({SeitenText(datei.Pfad).value(1)});
+        const auto folgt = [&](const QString& text, const QString& danach) {
+            const qsizetype i = zweite.indexOf(
+                QRegularExpression(QStringLiteral(" *") + QRegularExpression::escape(text)));
+            return i >= 0 && zweite.value(i + 1).simplified() == danach;
+        };
+        QVERIFY(folgt(name + QStringLiteral(" -> Friederike-Luise von"),
+                      QStringLiteral("Sachsen-Coburg und Gotha: 1234,56")));
+        // Beside the code, where the lines have less room.
+        QVERIFY(folgt(QStringLiteral("Jörg -> ") + name + u':', QStringLiteral("21,81")));
+        QVERIFY(folgt(QStringLiteral("Kontoinhaber     : Maximiliane-Charlotte von"),
+                      QStringLiteral("Hohenzollern-Sigmaringen")));
     }
 
     void zeileSoHochWieIhreGroessteSchrift()

@@ -6,7 +6,10 @@
 #include "Haushalte.h"
 #include "WGAusgaben.h"
 
+#include <QRegularExpression>
 #include <QStandardPaths>
+
+#include <algorithm>
 
 namespace {
 
@@ -32,6 +35,18 @@ QString Block(const QString& zeile, const QString& betrag, const QString& zahler
            betrag + QStringLiteral(" EUR / Verwendungszweck : Abrechnung für November 2026, ") +
            zahler;
 }
+
+// Three in November 2026, the one with the longest name the roster allows to show in full
+// receiving both payments, to her account.
+const QString LangerName = QStringLiteral("Maximiliane-Charlotte von Hohenzollern-Sigmaringen");
+const QString HaushaltLangerName =
+    QStringLiteral("[WG]\n0=Anna\n1=Jörg\n2=%1\n"
+                   "[BASISWERTE]\nDatum=10.11.2026\nGanzerMonat=Ja\nDatumBis=\n"
+                   "[Anna]\nFehltage=0\nAusgaben=59,03#*\nBeschreibungen=#*\nDabei=1\n"
+                   "[Jörg]\nFehltage=4\nAusgaben=\nBeschreibungen=\nDabei=1\n"
+                   "[%1]\nFehltage=0\nAusgaben=153,49#*\nBeschreibungen=#*\nDabei=1\n"
+                   "IBAN=DE89370400440532013000\n")
+        .arg(LangerName);
 
 bool WerkzeugeDa()
 {
@@ -136,6 +151,45 @@ private Q_SLOTS:
         QCOMPARE(probe.drucker.Beschreibung(), vorher.drucker.Beschreibung());
         QVERIFY(!probe.drucker.Aufrufe.contains(QStringLiteral("NeueSeite")));
         QVERIFY(!probe.drucker.Aufrufe.contains(QStringLiteral("CodeBlock")));
+    }
+
+    // The long name's lines are wider than the page: printed into a PDF file, they go on between
+    // words and columns, and every word, number and amount of the report and of the slips is
+    // there whole.
+    void langerNameUnzerteilt()
+    {
+        if (!WerkzeugeDa())
+            QSKIP("pdftotext, pdftoppm (poppler-utils) or zbarimg (zbar-tools) is missing");
+        TFensterProbe probe;
+        Starten(probe, HaushaltLangerName);
+        QCOMPARE(probe.Ergebnistabelle().value(3).value(0), LangerName);
+        probe.Klicken("SpdBtnDrucken");
+        const QStringList gedruckt = probe.drucker.Texte();
+        QStringList geschrieben = probe.drucker.Woerter();
+        QVERIFY(gedruckt.contains(TabellenZeile(probe.Ergebnistabelle().value(3))));
+
+        QTemporaryDir ablage;
+        const QString ziel = ablage.filePath(QStringLiteral("bericht.pdf"));
+        probe.AlsPdfDrucken(ziel);
+        QCOMPARE(probe.dialoge.Texte(QStringLiteral("Fehler")), QStringList());
+        QCOMPARE(probe.dialoge.Texte(QStringLiteral("Warnung")), QStringList());
+        const QList<QStringList> seiten = SeitenText(ziel);
+        QCOMPARE(seiten.size(), 2);
+        QStringList gelesen;
+        for (const QStringList& seite : seiten) {
+            for (const QString& zeile : seite)
+                gelesen += zeile.split(u' ', Qt::SkipEmptyParts);
+        }
+        std::sort(geschrieben.begin(), geschrieben.end());
+        std::sort(gelesen.begin(), gelesen.end());
+        QCOMPARE(gelesen, geschrieben);
+        // Her table line did not fit: its last amount went on in the next line.
+        const QStringList tabelle = OhneEinzug(seiten[0]);
+        const qsizetype reihe = tabelle.indexOf(
+            QRegularExpression(QRegularExpression::escape(LangerName) + QStringLiteral(" .*")));
+        QVERIFY(reihe > 0);
+        QCOMPARE(tabelle.value(reihe + 1), probe.Ergebnistabelle().value(3).value(3));
+        QCOMPARE(GiroCodesLesen(ziel, 2).size(), 2);
     }
 
     void kontenBleiben()

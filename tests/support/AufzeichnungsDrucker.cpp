@@ -67,6 +67,20 @@ QStringList TAufzeichnungsDrucker::Beschreibung() const
     return zeilen;
 }
 
+QStringList TAufzeichnungsDrucker::Woerter() const
+{
+    QStringList woerter;
+    for (const TZeile& zeile : Auftraege.value(Auftraege.size() - 1)) {
+        QStringList texte;
+        for (const TStueck& stueck : zeile.Stuecke)
+            texte.append(stueck.Text);
+        texte += zeile.CodeZeilen;
+        for (const QString& text : std::as_const(texte))
+            woerter += text.split(u' ', Qt::SkipEmptyParts);
+    }
+    return woerter;
+}
+
 void TAufzeichnungsDrucker::SchriftName(const QString& name)
 {
     Aufruf(QStringLiteral("SchriftName"));

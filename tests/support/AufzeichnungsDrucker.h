@@ -78,6 +78,9 @@ public:
     // The lines of the last job as their text, or with their fonts.
     QStringList Texte() const;
     QStringList Beschreibung() const;
+    // The words of the last job, in order: its text and the lines beside its codes, split at
+    // blanks.
+    QStringList Woerter() const;
 
     void SchriftName(const QString& name) override;
     void SchriftGroesse(int punkte) override;

@@ -49,6 +49,49 @@ qsizetype PassendeLaenge(const QFontMetricsF& mass, const QString& text,
     return passend == 0 ? 0 : grenzen[passend - 1];
 }
 
+// A word wider than a whole line: as many of its characters as fit, and at least the first one.
+qsizetype ZeichenBisUmbruch(const QFontMetricsF& mass, const QString& text, qreal breite)
+{
+    const QList<qsizetype> grenzen = Zeichengrenzen(text);
+    return std::max(PassendeLaenge(mass, text, grenzen, breite), grenzen.value(0, text.size()));
+}
+
+qsizetype BlanksAmAnfang(const QString& text)
+{
+    qsizetype blanks = 0;
+    while (blanks < text.size() && text[blanks] == QLatin1Char(' '))
+        ++blanks;
+    return blanks;
+}
+
+QString OhneEndBlanks(QString text)
+{
+    while (text.endsWith(QLatin1Char(' ')))
+        text.chop(1);
+    return text;
+}
+
+// How much of the text goes onto a line with the width `breite` left: all of it when it fits
+// (blanks at its end may run over), else up to a blank before a word that does not fit, so that
+// a line is broken between words or columns only, never inside a word, a number or an amount.
+// The blanks before the break stay at the end of the line, unseen. 0 when not even the first
+// word fits: the blanks the text begins with are no place to break, as nothing but blanks would
+// stand before it.
+qsizetype WortBisUmbruch(const QFontMetricsF& mass, const QString& text, qreal breite)
+{
+    if (mass.horizontalAdvance(OhneEndBlanks(text)) <= breite)
+        return text.size();
+    qsizetype passend = 0;
+    for (qsizetype i = BlanksAmAnfang(text) + 1; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char(' ') || text[i - 1] != QLatin1Char(' '))
+            continue;
+        if (mass.horizontalAdvance(OhneEndBlanks(text.left(i))) > breite)
+            break;
+        passend = i;
+    }
+    return passend;
+}
+
 } // namespace
 
 TQtDrucker::TQtDrucker() = default;
@@ -227,28 +270,29 @@ void TQtDrucker::Zeichnen()
 
     QString rest = std::exchange(m_offen, QString());
     while (!rest.isEmpty()) {
-        const QList<qsizetype> grenzen = Zeichengrenzen(rest);
-        qsizetype laenge = PassendeLaenge(mass, rest, grenzen, breite - m_x);
+        qsizetype laenge = WortBisUmbruch(mass, rest, breite - m_x);
         if (laenge == 0) {
-            if (!m_zeile.isEmpty()) {
+            // The first word would begin further left on the next line, at the margin; the
+            // blanks before it end this line.
+            if (!m_zeile.isEmpty() && !m_nurBlanks) {
                 ZeileFortsetzen(breite);
+                rest.remove(0, BlanksAmAnfang(rest));
                 continue;
             }
-            // A character wider than the whole page stands alone on its line.
-            laenge = grenzen.value(0, rest.size());
+            laenge = ZeichenBisUmbruch(mass, rest, breite - m_x);
         }
-        const QString stueck = rest.left(laenge);
+        QString stueck = rest.left(laenge);
         if (m_nurBlanks) {
             // The blanks a line begins with are its margin: its continuations start there too.
-            qsizetype blanks = 0;
-            while (blanks < stueck.size() && stueck[blanks] == QLatin1Char(' '))
-                ++blanks;
+            const qsizetype blanks = BlanksAmAnfang(stueck);
             m_einzug = m_x + mass.horizontalAdvance(stueck.left(blanks));
             m_nurBlanks = blanks == stueck.size();
         }
+        rest.remove(0, laenge);
+        if (!rest.isEmpty())
+            stueck = OhneEndBlanks(stueck);
         m_zeile.append({stueck, schrift, m_x});
         m_x += mass.horizontalAdvance(stueck);
-        rest.remove(0, laenge);
         if (!rest.isEmpty())
             ZeileFortsetzen(breite);
     }
@@ -331,11 +375,13 @@ void TQtDrucker::CodeBlock(const TCodeBild& code, double kanteMm, const QStringL
     for (const QString& zeile : zeilen) {
         QString rest = zeile;
         do {
-            const QList<qsizetype> grenzen = Zeichengrenzen(rest);
-            const qsizetype laenge = std::max(PassendeLaenge(mass, rest, grenzen, breite),
-                                              grenzen.value(0, rest.size()));
-            stuecke.append(rest.left(laenge));
+            qsizetype laenge = WortBisUmbruch(mass, rest, breite);
+            if (laenge == 0)
+                laenge = ZeichenBisUmbruch(mass, rest, breite);
+            stuecke.append(laenge < rest.size() ? OhneEndBlanks(rest.left(laenge))
+                                                : rest.left(laenge));
             rest.remove(0, laenge);
+            rest.remove(0, BlanksAmAnfang(rest));
         } while (!rest.isEmpty());
     }
     const qreal oben = CodeRuheZone * modul;

@@ -20,8 +20,10 @@ class QPrinter;
 //
 // Layout: drawing starts at the top left corner of the printable area; the facility adds no
 // margins, headers or page numbers of its own. Text that does not fit into the rest of the line
-// continues on the next line, broken between characters; a line that begins with blanks (the
-// report's margin) continues after as much space, below its own text. A line is as high as the
+// continues on the next line, broken at a blank between words or columns, so that a word, a
+// number or an amount stays whole; only a word wider than a whole line is broken between its
+// characters. A line that begins with blanks (the report's margin) continues after as much
+// space, below its own text; the same goes for the lines beside a code. A line is as high as the
 // tallest text on it (ascent plus the font's line spacing below the baseline), an empty line as
 // high as the current font; when a line does not fit below the previous one, a new page begins.
 //
