@@ -48,6 +48,19 @@ const QString HaushaltLangerName =
                    "IBAN=DE89370400440532013000\n")
         .arg(LangerName);
 
+// Three in November 2026 who each should have paid 20,00: Anna paid 30,00 and Carla 20,004, so
+// that Bert pays Anna 10,00 and Carla the 0,004 left, shown as 0,00. `konten` are the lines of
+// the bank accounts, Anna's and Carla's.
+QString HaushaltMitNullBetrag(const QString& annasKonto, const QString& carlasKonto)
+{
+    return QStringLiteral("[WG]\n0=Anna\n1=Bert\n2=Carla\n"
+                          "[BASISWERTE]\nDatum=10.11.2026\nGanzerMonat=Ja\nDatumBis=\n"
+                          "[Anna]\nFehltage=0\nAusgaben=30#*\nBeschreibungen=#*\nDabei=1\n%1"
+                          "[Bert]\nFehltage=0\nAusgaben=9,996#*\nBeschreibungen=#*\nDabei=1\n"
+                          "[Carla]\nFehltage=0\nAusgaben=20,004#*\nBeschreibungen=#*\nDabei=1\n%2")
+        .arg(annasKonto, carlasKonto);
+}
+
 bool WerkzeugeDa()
 {
     return HatCodeWerkzeuge() &&
@@ -190,6 +203,49 @@ private Q_SLOTS:
         QVERIFY(reihe > 0);
         QCOMPARE(tabelle.value(reihe + 1), probe.Ergebnistabelle().value(3).value(3));
         QCOMPARE(GiroCodesLesen(ziel, 2).size(), 2);
+    }
+
+    void nullBetragOhneSchein_data()
+    {
+        QTest::addColumn<bool>("annaHatKonto");
+        QTest::newRow("the other receiver has an account") << true;
+        QTest::newRow("only the receiver of 0,00 has one") << false;
+    }
+
+    // A payment shown as 0,00 stays in the proposal and in the report, but gets no slip; when
+    // it is the only one to an account, there is no page of slips.
+    void nullBetragOhneSchein()
+    {
+        QFETCH(bool, annaHatKonto);
+        TFensterProbe probe;
+        Starten(probe,
+                HaushaltMitNullBetrag(annaHatKonto ? QStringLiteral("IBAN=DE89370400440532013000\n")
+                                                   : QString(),
+                                      QStringLiteral("IBAN=CH9300762011623852957\n")));
+        const QStringList vorschlag = {"Bert -> Anna: 10,00", "Bert -> Carla: 0,00"};
+        QCOMPARE(probe.Geldwechsel(), vorschlag);
+        probe.Klicken("SpdBtnDrucken");
+        const QStringList gedruckt = probe.drucker.Texte();
+        const qsizetype vorschlagAb =
+            gedruckt.indexOf(QStringLiteral("  So könnte man das Geld austauschen:")) + 2;
+        QCOMPARE(gedruckt.mid(vorschlagAb, 2),
+                 QStringList({"  Bert -> Anna: 10,00", "  Bert -> Carla: 0,00"}));
+
+        const qsizetype umbruch = gedruckt.indexOf(QStringLiteral("\f"));
+        if (!annaHatKonto) {
+            QCOMPARE(umbruch, -1);
+            QVERIFY(!probe.drucker.Aufrufe.contains(QStringLiteral("NeueSeite")));
+            return;
+        }
+        QVERIFY(umbruch > vorschlagAb);
+        QStringList scheine;
+        for (const QString& zeile : gedruckt.mid(umbruch + 1)) {
+            if (zeile.contains(QStringLiteral(" -> ")))
+                scheine.append(zeile);
+        }
+        QCOMPARE(scheine.size(), 1);
+        QVERIFY2(scheine[0].startsWith(QStringLiteral("  [Code] Bert -> Anna: 10,00 / ")),
+                 qPrintable(scheine[0]));
     }
 
     void kontenBleiben()
