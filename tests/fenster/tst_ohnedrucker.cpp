@@ -100,6 +100,56 @@ private Q_SLOTS:
         QCOMPARE(OhneEinzug(seiten[0]), WiePdfText(gedruckt));
     }
 
+    // The save dialog opens where the last report was saved in this session, under the name of
+    // the period shown; in the documents folder at first, in the next session, and when that
+    // folder has gone.
+    void dateiwahlImLetztenOrdner()
+    {
+        TFensterProbe probe;
+        Starten(probe, HaushaltMonat);
+        const auto vorschlag = [&probe] {
+            return probe.dialoge.Aufrufe.value(probe.dialoge.Aufrufe.size() - 1).Text;
+        };
+        QTemporaryDir ablage;
+        const QString ordner = ablage.filePath(QStringLiteral("Berichte 2026"));
+        QVERIFY(QDir().mkpath(ordner));
+        probe.AlsPdfDrucken(QDir(ordner).filePath(QStringLiteral("november.pdf")));
+        QCOMPARE(vorschlag(),
+                 QDir(Dokumente()).filePath(QStringLiteral("Abrechnung November 2026.pdf")));
+        QCOMPARE(Dateien(ordner), QStringList{"november.pdf"});
+
+        probe.AlsPdfDrucken(QString());
+        QCOMPARE(vorschlag(),
+                 QDir(ordner).filePath(QStringLiteral("Abrechnung November 2026.pdf")));
+        // Cancel keeps the folder, and another period keeps it too.
+        probe.Seite(0);
+        auto* art = probe.Control<QComboBox>("CBoxArt");
+        art->setFocus();
+        QTest::keyClick(art, Qt::Key_Down);
+        probe.Seite(1);
+        probe.AlsPdfDrucken(QString());
+        QCOMPARE(QFileInfo(vorschlag()).absolutePath(), ordner);
+        QCOMPARE(QFileInfo(vorschlag()).fileName(),
+                 QStringLiteral("Abrechnung 10.11.2026 bis 11.11.2026.pdf"));
+
+        // A file that could not be written was still chosen there.
+        const QString anderer = ablage.filePath(QStringLiteral("fehlt"));
+        probe.AlsPdfDrucken(QDir(anderer).filePath(QStringLiteral("bericht.pdf")));
+        QCOMPARE(probe.dialoge.Texte(QStringLiteral("Fehler")).size(), 1);
+        QVERIFY(QDir().mkpath(anderer));
+        probe.AlsPdfDrucken(QString());
+        QCOMPARE(QFileInfo(vorschlag()).absolutePath(), anderer);
+        QVERIFY(QDir(anderer).removeRecursively());
+        probe.AlsPdfDrucken(QString());
+        QCOMPARE(QFileInfo(vorschlag()).absolutePath(), Dokumente());
+
+        TFensterProbe naechste;
+        Starten(naechste, HaushaltMonat);
+        naechste.AlsPdfDrucken(QString());
+        QCOMPARE(naechste.dialoge.Aufrufe.value(1).Text,
+                 QDir(Dokumente()).filePath(QStringLiteral("Abrechnung November 2026.pdf")));
+    }
+
     void neinOderAbbrechen_data()
     {
         QTest::addColumn<QList<bool>>("antworten");
