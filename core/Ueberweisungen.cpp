@@ -9,6 +9,18 @@
 
 #include <algorithm>
 
+namespace {
+
+// A payment that the proposal shows as 0,00 (a balance below half a cent) moves no money: its
+// line stays in the proposal, but no slip asks anybody to transfer nothing. Judged by the line's
+// own rounding, as the slip would show the amount.
+bool ZeigtNull(double betrag)
+{
+    return VorschlagBetragText(betrag, QLocale::c()) == QLatin1String("0.00");
+}
+
+} // namespace
+
 std::vector<TUeberweisung> UeberweisungenErstellen(const std::vector<TZahlung>& zahlungen,
                                                    const TWGAusgaben& haushalt,
                                                    const QString& zeitraumTitel,
@@ -17,6 +29,8 @@ std::vector<TUeberweisung> UeberweisungenErstellen(const std::vector<TZahlung>& 
     std::vector<TUeberweisung> ueberweisungen;
     ueberweisungen.reserve(zahlungen.size());
     for (const TZahlung& zahlung : zahlungen) {
+        if (ZeigtNull(zahlung.Betrag))
+            continue;
         TUeberweisung u;
         u.Zeile = GeldwechselZeile(zahlung.Schuldner, zahlung.Glaeubiger, zahlung.Betrag, locale);
         u.Betrag = VorschlagBetragText(zahlung.Betrag, locale);

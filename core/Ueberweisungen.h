@@ -28,8 +28,9 @@ struct TUeberweisung {
 };
 
 // The slips of the proposed payments, in the proposal's order, with the bank accounts the
-// household's records hold for the receivers. None at all when not one receiver has a valid
-// IBAN: the report then has no page of slips.
+// household's records hold for the receivers; none for a payment the proposal shows as 0,00.
+// None at all when not one receiver of a slip has a valid IBAN: the report then has no page of
+// slips.
 std::vector<TUeberweisung> UeberweisungenErstellen(const std::vector<TZahlung>& zahlungen,
                                                    const TWGAusgaben& haushalt,
                                                    const QString& zeitraumTitel,

@@ -1,10 +1,15 @@
+#include "../storage/FehlerGeraet.h"
 #include "AufzeichnungsDrucker.h"
 #include "Bericht.h"
 #include "DruckTesthilfen.h"
+#include "GiroCode.h"
+#include "PdfBericht.h"
 #include "QrCode.h"
 #include "QtDrucker.h"
 
+#include <QBuffer>
 #include <QDate>
+#include <QFile>
 #include <QLocale>
 #include <QMap>
 #include <QPrinterInfo>
@@ -16,6 +21,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -120,6 +126,29 @@ QLocale Deutsch()
     return QLocale(QLocale::German, QLocale::Germany);
 }
 
+// The facility printing into the PDF file `Pfad`, which holds each job as soon as it has ended.
+class TPdfDatei {
+public:
+    explicit TPdfDatei(QString pfad) : Pfad(std::move(pfad)), m_datei(Pfad), Drucker(m_datei)
+    {
+        Neu();
+    }
+    // Empties the file for the next job.
+    void Neu()
+    {
+        m_datei.close();
+        QVERIFY(m_datei.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+    }
+
+    const QString Pfad;
+
+private:
+    QFile m_datei;
+
+public:
+    TQtDrucker Drucker;
+};
+
 } // namespace
 
 // The printing facility on Qt's printer, printing into PDF files that are read back with the
@@ -140,11 +169,13 @@ private Q_SLOTS:
         PDF_WERKZEUGE_NOETIG();
         const QStringList erwartet = BeispielSeite(QStringLiteral("Abrechnung für November 2025"),
                                                    QStringLiteral("05. Dezember 2025"));
-        const QString pdf = Pdf(QStringLiteral("beispiel"));
-        TQtDrucker drucker(pdf);
+        TPdfDatei datei(Pdf(QStringLiteral("beispiel")));
+        TQtDrucker& drucker = datei.Drucker;
+        const QString& pdf = datei.Pfad;
         // The same facility prints the report a second time alike, after the first one ended
         // in the closing font.
         for (int druck = 1; druck <= 2; ++druck) {
+            datei.Neu();
             BerichtSchreiben(drucker, BeispielBericht(), QDate(2025, 12, 5), Deutsch());
 
             const QList<QStringList> seiten = SeitenText(pdf);
@@ -165,8 +196,9 @@ private Q_SLOTS:
                                     QStringLiteral("1,00"), QStringLiteral("2,00"),
                                     QStringLiteral("-1,00")});
         }
-        const QString pdf = Pdf(QStringLiteral("lang"));
-        TQtDrucker drucker(pdf);
+        TPdfDatei datei(Pdf(QStringLiteral("lang")));
+        TQtDrucker& drucker = datei.Drucker;
+        const QString& pdf = datei.Pfad;
         BerichtSchreiben(drucker, bericht, QDate(2025, 12, 5), Deutsch());
 
         // Every line the report writes is there once, in order, with no heading repeated.
@@ -224,8 +256,9 @@ private Q_SLOTS:
         QFETCH(QString, davor);
         QFETCH(QString, text);
 
-        const QString pdf = Pdf(QStringLiteral("breit"));
-        TQtDrucker drucker(pdf);
+        TPdfDatei datei(Pdf(QStringLiteral("breit")));
+        TQtDrucker& drucker = datei.Drucker;
+        const QString& pdf = datei.Pfad;
         drucker.KanalOeffnen();
         drucker.SchriftGroesse(20);
         drucker.Schreiben(davor);
@@ -252,8 +285,9 @@ private Q_SLOTS:
         PDF_WERKZEUGE_NOETIG();
         TBericht bericht = BeispielBericht();
         bericht.Tabelle[1][0] = QString(35, u'N') + QString(45, u'M');
-        const QString pdf = Pdf(QStringLiteral("fortsetzung"));
-        TQtDrucker drucker(pdf);
+        TPdfDatei datei(Pdf(QStringLiteral("fortsetzung")));
+        TQtDrucker& drucker = datei.Drucker;
+        const QString& pdf = datei.Pfad;
         BerichtSchreiben(drucker, bericht, QDate(2025, 12, 5), Deutsch());
 
         const QList<TSeite> seiten = Woerter(pdf);
@@ -288,11 +322,74 @@ private Q_SLOTS:
         QCOMPARE(OhneBlanks(name->Text + weiter->Text), bericht.Tabelle[1][0]);
     }
 
+    // A line too wide for the page goes on between words or columns, never inside a word, a
+    // number or an amount: the long name's table line, the proposal lines and the slips, with
+    // their code and without it, are printed word for word as written, and the lines that do
+    // not fit are continued.
+    void umbruchZwischenWoertern()
+    {
+        PDF_WERKZEUGE_NOETIG();
+        const QString name = QStringLiteral("Maximiliane-Charlotte von Hohenzollern-Sigmaringen");
+        QCOMPARE(name.size(), 50);
+        TBericht bericht = BeispielBericht();
+        bericht.Tabelle.append(
+            {name, QStringLiteral("153,49"), QStringLiteral("82,54"), QStringLiteral("70,95")});
+        bericht.Geldwechsel.append({QStringLiteral("Jörg -> Maximiliane-Charlotte von"),
+                                    QStringLiteral("Hohenzollern-Sigmaringen: 21,81")});
+        const QString zweck = QStringLiteral("Abrechnung für November 2025, Jörg");
+        const QString zeile = QStringLiteral("Jörg -> ") + name + QStringLiteral(": 21,81");
+        const QString iban = QStringLiteral("DE89 3704 0044 0532 0130 00");
+        bericht.Ueberweisungen = {
+            {zeile, QStringLiteral("21,81"), name, iban, zweck,
+             GiroCodeDaten(name, QStringLiteral("DE89370400440532013000"), 21.81, zweck)},
+            {name + QStringLiteral(" -> Friederike-Luise von Sachsen-Coburg und Gotha: 1234,56"),
+             QStringLiteral("1234,56"), QString(), QString(), zweck, QByteArray()},
+            {zeile, QStringLiteral("21,81"), name, iban, zweck, QByteArray()},
+        };
+        TPdfDatei datei(Pdf(QStringLiteral("woerter")));
+        BerichtSchreiben(datei.Drucker, bericht, QDate(2025, 12, 5), Deutsch());
+
+        TAufzeichnungsDrucker aufzeichnung;
+        BerichtSchreiben(aufzeichnung, bericht, QDate(2025, 12, 5), Deutsch());
+        QStringList geschrieben = aufzeichnung.Woerter();
+        const QList<TSeite> seiten = Woerter(datei.Pfad);
+        QCOMPARE(seiten.size(), 2);
+        QStringList gedruckt;
+        for (const TSeite& seite : seiten) {
+            for (const TWort& wort : seite.Woerter)
+                gedruckt.append(wort.Text);
+        }
+        std::sort(geschrieben.begin(), geschrieben.end());
+        std::sort(gedruckt.begin(), gedruckt.end());
+        QCOMPARE(gedruckt, geschrieben);
+        QCOMPARE(AusserhalbDerSeite(seiten), QStringList());
+
+        // The lines that are too wide go on in the next line, after a column or a word.
+        const QStringList erste = Textzeilen({SeitenText(datei.Pfad).value(0)});
+        const qsizetype reihe = erste.indexOf(QRegularExpression(QStringLiteral(" *Maximil.*")));
+        QVERIFY(reihe > 0);
+        QCOMPARE(erste.value(reihe).simplified(), name + QStringLiteral(" 153,49 82,54"));
+        QCOMPARE(erste.value(reihe + 1).simplified(), QStringLiteral("70,95"));
+        const QStringList zweite = Textzeilen({SeitenText(datei.Pfad).value(1)});
+        const auto folgt = [&](const QString& text, const QString& danach) {
+            const qsizetype i = zweite.indexOf(
+                QRegularExpression(QStringLiteral(" *") + QRegularExpression::escape(text)));
+            return i >= 0 && zweite.value(i + 1).simplified() == danach;
+        };
+        QVERIFY(folgt(name + QStringLiteral(" -> Friederike-Luise von"),
+                      QStringLiteral("Sachsen-Coburg und Gotha: 1234,56")));
+        // Beside the code, where the lines have less room.
+        QVERIFY(folgt(QStringLiteral("Jörg -> ") + name + u':', QStringLiteral("21,81")));
+        QVERIFY(folgt(QStringLiteral("Kontoinhaber     : Maximiliane-Charlotte von"),
+                      QStringLiteral("Hohenzollern-Sigmaringen")));
+    }
+
     void zeileSoHochWieIhreGroessteSchrift()
     {
         PDF_WERKZEUGE_NOETIG();
-        const QString pdf = Pdf(QStringLiteral("hoehen"));
-        TQtDrucker drucker(pdf);
+        TPdfDatei datei(Pdf(QStringLiteral("hoehen")));
+        TQtDrucker& drucker = datei.Drucker;
+        const QString& pdf = datei.Pfad;
         drucker.KanalOeffnen();
         drucker.SchriftGroesse(8);
         drucker.Schreiben(QStringLiteral("Acht"));
@@ -345,8 +442,9 @@ private Q_SLOTS:
     void schriftZurZeitDesZeichnens()
     {
         PDF_WERKZEUGE_NOETIG();
-        const QString pdf = Pdf(QStringLiteral("schrift"));
-        TQtDrucker drucker(pdf);
+        TPdfDatei datei(Pdf(QStringLiteral("schrift")));
+        TQtDrucker& drucker = datei.Drucker;
+        const QString& pdf = datei.Pfad;
         drucker.KanalOeffnen();
         // Written in Courier New, drawn at the line end in Arial.
         drucker.Schreiben(QStringLiteral("Erstes"));
@@ -373,8 +471,9 @@ private Q_SLOTS:
         if (!HatCodeWerkzeuge())
             QSKIP("pdftoppm (poppler-utils) or zbarimg (zbar-tools) is not installed");
         const QByteArray inhalt("BCD\n002\n1\nSCT\n\nJ\xc3\xbcrgen Wei\xc3\x9f");
-        const QString pdf = Pdf(QStringLiteral("code"));
-        TQtDrucker drucker(pdf);
+        TPdfDatei datei(Pdf(QStringLiteral("code")));
+        TQtDrucker& drucker = datei.Drucker;
+        const QString& pdf = datei.Pfad;
         drucker.KanalOeffnen();
         drucker.Schreiben(QStringLiteral("Davor"));
         drucker.ZeileEnde();
@@ -413,8 +512,9 @@ private Q_SLOTS:
         PDF_WERKZEUGE_NOETIG();
         if (!HatCodeWerkzeuge())
             QSKIP("pdftoppm (poppler-utils) or zbarimg (zbar-tools) is not installed");
-        const QString pdf = Pdf(QStringLiteral("codeumbruch"));
-        TQtDrucker drucker(pdf);
+        TPdfDatei datei(Pdf(QStringLiteral("codeumbruch")));
+        TQtDrucker& drucker = datei.Drucker;
+        const QString& pdf = datei.Pfad;
         drucker.KanalOeffnen();
         // A page holds about 58 lines of Courier 12: 54 leave less room than the code needs.
         for (int zeile = 0; zeile < 54; ++zeile) {
@@ -432,6 +532,37 @@ private Q_SLOTS:
         QCOMPARE(GiroCodesLesen(pdf, 2), QList<QByteArray>{"BCD\nx"});
     }
 
+    // The report as a PDF file into a device: whole, or an error when the device does not take
+    // every byte, wherever it stops.
+    void pdfInEinGeraet()
+    {
+        PDF_WERKZEUGE_NOETIG();
+        const TQtDrucker drucker;
+        QBuffer ganz;
+        QVERIFY(ganz.open(QIODevice::WriteOnly));
+        BerichtAlsPdfSchreiben(drucker, BeispielBericht(), QDate(2025, 12, 5), Deutsch(), ganz);
+        const QByteArray pdf = ganz.data();
+        QVERIFY(pdf.startsWith("%PDF-"));
+        QVERIFY(pdf.trimmed().endsWith("%%EOF"));
+        QFile datei(Pdf(QStringLiteral("geraet")));
+        QVERIFY(datei.open(QIODevice::WriteOnly) && datei.write(pdf) == pdf.size());
+        datei.close();
+        QCOMPARE(OhneEinzug(SeitenText(datei.fileName()).value(0)),
+                 BeispielSeite(QStringLiteral("Abrechnung für November 2025"),
+                               QStringLiteral("05. Dezember 2025")));
+
+        for (const qint64 grenze : {qint64(0), qint64(100), pdf.size() / 2, pdf.size() - 1}) {
+            TFehlerGeraet voll(grenze);
+            QVERIFY(voll.open(QIODevice::WriteOnly));
+            QCOMPARE(Fehlermeldung([&] {
+                         BerichtAlsPdfSchreiben(drucker, BeispielBericht(), QDate(2025, 12, 5),
+                                                Deutsch(), voll);
+                     }),
+                     QStringLiteral("Die Datei konnte nicht vollständig geschrieben werden."));
+            QCOMPARE(voll.Geschrieben().size(), grenze);
+        }
+    }
+
     void keinDrucker()
     {
         if (!QPrinterInfo::defaultPrinter().isNull())
@@ -445,19 +576,23 @@ private Q_SLOTS:
 
     void auftragBeginntNicht()
     {
-        TQtDrucker drucker(m_ordner.filePath(QStringLiteral("fehlt/bericht.pdf")));
-        QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
+        // A device that is not open for writing.
+        QBuffer zu;
+        TQtDrucker drucker(zu);
         QCOMPARE(Fehlermeldung([&] {
                      BerichtSchreiben(drucker, BeispielBericht(), QDate(2025, 12, 5), Deutsch());
                  }),
                  QStringLiteral("Der Druckauftrag konnte nicht begonnen werden."));
         QCOMPARE(Fehlermeldung([&] { drucker.Schreiben(QStringLiteral("x")); }),
                  QStringLiteral("Der Druckkanal ist nicht geöffnet."));
+        QCOMPARE(zu.data(), QByteArray());
     }
 
     void geschlossenerKanal()
     {
-        TQtDrucker drucker(Pdf(QStringLiteral("geschlossen")));
+        QBuffer puffer;
+        QVERIFY(puffer.open(QIODevice::WriteOnly));
+        TQtDrucker drucker(puffer);
         QCOMPARE(Fehlermeldung([&] { drucker.Schreiben(QStringLiteral("x")); }),
                  QStringLiteral("Der Druckkanal ist nicht geöffnet."));
         QCOMPARE(Fehlermeldung([&] { drucker.ZeileEnde(); }),

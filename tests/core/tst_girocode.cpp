@@ -109,7 +109,7 @@ private Q_SLOTS:
             QStringLiteral("Bert|BCD/002/1/SCT//Anna Berger/DE89370400440532013000/"
                            "EUR45.00///Abrechnung für November 2025, Bert");
         const QString carlaOhne =
-            QStringLiteral("Dora -> Carla: 0,00|0,00|||") + zweck + QStringLiteral("Dora|");
+            QStringLiteral("Dora -> Carla: 7,50|7,50|||") + zweck + QStringLiteral("Dora|");
         QTest::newRow("no receiver with an IBAN: no slips")
             << QStringList{"", "", "", ""} << QStringList();
         QTest::newRow("only a payer with an IBAN: no slips")
@@ -126,15 +126,17 @@ private Q_SLOTS:
                                               "DE89370400440532013000/EUR12345.68///Abrechnung "
                                               "für November 2025, Dora"),
                            carlaOhne};
-        QTest::newRow("the receiver's name stands for a missing holder, 0,00 gets no code")
+        QTest::newRow("the receiver's name stands for a missing holder")
             << QStringList{"", "", "CH9300762011623852957", ""}
             << QStringList{QStringLiteral("Bert -> Anna: 45,00|45,00|||") + zweck +
                                QStringLiteral("Bert|"),
                            QStringLiteral("Dora -> Anna: 12345,68|12345,68|||") + zweck +
                                QStringLiteral("Dora|"),
-                           QStringLiteral("Dora -> Carla: 0,00|0,00|Carla|CH93 0076 2011 6238 "
+                           QStringLiteral("Dora -> Carla: 7,50|7,50|Carla|CH93 0076 2011 6238 "
                                           "5295 7|") +
-                               zweck + QStringLiteral("Dora|")};
+                               zweck +
+                               QStringLiteral("Dora|BCD/002/1/SCT//Carla/CH9300762011623852957/"
+                                              "EUR7.50///Abrechnung für November 2025, Dora")};
     }
 
     void ueberweisungen()
@@ -153,7 +155,7 @@ private Q_SLOTS:
         const std::vector<TZahlung> zahlungen = {
             {QStringLiteral("Bert"), QStringLiteral("Anna"), 45.0},
             {QStringLiteral("Dora"), QStringLiteral("Anna"), 12345.678},
-            {QStringLiteral("Dora"), QStringLiteral("Carla"), 0.004},
+            {QStringLiteral("Dora"), QStringLiteral("Carla"), 7.5},
         };
 
         QStringList ergebnis;
@@ -161,6 +163,57 @@ private Q_SLOTS:
                  zahlungen, haushalt, QStringLiteral("Abrechnung für November 2025"), Deutsch))
             ergebnis.append(Beschreiben(u));
         QCOMPARE(ergebnis, erwartet);
+    }
+
+    void nullBetrag_data()
+    {
+        QTest::addColumn<double>("klein");
+        QTest::addColumn<QStringList>("erwartet");
+        const QString zweck = QStringLiteral("Abrechnung für November 2025, ");
+        const QString carla =
+            QStringLiteral("Bert -> Carla: 10,00|10,00|Carla|CH93 0076 2011 6238 5295 7|") + zweck +
+            QStringLiteral("Bert|BCD/002/1/SCT//Carla/CH9300762011623852957/EUR10.00///"
+                           "Abrechnung für November 2025, Bert");
+        QTest::newRow("a payment shown as 0,00 gets no slip") << 0.004 << QStringList{carla};
+        QTest::newRow("just below half a cent") << 0.00499 << QStringList{carla};
+        QTest::newRow("half a cent is shown as 0,01 and gets its slip")
+            << 0.005
+            << QStringList{QStringLiteral("Dora -> Anna: 0,01|0,01|Anna|DE89 3704 0044 0532 0130 "
+                                          "00|") +
+                               zweck +
+                               QStringLiteral("Dora|BCD/002/1/SCT//Anna/DE89370400440532013000/"
+                                              "EUR0.01///Abrechnung für November 2025, Dora"),
+                           carla};
+    }
+
+    // A payment the proposal shows as 0,00 moves no money: its line stays in the proposal, but
+    // it gets no slip.
+    void nullBetrag()
+    {
+        QFETCH(double, klein);
+        QFETCH(QStringList, erwartet);
+        TWGAusgaben haushalt;
+        for (const char* name : {"Anna", "Bert", "Carla", "Dora"})
+            haushalt.Add()->Name = QString::fromLatin1(name);
+        haushalt.FindeName(QStringLiteral("Anna"))->IBAN = Iban;
+        haushalt.FindeName(QStringLiteral("Carla"))->IBAN = QStringLiteral("CH9300762011623852957");
+        const QString titel = QStringLiteral("Abrechnung für November 2025");
+        const auto beschreibungen = [&](const std::vector<TZahlung>& zahlungen) {
+            QStringList ergebnis;
+            for (const TUeberweisung& u :
+                 UeberweisungenErstellen(zahlungen, haushalt, titel, Deutsch))
+                ergebnis.append(Beschreiben(u));
+            return ergebnis;
+        };
+        QCOMPARE(beschreibungen({{QStringLiteral("Dora"), QStringLiteral("Anna"), klein},
+                                 {QStringLiteral("Bert"), QStringLiteral("Carla"), 10.0}}),
+                 erwartet);
+        // The only receiver with an account gets nothing but 0,00: no slips at all.
+        if (erwartet.size() == 1) {
+            QCOMPARE(beschreibungen({{QStringLiteral("Dora"), QStringLiteral("Anna"), klein},
+                                     {QStringLiteral("Bert"), QStringLiteral("Dora"), 10.0}}),
+                     QStringList());
+        }
     }
 
     // The slip shows what the code gives the bank: a long name cut as the code cuts it.

@@ -2,14 +2,18 @@
 // a PDF file, beside the data of a copy of the program and in the documents folder of an
 // installed one; a report of the same period replaces the older copy, and a copy that cannot be
 // kept leaves the print as it was and says why. Ctrl+O shows that folder in the file manager.
+#include "DateiGrenze.h"
 #include "DruckTesthilfen.h"
 #include "Fensterprobe.h"
 #include "Haushalte.h"
 #include "Heimordner.h"
+#include "Schreibschutz.h"
 
 #include <QAction>
 #include <QDir>
 #include <QStandardPaths>
+
+#include <optional>
 
 namespace {
 
@@ -110,7 +114,7 @@ private Q_SLOTS:
         const QString ordner = Ablage(probe, false);
         QVERIFY(QDir().mkpath(ordner));
         probe.AlsPdfDrucken(QDir(ordner).filePath(Name));
-        QCOMPARE(probe.drucker.PdfPfade.size(), 1);
+        QCOMPARE(probe.drucker.PdfAnfragen, 1);
         QCOMPARE(probe.dialoge.Texte(QStringLiteral("Warnung")), QStringList());
         QCOMPARE(Dateien(ordner), QStringList{Name});
     }
@@ -156,6 +160,80 @@ private Q_SLOTS:
         QCOMPARE(DateiInhalt(ordner), QByteArray("kein Ordner"));
         QCOMPARE(Dateien(probe.verzeichnis.path()),
                  QStringList({"Abrechnungen", "quendal_data.cfg", "quendal_data.cfg.lock"}));
+    }
+
+    void kopieNichtZuSchreiben_data()
+    {
+        QTest::addColumn<bool>("kopieDa");
+        QTest::addColumn<bool>("plattVoll");
+        QTest::addColumn<QString>("grund");
+        const QString voll =
+            QStringLiteral("Die Datei konnte nicht vollständig geschrieben werden. Sie würde "
+                           "größer, als das System einer Datei erlaubt.");
+        const QString geschuetzt = QStringLiteral(
+            "Im Ordner \"%1\" kann keine Datei angelegt werden. Es fehlt das Recht, dort zu "
+            "schreiben.");
+        QTest::newRow("the first copy on a full disk") << false << true << voll;
+        QTest::newRow("a good copy on a full disk") << true << true << voll;
+        QTest::newRow("the first copy in a read-only folder") << false << false << geschuetzt;
+        QTest::newRow("a good copy in a read-only folder") << true << false << geschuetzt;
+    }
+
+    // A copy that cannot be written whole leaves no file, and a good copy of the same period
+    // stays as it was, byte for byte; the report is printed all the same, and the user is told.
+    void kopieNichtZuSchreiben()
+    {
+        QFETCH(bool, kopieDa);
+        QFETCH(bool, plattVoll);
+        QFETCH(QString, grund);
+        TFensterProbe probe;
+        Starten(probe, false);
+        const QString ordner = Ablage(probe, false);
+        const QString kopie = QDir(ordner).filePath(Name);
+        QByteArray vorher;
+        if (kopieDa) {
+            probe.Klicken("SpdBtnDrucken");
+            vorher = DateiInhalt(kopie);
+            QVERIFY(vorher.startsWith("%PDF-") && vorher.size() > 4096);
+        } else {
+            QVERIFY(QDir().mkpath(ordner));
+        }
+        QCOMPARE(probe.dialoge.Aufrufe.size(), 0);
+
+        probe.Control<QLineEdit>("EditFehltage")->setText(QStringLiteral("3"));
+        {
+            // Far less than the report, more than the lock file beside the data.
+            std::optional<TDateiGrenze> grenze;
+            std::optional<TSchreibschutz> schutz;
+            if (plattVoll) {
+                grenze.emplace(1024);
+                QVERIFY(grenze->Aktiv());
+            } else {
+                schutz.emplace(ordner);
+                QVERIFY(schutz->Aktiv());
+            }
+            probe.Klicken("SpdBtnDrucken");
+        }
+
+        QCOMPARE(probe.dialoge.Texte(QStringLiteral("Fehler")), QStringList());
+        QCOMPARE(probe.dialoge.Texte(QStringLiteral("Warnung")),
+                 QStringList{QStringLiteral("Der Bericht wurde gedruckt, nur seine Kopie fehlt: "
+                                            "Der Bericht konnte nicht als PDF-Datei \"%1\" "
+                                            "gespeichert werden. ")
+                                 .arg(kopie) +
+                             QString(grund).replace(QStringLiteral("%1"), ordner)});
+        QCOMPARE(probe.drucker.Auftraege.size(), kopieDa ? 2 : 1);
+        QVERIFY(probe.drucker.Texte().contains(QStringLiteral("  Gesamtfehltage   : 3")));
+        QCOMPARE(Dateien(ordner), kopieDa ? QStringList{Name} : QStringList());
+        if (kopieDa)
+            QVERIFY(DateiInhalt(kopie) == vorher);
+
+        // Once there is room again, the copy is kept as always.
+        probe.dialoge.Vergessen();
+        probe.Klicken("SpdBtnDrucken");
+        QCOMPARE(probe.dialoge.Aufrufe.size(), 0);
+        QCOMPARE(Dateien(ordner), QStringList{Name});
+        QVERIFY(DateiInhalt(kopie) != vorher);
     }
 
     void ordnerOeffnen_data()

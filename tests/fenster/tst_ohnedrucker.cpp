@@ -1,12 +1,16 @@
 // The print button on a machine without a printer: the report as a PDF file instead, written
 // through the real printing facility's file output and read back with pdftotext.
+#include "DateiGrenze.h"
 #include "DruckTesthilfen.h"
 #include "Fensterprobe.h"
 #include "Haushalte.h"
 #include "Heimordner.h"
+#include "Schreibschutz.h"
 
 #include <QDir>
 #include <QStandardPaths>
+
+#include <optional>
 
 namespace {
 
@@ -96,6 +100,56 @@ private Q_SLOTS:
         QCOMPARE(OhneEinzug(seiten[0]), WiePdfText(gedruckt));
     }
 
+    // The save dialog opens where the last report was saved in this session, under the name of
+    // the period shown; in the documents folder at first, in the next session, and when that
+    // folder has gone.
+    void dateiwahlImLetztenOrdner()
+    {
+        TFensterProbe probe;
+        Starten(probe, HaushaltMonat);
+        const auto vorschlag = [&probe] {
+            return probe.dialoge.Aufrufe.value(probe.dialoge.Aufrufe.size() - 1).Text;
+        };
+        QTemporaryDir ablage;
+        const QString ordner = ablage.filePath(QStringLiteral("Berichte 2026"));
+        QVERIFY(QDir().mkpath(ordner));
+        probe.AlsPdfDrucken(QDir(ordner).filePath(QStringLiteral("november.pdf")));
+        QCOMPARE(vorschlag(),
+                 QDir(Dokumente()).filePath(QStringLiteral("Abrechnung November 2026.pdf")));
+        QCOMPARE(Dateien(ordner), QStringList{"november.pdf"});
+
+        probe.AlsPdfDrucken(QString());
+        QCOMPARE(vorschlag(),
+                 QDir(ordner).filePath(QStringLiteral("Abrechnung November 2026.pdf")));
+        // Cancel keeps the folder, and another period keeps it too.
+        probe.Seite(0);
+        auto* art = probe.Control<QComboBox>("CBoxArt");
+        art->setFocus();
+        QTest::keyClick(art, Qt::Key_Down);
+        probe.Seite(1);
+        probe.AlsPdfDrucken(QString());
+        QCOMPARE(QFileInfo(vorschlag()).absolutePath(), ordner);
+        QCOMPARE(QFileInfo(vorschlag()).fileName(),
+                 QStringLiteral("Abrechnung 10.11.2026 bis 11.11.2026.pdf"));
+
+        // A file that could not be written was still chosen there.
+        const QString anderer = ablage.filePath(QStringLiteral("fehlt"));
+        probe.AlsPdfDrucken(QDir(anderer).filePath(QStringLiteral("bericht.pdf")));
+        QCOMPARE(probe.dialoge.Texte(QStringLiteral("Fehler")).size(), 1);
+        QVERIFY(QDir().mkpath(anderer));
+        probe.AlsPdfDrucken(QString());
+        QCOMPARE(QFileInfo(vorschlag()).absolutePath(), anderer);
+        QVERIFY(QDir(anderer).removeRecursively());
+        probe.AlsPdfDrucken(QString());
+        QCOMPARE(QFileInfo(vorschlag()).absolutePath(), Dokumente());
+
+        TFensterProbe naechste;
+        Starten(naechste, HaushaltMonat);
+        naechste.AlsPdfDrucken(QString());
+        QCOMPARE(naechste.dialoge.Aufrufe.value(1).Text,
+                 QDir(Dokumente()).filePath(QStringLiteral("Abrechnung November 2026.pdf")));
+    }
+
     void neinOderAbbrechen_data()
     {
         QTest::addColumn<QList<bool>>("antworten");
@@ -119,7 +173,7 @@ private Q_SLOTS:
         for (const TSkriptDialoge::TAufruf& aufruf : probe.dialoge.Aufrufe)
             arten.append(aufruf.Art);
         QCOMPARE(arten, dialoge);
-        QVERIFY(probe.drucker.PdfPfade.isEmpty());
+        QCOMPARE(probe.drucker.PdfAnfragen, 0);
         QVERIFY(probe.drucker.Auftraege.isEmpty());
         QCOMPARE(Dateien(Dokumente()), vorher);
     }
@@ -129,20 +183,37 @@ private Q_SLOTS:
         QTest::addColumn<QString>("ziel");
         QTest::addColumn<QByteArray>("alteDatei");
         QTest::addColumn<int>("zeileScheitert");
+        QTest::addColumn<QString>("hindernis"); // "voll": a full disk; "gesperrt": read-only
         QTest::addColumn<QString>("grund");
 
         QTest::newRow("folder that does not exist")
-            << QStringLiteral("fehlt/bericht.pdf") << QByteArray() << 0
+            << QStringLiteral("fehlt/bericht.pdf") << QByteArray() << 0 << QString()
             << QStringLiteral("Den Ordner \"%1/fehlt\" gibt es nicht.");
         QTest::newRow("folder that is a file")
-            << QStringLiteral("datei/bericht.pdf") << QByteArray() << 0
+            << QStringLiteral("datei/bericht.pdf") << QByteArray() << 0 << QString()
             << QStringLiteral("\"%1/datei\" ist kein Ordner.");
+        QTest::newRow("a folder in the file's place")
+            << QStringLiteral("ordner.pdf") << QByteArray() << 0 << QString()
+            << QStringLiteral("\"%1/ordner.pdf\" ist ein Ordner.");
         QTest::newRow("printing fails halfway")
-            << QStringLiteral("bericht.pdf") << QByteArray() << 6
+            << QStringLiteral("bericht.pdf") << QByteArray() << 6 << QString()
             << TAufzeichnungsDrucker::FehlerText(QStringLiteral("ZeileEnde"), 6);
         QTest::newRow("printing fails halfway over an older report")
-            << QStringLiteral("bericht.pdf") << QByteArray("%PDF alter Bericht") << 6
+            << QStringLiteral("bericht.pdf") << QByteArray("%PDF alter Bericht") << 6 << QString()
             << TAufzeichnungsDrucker::FehlerText(QStringLiteral("ZeileEnde"), 6);
+        const QString voll =
+            QStringLiteral("Die Datei konnte nicht vollständig geschrieben werden. Sie würde "
+                           "größer, als das System einer Datei erlaubt.");
+        QTest::newRow("a full disk")
+            << QStringLiteral("bericht.pdf") << QByteArray() << 0 << QStringLiteral("voll") << voll;
+        QTest::newRow("a full disk over an older report")
+            << QStringLiteral("bericht.pdf") << QByteArray("%PDF alter Bericht") << 0
+            << QStringLiteral("voll") << voll;
+        QTest::newRow("a read-only folder over an older report")
+            << QStringLiteral("bericht.pdf") << QByteArray("%PDF alter Bericht") << 0
+            << QStringLiteral("gesperrt")
+            << QStringLiteral("Im Ordner \"%1\" kann keine Datei angelegt werden. Es fehlt das "
+                              "Recht, dort zu schreiben.");
     }
 
     void schreibenScheitert()
@@ -150,10 +221,12 @@ private Q_SLOTS:
         QFETCH(QString, ziel);
         QFETCH(QByteArray, alteDatei);
         QFETCH(int, zeileScheitert);
+        QFETCH(QString, hindernis);
         QFETCH(QString, grund);
 
         QTemporaryDir ablage;
         QVERIFY(DateiSchreiben(ablage.filePath(QStringLiteral("datei")), "kein Ordner"));
+        QVERIFY(QDir(ablage.path()).mkdir(QStringLiteral("ordner.pdf")));
         const QString pfad = ablage.filePath(ziel);
         if (!alteDatei.isEmpty())
             QVERIFY(DateiSchreiben(pfad, alteDatei));
@@ -162,13 +235,24 @@ private Q_SLOTS:
         TFensterProbe probe;
         Starten(probe, HaushaltMonat);
         if (zeileScheitert > 0) {
-            probe.drucker.PdfFabrik = [zeileScheitert](const QString&) {
+            probe.drucker.PdfFabrik = [zeileScheitert](QIODevice&) {
                 auto drucker = std::make_unique<TAufzeichnungsDrucker>();
                 drucker->FehlschlagenBei(QStringLiteral("ZeileEnde"), zeileScheitert);
                 return drucker;
             };
         }
-        probe.AlsPdfDrucken(pfad);
+        {
+            std::optional<TDateiGrenze> grenze;
+            std::optional<TSchreibschutz> schutz;
+            if (hindernis == u"voll") {
+                grenze.emplace(1024);
+                QVERIFY(grenze->Aktiv());
+            } else if (hindernis == u"gesperrt") {
+                schutz.emplace(ablage.path());
+                QVERIFY(schutz->Aktiv());
+            }
+            probe.AlsPdfDrucken(pfad);
+        }
 
         QCOMPARE(probe.dialoge.Texte(QStringLiteral("Fehler")),
                  QStringList{

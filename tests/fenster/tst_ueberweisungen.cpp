@@ -6,7 +6,10 @@
 #include "Haushalte.h"
 #include "WGAusgaben.h"
 
+#include <QRegularExpression>
 #include <QStandardPaths>
+
+#include <algorithm>
 
 namespace {
 
@@ -31,6 +34,31 @@ QString Block(const QString& zeile, const QString& betrag, const QString& zahler
                           "DE89 3704 0044 0532 0130 00 / Betrag           : ") +
            betrag + QStringLiteral(" EUR / Verwendungszweck : Abrechnung für November 2026, ") +
            zahler;
+}
+
+// Three in November 2026, the one with the longest name the roster allows to show in full
+// receiving both payments, to her account.
+const QString LangerName = QStringLiteral("Maximiliane-Charlotte von Hohenzollern-Sigmaringen");
+const QString HaushaltLangerName =
+    QStringLiteral("[WG]\n0=Anna\n1=Jörg\n2=%1\n"
+                   "[BASISWERTE]\nDatum=10.11.2026\nGanzerMonat=Ja\nDatumBis=\n"
+                   "[Anna]\nFehltage=0\nAusgaben=59,03#*\nBeschreibungen=#*\nDabei=1\n"
+                   "[Jörg]\nFehltage=4\nAusgaben=\nBeschreibungen=\nDabei=1\n"
+                   "[%1]\nFehltage=0\nAusgaben=153,49#*\nBeschreibungen=#*\nDabei=1\n"
+                   "IBAN=DE89370400440532013000\n")
+        .arg(LangerName);
+
+// Three in November 2026 who each should have paid 20,00: Anna paid 30,00 and Carla 20,004, so
+// that Bert pays Anna 10,00 and Carla the 0,004 left, shown as 0,00. `konten` are the lines of
+// the bank accounts, Anna's and Carla's.
+QString HaushaltMitNullBetrag(const QString& annasKonto, const QString& carlasKonto)
+{
+    return QStringLiteral("[WG]\n0=Anna\n1=Bert\n2=Carla\n"
+                          "[BASISWERTE]\nDatum=10.11.2026\nGanzerMonat=Ja\nDatumBis=\n"
+                          "[Anna]\nFehltage=0\nAusgaben=30#*\nBeschreibungen=#*\nDabei=1\n%1"
+                          "[Bert]\nFehltage=0\nAusgaben=9,996#*\nBeschreibungen=#*\nDabei=1\n"
+                          "[Carla]\nFehltage=0\nAusgaben=20,004#*\nBeschreibungen=#*\nDabei=1\n%2")
+        .arg(annasKonto, carlasKonto);
 }
 
 bool WerkzeugeDa()
@@ -136,6 +164,88 @@ private Q_SLOTS:
         QCOMPARE(probe.drucker.Beschreibung(), vorher.drucker.Beschreibung());
         QVERIFY(!probe.drucker.Aufrufe.contains(QStringLiteral("NeueSeite")));
         QVERIFY(!probe.drucker.Aufrufe.contains(QStringLiteral("CodeBlock")));
+    }
+
+    // The long name's lines are wider than the page: printed into a PDF file, they go on between
+    // words and columns, and every word, number and amount of the report and of the slips is
+    // there whole.
+    void langerNameUnzerteilt()
+    {
+        if (!WerkzeugeDa())
+            QSKIP("pdftotext, pdftoppm (poppler-utils) or zbarimg (zbar-tools) is missing");
+        TFensterProbe probe;
+        Starten(probe, HaushaltLangerName);
+        QCOMPARE(probe.Ergebnistabelle().value(3).value(0), LangerName);
+        probe.Klicken("SpdBtnDrucken");
+        const QStringList gedruckt = probe.drucker.Texte();
+        QStringList geschrieben = probe.drucker.Woerter();
+        QVERIFY(gedruckt.contains(TabellenZeile(probe.Ergebnistabelle().value(3))));
+
+        QTemporaryDir ablage;
+        const QString ziel = ablage.filePath(QStringLiteral("bericht.pdf"));
+        probe.AlsPdfDrucken(ziel);
+        QCOMPARE(probe.dialoge.Texte(QStringLiteral("Fehler")), QStringList());
+        QCOMPARE(probe.dialoge.Texte(QStringLiteral("Warnung")), QStringList());
+        const QList<QStringList> seiten = SeitenText(ziel);
+        QCOMPARE(seiten.size(), 2);
+        QStringList gelesen;
+        for (const QStringList& seite : seiten) {
+            for (const QString& zeile : seite)
+                gelesen += zeile.split(u' ', Qt::SkipEmptyParts);
+        }
+        std::sort(geschrieben.begin(), geschrieben.end());
+        std::sort(gelesen.begin(), gelesen.end());
+        QCOMPARE(gelesen, geschrieben);
+        // Her table line did not fit: its last amount went on in the next line.
+        const QStringList tabelle = OhneEinzug(seiten[0]);
+        const qsizetype reihe = tabelle.indexOf(
+            QRegularExpression(QRegularExpression::escape(LangerName) + QStringLiteral(" .*")));
+        QVERIFY(reihe > 0);
+        QCOMPARE(tabelle.value(reihe + 1), probe.Ergebnistabelle().value(3).value(3));
+        QCOMPARE(GiroCodesLesen(ziel, 2).size(), 2);
+    }
+
+    void nullBetragOhneSchein_data()
+    {
+        QTest::addColumn<bool>("annaHatKonto");
+        QTest::newRow("the other receiver has an account") << true;
+        QTest::newRow("only the receiver of 0,00 has one") << false;
+    }
+
+    // A payment shown as 0,00 stays in the proposal and in the report, but gets no slip; when
+    // it is the only one to an account, there is no page of slips.
+    void nullBetragOhneSchein()
+    {
+        QFETCH(bool, annaHatKonto);
+        TFensterProbe probe;
+        Starten(probe,
+                HaushaltMitNullBetrag(annaHatKonto ? QStringLiteral("IBAN=DE89370400440532013000\n")
+                                                   : QString(),
+                                      QStringLiteral("IBAN=CH9300762011623852957\n")));
+        const QStringList vorschlag = {"Bert -> Anna: 10,00", "Bert -> Carla: 0,00"};
+        QCOMPARE(probe.Geldwechsel(), vorschlag);
+        probe.Klicken("SpdBtnDrucken");
+        const QStringList gedruckt = probe.drucker.Texte();
+        const qsizetype vorschlagAb =
+            gedruckt.indexOf(QStringLiteral("  So könnte man das Geld austauschen:")) + 2;
+        QCOMPARE(gedruckt.mid(vorschlagAb, 2),
+                 QStringList({"  Bert -> Anna: 10,00", "  Bert -> Carla: 0,00"}));
+
+        const qsizetype umbruch = gedruckt.indexOf(QStringLiteral("\f"));
+        if (!annaHatKonto) {
+            QCOMPARE(umbruch, -1);
+            QVERIFY(!probe.drucker.Aufrufe.contains(QStringLiteral("NeueSeite")));
+            return;
+        }
+        QVERIFY(umbruch > vorschlagAb);
+        QStringList scheine;
+        for (const QString& zeile : gedruckt.mid(umbruch + 1)) {
+            if (zeile.contains(QStringLiteral(" -> ")))
+                scheine.append(zeile);
+        }
+        QCOMPARE(scheine.size(), 1);
+        QVERIFY2(scheine[0].startsWith(QStringLiteral("  [Code] Bert -> Anna: 10,00 / ")),
+                 qPrintable(scheine[0]));
     }
 
     void kontenBleiben()

@@ -67,6 +67,20 @@ QStringList TAufzeichnungsDrucker::Beschreibung() const
     return zeilen;
 }
 
+QStringList TAufzeichnungsDrucker::Woerter() const
+{
+    QStringList woerter;
+    for (const TZeile& zeile : Auftraege.value(Auftraege.size() - 1)) {
+        QStringList texte;
+        for (const TStueck& stueck : zeile.Stuecke)
+            texte.append(stueck.Text);
+        texte += zeile.CodeZeilen;
+        for (const QString& text : std::as_const(texte))
+            woerter += text.split(u' ', Qt::SkipEmptyParts);
+    }
+    return woerter;
+}
+
 void TAufzeichnungsDrucker::SchriftName(const QString& name)
 {
     Aufruf(QStringLiteral("SchriftName"));
@@ -195,10 +209,10 @@ void TAufzeichnungsDrucker::Zeichnen()
     m_offen.clear();
 }
 
-std::unique_ptr<TDrucker> TAufzeichnungsDrucker::PdfDrucker(const QString& pfad) const
+std::unique_ptr<TDrucker> TAufzeichnungsDrucker::PdfDrucker(QIODevice& ziel) const
 {
-    PdfPfade.append(pfad);
+    ++PdfAnfragen;
     if (PdfFabrik)
-        return PdfFabrik(pfad);
-    return std::make_unique<TQtDrucker>(pfad);
+        return PdfFabrik(ziel);
+    return std::make_unique<TQtDrucker>(ziel);
 }

@@ -58,9 +58,9 @@ public:
     bool DruckerDa = true;
     // Makes the facility PdfDrucker() gives; unset, it is the real one on a Qt printer, so that
     // tests read the PDF file that the program would write.
-    std::function<std::unique_ptr<TDrucker>(const QString& pfad)> PdfFabrik;
-    // The paths PdfDrucker() was asked for.
-    mutable QStringList PdfPfade;
+    std::function<std::unique_ptr<TDrucker>(QIODevice& ziel)> PdfFabrik;
+    // How often PdfDrucker() was asked for a facility.
+    mutable int PdfAnfragen = 0;
     // The names of the operations called, in order ("SchriftName", "Hochformat", ...), the
     // failing ones included.
     QStringList Aufrufe;
@@ -78,6 +78,9 @@ public:
     // The lines of the last job as their text, or with their fonts.
     QStringList Texte() const;
     QStringList Beschreibung() const;
+    // The words of the last job, in order: its text and the lines beside its codes, split at
+    // blanks.
+    QStringList Woerter() const;
 
     void SchriftName(const QString& name) override;
     void SchriftGroesse(int punkte) override;
@@ -93,7 +96,7 @@ public:
     void NeueSeite() override;
     void CodeBlock(const TCodeBild& code, double kanteMm, const QStringList& zeilen) override;
     bool Eingerichtet() const override { return DruckerDa; }
-    std::unique_ptr<TDrucker> PdfDrucker(const QString& pfad) const override;
+    std::unique_ptr<TDrucker> PdfDrucker(QIODevice& ziel) const override;
 
 private:
     struct TFehlschlag {

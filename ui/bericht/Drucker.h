@@ -6,6 +6,8 @@
 
 #include <memory>
 
+class QIODevice;
+
 // A two-dimensional code as square modules, row by row: Seite times Seite, a set bit for a dark
 // module. Its quiet zone, the light margin a scanner needs, is not part of it.
 struct TCodeBild {
@@ -60,7 +62,9 @@ public:
     // Whether there is a printer to print on. Without one the window offers a PDF file instead;
     // a facility that cannot tell answers yes and lets Hochformat fail.
     virtual bool Eingerichtet() const { return true; }
-    // A facility of the same kind that prints into the PDF file at `pfad` instead of on the
-    // printer: same fonts, same layout. None when this facility cannot print into a file.
-    virtual std::unique_ptr<TDrucker> PdfDrucker(const QString& /*pfad*/) const { return nullptr; }
+    // A facility of the same kind that prints a PDF file into `ziel`, a device open for writing,
+    // instead of on the printer: same fonts, same layout. Each job writes one whole file from
+    // the device's position on; what the device does not take is the caller's to find out. None
+    // when this facility cannot print into a file.
+    virtual std::unique_ptr<TDrucker> PdfDrucker(QIODevice& /*ziel*/) const { return nullptr; }
 };

@@ -7,12 +7,12 @@
 
 #include <QDate>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
+#include <QIODevice>
 #include <QLocale>
-#include <QTemporaryFile>
+#include <QSaveFile>
 
-#include <cstdio>
+#include <cerrno>
 #include <memory>
 
 namespace {
@@ -29,7 +29,82 @@ TFehler PdfFehler(const QString& ziel, const QString& grund)
             .arg(Anzeige(ziel), grund));
 }
 
+// What the system's error number tells the user about a file that could not be made or written,
+// after a blank; nothing where it tells nothing he can act on.
+QString Ursache(int fehlerNummer)
+{
+    switch (fehlerNummer) {
+    case ENOSPC:
+    case EDQUOT:
+        return QStringLiteral(" Auf dem Datenträger ist kein Platz mehr frei.");
+    case EFBIG:
+        return QStringLiteral(" Sie würde größer, als das System einer Datei erlaubt.");
+    case EROFS:
+        return QStringLiteral(" Der Datenträger ist schreibgeschützt.");
+    case EACCES:
+    case EPERM:
+        return QStringLiteral(" Es fehlt das Recht, dort zu schreiben.");
+    case EIO:
+        return QStringLiteral(" Der Datenträger meldet einen Fehler beim Schreiben.");
+    default:
+        return {};
+    }
+}
+
+// Takes what the PDF writer writes and passes it on to the target, whole: the writer looks at no
+// write's result, so a full disk would leave it writing on into nothing. The first write that
+// fails is noted with the system's error number of that moment, and nothing is written after it.
+class TSchreibWaechter : public QIODevice {
+public:
+    explicit TSchreibWaechter(QIODevice& ziel) : m_ziel(ziel)
+    {
+        open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    }
+
+    bool Fehlgeschlagen() const { return m_fehlgeschlagen; }
+    int FehlerNummer() const { return m_fehlerNummer; }
+
+protected:
+    qint64 readData(char* /*daten*/, qint64 /*hoechstens*/) override { return -1; }
+    qint64 writeData(const char* daten, qint64 laenge) override
+    {
+        if (m_fehlgeschlagen)
+            return -1;
+        for (qint64 geschrieben = 0; geschrieben < laenge;) {
+            errno = 0;
+            const qint64 jetzt = m_ziel.write(daten + geschrieben, laenge - geschrieben);
+            if (jetzt <= 0) {
+                m_fehlerNummer = errno;
+                m_fehlgeschlagen = true;
+                return -1;
+            }
+            geschrieben += jetzt;
+        }
+        return laenge;
+    }
+
+private:
+    QIODevice& m_ziel;
+    bool m_fehlgeschlagen = false;
+    int m_fehlerNummer = 0;
+};
+
 } // namespace
+
+void BerichtAlsPdfSchreiben(const TDrucker& drucker, const TBericht& bericht, const QDate& heute,
+                            const QLocale& locale, QIODevice& ziel)
+{
+    TSchreibWaechter waechter(ziel);
+    std::unique_ptr<TDrucker> pdf = drucker.PdfDrucker(waechter);
+    if (!pdf)
+        throw TFehler(QStringLiteral("Dieser Drucker kann nicht in eine Datei drucken."));
+    BerichtSchreiben(*pdf, bericht, heute, locale);
+    pdf.reset();
+    if (waechter.Fehlgeschlagen()) {
+        throw TFehler(QStringLiteral("Die Datei konnte nicht vollständig geschrieben werden.") +
+                      Ursache(waechter.FehlerNummer()));
+    }
+}
 
 void BerichtAlsPdfSchreiben(const TDrucker& drucker, const TBericht& bericht, const QDate& heute,
                             const QLocale& locale, const QString& ziel)
@@ -41,39 +116,30 @@ void BerichtAlsPdfSchreiben(const TDrucker& drucker, const TBericht& bericht, co
         throw fehler(QStringLiteral("Den Ordner \"%1\" gibt es nicht.").arg(Anzeige(ordner)));
     if (!ordnerInfo.isDir())
         throw fehler(QStringLiteral("\"%1\" ist kein Ordner.").arg(Anzeige(ordner)));
+    if (QFileInfo(ziel).isDir())
+        throw fehler(QStringLiteral("\"%1\" ist ein Ordner.").arg(Anzeige(ziel)));
 
-    // Hidden and unique, so that neither the user nor a second report sees it half-written.
-    QTemporaryFile zwischen(QDir(ordner).filePath(QStringLiteral(".quendal-XXXXXX.pdf")));
-    if (!zwischen.open()) {
+    // Written as the data file is: into a file of its own that takes the target's place only
+    // once the report is in it whole and on the disk; until then the target stays as it was, and
+    // a report that does not get through leaves nothing behind. Unbuffered, so that every write
+    // reaches the file at once and one that fails is noticed with its reason.
+    QSaveFile datei(ziel);
+    if (!datei.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        const int fehlerNummer = errno;
         throw fehler(QStringLiteral("Im Ordner \"%1\" kann keine Datei angelegt werden.")
-                         .arg(Anzeige(ordner)));
+                         .arg(Anzeige(ordner)) +
+                     Ursache(fehlerNummer));
     }
-    // The printer opens the file by its name; the temporary file keeps it reserved until then
-    // and removes it when the report does not get through.
-    const QString zwischenPfad = zwischen.fileName();
-    zwischen.close();
-    // The report is a document like any other: readable by all, not only by its owner as a
-    // temporary file is.
-    zwischen.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                            QFileDevice::ReadGroup | QFileDevice::ReadOther);
-
-    std::unique_ptr<TDrucker> pdf = drucker.PdfDrucker(zwischenPfad);
-    if (!pdf)
-        throw fehler(QStringLiteral("Dieser Drucker kann nicht in eine Datei drucken."));
     try {
-        BerichtSchreiben(*pdf, bericht, heute, locale);
+        BerichtAlsPdfSchreiben(drucker, bericht, heute, locale, datei);
     } catch (const TFehler& druckFehler) {
         throw fehler(druckFehler.Meldung());
     }
-    pdf.reset();
-
-    // rename() replaces a file that is there in one step: the target is always either the old
-    // file or the whole report.
-    if (std::rename(QFile::encodeName(zwischenPfad).constData(),
-                    QFile::encodeName(ziel).constData()) != 0) {
-        throw fehler(QStringLiteral("Die Datei kann dort nicht gespeichert werden."));
+    if (!datei.commit()) {
+        const int fehlerNummer = errno;
+        throw fehler(QStringLiteral("Die Datei kann dort nicht gespeichert werden.") +
+                     Ursache(fehlerNummer));
     }
-    zwischen.setAutoRemove(false);
 }
 
 void BerichtAblegen(const TDrucker& drucker, const TBericht& bericht, const QDate& heute,

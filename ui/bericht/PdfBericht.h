@@ -3,17 +3,23 @@
 #include <QString>
 
 class QDate;
+class QIODevice;
 class QLocale;
 class TDrucker;
 struct TBericht;
 struct TZeitraum;
 
-// Writes the report into the PDF file `ziel` through the printing facility's own output into a
-// file (TDrucker::PdfDrucker): the file shows the report exactly as the printer would, in the
-// same fonts and lines. The report goes into a temporary file beside the target, which takes the
-// target's place only once it is complete. A failure raises TFehler with a German message that
-// names the file and the reason; it leaves no new or half-written file, and a file that was
-// there before stays as it was.
+// Writes the report as a PDF file into `ziel`, a device open for writing, through the printing
+// facility's own output into a file (TDrucker::PdfDrucker): the file shows the report exactly as
+// the printer would, in the same fonts and lines. A failure, of the printing or of a write the
+// device does not take whole, raises TFehler with a German message that gives the reason.
+void BerichtAlsPdfSchreiben(const TDrucker& drucker, const TBericht& bericht, const QDate& heute,
+                            const QLocale& locale, QIODevice& ziel);
+
+// Writes the report into the PDF file `ziel`. The report goes into a file of its own beside the
+// target, which takes the target's place only once the report is in it whole. A failure raises
+// TFehler with a German message that names the file and the reason; it leaves no new or
+// half-written file, and a file that was there before stays as it was.
 void BerichtAlsPdfSchreiben(const TDrucker& drucker, const TBericht& bericht, const QDate& heute,
                             const QLocale& locale, const QString& ziel);
 

@@ -4,9 +4,11 @@
 
 #include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QIODevice>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPdfWriter>
 #include <QPointF>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -47,11 +49,54 @@ qsizetype PassendeLaenge(const QFontMetricsF& mass, const QString& text,
     return passend == 0 ? 0 : grenzen[passend - 1];
 }
 
+// A word wider than a whole line: as many of its characters as fit, and at least the first one.
+qsizetype ZeichenBisUmbruch(const QFontMetricsF& mass, const QString& text, qreal breite)
+{
+    const QList<qsizetype> grenzen = Zeichengrenzen(text);
+    return std::max(PassendeLaenge(mass, text, grenzen, breite), grenzen.value(0, text.size()));
+}
+
+qsizetype BlanksAmAnfang(const QString& text)
+{
+    qsizetype blanks = 0;
+    while (blanks < text.size() && text[blanks] == QLatin1Char(' '))
+        ++blanks;
+    return blanks;
+}
+
+QString OhneEndBlanks(QString text)
+{
+    while (text.endsWith(QLatin1Char(' ')))
+        text.chop(1);
+    return text;
+}
+
+// How much of the text goes onto a line with the width `breite` left: all of it when it fits
+// (blanks at its end may run over), else up to a blank before a word that does not fit, so that
+// a line is broken between words or columns only, never inside a word, a number or an amount.
+// The blanks before the break stay at the end of the line, unseen. 0 when not even the first
+// word fits: the blanks the text begins with are no place to break, as nothing but blanks would
+// stand before it.
+qsizetype WortBisUmbruch(const QFontMetricsF& mass, const QString& text, qreal breite)
+{
+    if (mass.horizontalAdvance(OhneEndBlanks(text)) <= breite)
+        return text.size();
+    qsizetype passend = 0;
+    for (qsizetype i = BlanksAmAnfang(text) + 1; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char(' ') || text[i - 1] != QLatin1Char(' '))
+            continue;
+        if (mass.horizontalAdvance(OhneEndBlanks(text.left(i))) > breite)
+            break;
+        passend = i;
+    }
+    return passend;
+}
+
 } // namespace
 
 TQtDrucker::TQtDrucker() = default;
 
-TQtDrucker::TQtDrucker(QString pdfDatei) : m_inDatei(true), m_pdfDatei(std::move(pdfDatei)) {}
+TQtDrucker::TQtDrucker(QIODevice& pdfZiel) : m_pdfZiel(&pdfZiel) {}
 
 TQtDrucker::~TQtDrucker() = default;
 
@@ -73,7 +118,7 @@ void TQtDrucker::SchriftFett(bool fett)
 void TQtDrucker::Hochformat()
 {
     // While a job runs its printer stays; the orientation is applied when the next job opens.
-    if (!m_maler)
+    if (!m_maler && !m_pdfZiel)
         DruckerBereitstellen();
     m_hochformat = true;
 }
@@ -89,10 +134,10 @@ void TQtDrucker::KanalOeffnen()
         throw TFehler(QStringLiteral("Der Druckkanal ist bereits geöffnet."));
     DruckerBereitstellen();
     if (m_hochformat)
-        m_drucker->setPageOrientation(QPageLayout::Portrait);
+        m_geraet->setPageOrientation(QPageLayout::Portrait);
 
     auto maler = std::make_unique<QPainter>();
-    if (!maler->begin(m_drucker.get()))
+    if (!maler->begin(m_geraet))
         throw TFehler(QStringLiteral("Der Druckauftrag konnte nicht begonnen werden."));
     m_maler = std::move(maler);
     m_offen.clear();
@@ -156,22 +201,30 @@ void TQtDrucker::KanalSchliessen()
 
 bool TQtDrucker::Eingerichtet() const
 {
-    return m_inDatei || !QPrinterInfo::defaultPrinter().isNull();
+    return m_pdfZiel || !QPrinterInfo::defaultPrinter().isNull();
 }
 
-std::unique_ptr<TDrucker> TQtDrucker::PdfDrucker(const QString& pfad) const
+std::unique_ptr<TDrucker> TQtDrucker::PdfDrucker(QIODevice& ziel) const
 {
-    return std::make_unique<TQtDrucker>(pfad);
+    return std::make_unique<TQtDrucker>(ziel);
 }
 
 void TQtDrucker::DruckerBereitstellen()
 {
-    if (m_inDatei) {
-        if (!m_drucker) {
-            m_drucker = std::make_unique<QPrinter>(QPrinter::HighResolution);
-            m_drucker->setOutputFormat(QPrinter::PdfFormat);
-            m_drucker->setOutputFileName(m_pdfDatei);
-        }
+    if (m_pdfZiel) {
+        if (!m_pdfZiel->isWritable())
+            throw TFehler(QStringLiteral("Der Druckauftrag konnte nicht begonnen werden."));
+        // A Qt printer that prints into a file would open the file itself and pass over every
+        // write that fails. The writer gets its page and resolution, so that the file is the
+        // same, and writes into the device, where the caller sees what is lost.
+        QPrinter vorlage(QPrinter::HighResolution);
+        vorlage.setOutputFormat(QPrinter::PdfFormat);
+        // One writer per job: a writer's file ends with its job.
+        m_pdf = std::make_unique<QPdfWriter>(m_pdfZiel);
+        m_pdf->setPageLayout(vorlage.pageLayout());
+        m_pdf->setResolution(vorlage.resolution());
+        m_geraet = m_pdf.get();
+        m_aufloesung = m_pdf->resolution();
         return;
     }
     // The default printer is looked up for every report: it may have been set up or changed
@@ -181,6 +234,8 @@ void TQtDrucker::DruckerBereitstellen()
         throw TFehler(QStringLiteral("Es ist kein Drucker eingerichtet."));
     if (!m_drucker || m_drucker->printerName() != standard.printerName())
         m_drucker = std::make_unique<QPrinter>(standard, QPrinter::HighResolution);
+    m_geraet = m_drucker.get();
+    m_aufloesung = m_drucker->resolution();
 }
 
 void TQtDrucker::KanalPruefen() const
@@ -191,6 +246,9 @@ void TQtDrucker::KanalPruefen() const
 
 void TQtDrucker::ZustandPruefen() const
 {
+    // A PDF writer has no state to ask; its device's errors are its caller's.
+    if (m_pdfZiel)
+        return;
     const QPrinter::PrinterState zustand = m_drucker->printerState();
     if (zustand == QPrinter::Error || zustand == QPrinter::Aborted)
         throw TFehler(QStringLiteral("Beim Drucken ist ein Fehler aufgetreten."));
@@ -207,33 +265,34 @@ QFont TQtDrucker::AktuelleSchrift() const
 void TQtDrucker::Zeichnen()
 {
     const QFont schrift = AktuelleSchrift();
-    const QFontMetricsF mass(schrift, m_drucker.get());
-    const qreal breite = m_drucker->width();
+    const QFontMetricsF mass(schrift, m_geraet);
+    const qreal breite = m_geraet->width();
 
     QString rest = std::exchange(m_offen, QString());
     while (!rest.isEmpty()) {
-        const QList<qsizetype> grenzen = Zeichengrenzen(rest);
-        qsizetype laenge = PassendeLaenge(mass, rest, grenzen, breite - m_x);
+        qsizetype laenge = WortBisUmbruch(mass, rest, breite - m_x);
         if (laenge == 0) {
-            if (!m_zeile.isEmpty()) {
+            // The first word would begin further left on the next line, at the margin; the
+            // blanks before it end this line.
+            if (!m_zeile.isEmpty() && !m_nurBlanks) {
                 ZeileFortsetzen(breite);
+                rest.remove(0, BlanksAmAnfang(rest));
                 continue;
             }
-            // A character wider than the whole page stands alone on its line.
-            laenge = grenzen.value(0, rest.size());
+            laenge = ZeichenBisUmbruch(mass, rest, breite - m_x);
         }
-        const QString stueck = rest.left(laenge);
+        QString stueck = rest.left(laenge);
         if (m_nurBlanks) {
             // The blanks a line begins with are its margin: its continuations start there too.
-            qsizetype blanks = 0;
-            while (blanks < stueck.size() && stueck[blanks] == QLatin1Char(' '))
-                ++blanks;
+            const qsizetype blanks = BlanksAmAnfang(stueck);
             m_einzug = m_x + mass.horizontalAdvance(stueck.left(blanks));
             m_nurBlanks = blanks == stueck.size();
         }
+        rest.remove(0, laenge);
+        if (!rest.isEmpty())
+            stueck = OhneEndBlanks(stueck);
         m_zeile.append({stueck, schrift, m_x});
         m_x += mass.horizontalAdvance(stueck);
-        rest.remove(0, laenge);
         if (!rest.isEmpty())
             ZeileFortsetzen(breite);
     }
@@ -252,7 +311,7 @@ void TQtDrucker::ZeileAbschliessen()
     qreal ueber = 0; // from the top of the line to the common baseline
     qreal unter = 0; // from the baseline to the top of the next line
     const auto messen = [&](const QFont& schrift) {
-        const QFontMetricsF mass(schrift, m_drucker.get());
+        const QFontMetricsF mass(schrift, m_geraet);
         ueber = std::max(ueber, mass.ascent());
         unter = std::max(unter, mass.lineSpacing() - mass.ascent());
     };
@@ -274,8 +333,8 @@ void TQtDrucker::ZeileAbschliessen()
 
 void TQtDrucker::PlatzSchaffen(qreal hoehe)
 {
-    if (m_y > 0 && m_y + hoehe > m_drucker->height()) {
-        if (!m_drucker->newPage())
+    if (m_y > 0 && m_y + hoehe > m_geraet->height()) {
+        if (!m_geraet->newPage())
             throw TFehler(
                 QStringLiteral("Im Druckauftrag konnte keine neue Seite begonnen werden."));
         m_y = 0;
@@ -288,7 +347,7 @@ void TQtDrucker::NeueSeite()
     Zeichnen();
     if (!m_zeile.isEmpty())
         ZeileAbschliessen();
-    if (!m_drucker->newPage())
+    if (!m_geraet->newPage())
         throw TFehler(QStringLiteral("Im Druckauftrag konnte keine neue Seite begonnen werden."));
     m_y = 0;
     m_x = 0;
@@ -303,24 +362,26 @@ void TQtDrucker::CodeBlock(const TCodeBild& code, double kanteMm, const QStringL
     // Whole device pixels per module: the squares meet exactly, and the code is at least as
     // wide as asked.
     const int anzahl = code.Seite + 2 * CodeRuheZone;
-    const qreal kante = kanteMm / 25.4 * m_drucker->resolution();
+    const qreal kante = kanteMm / 25.4 * m_aufloesung;
     const qreal modul = std::ceil(kante / anzahl);
     const qreal seite = modul * anzahl;
 
     // The lines beside the code, each broken where it would run off the page.
     const QFont schrift = AktuelleSchrift();
-    const QFontMetricsF mass(schrift, m_drucker.get());
+    const QFontMetricsF mass(schrift, m_geraet);
     const qreal links = m_x + seite + mass.horizontalAdvance(QStringLiteral("  "));
-    const qreal breite = m_drucker->width() - links;
+    const qreal breite = m_geraet->width() - links;
     QStringList stuecke;
     for (const QString& zeile : zeilen) {
         QString rest = zeile;
         do {
-            const QList<qsizetype> grenzen = Zeichengrenzen(rest);
-            const qsizetype laenge = std::max(PassendeLaenge(mass, rest, grenzen, breite),
-                                              grenzen.value(0, rest.size()));
-            stuecke.append(rest.left(laenge));
+            qsizetype laenge = WortBisUmbruch(mass, rest, breite);
+            if (laenge == 0)
+                laenge = ZeichenBisUmbruch(mass, rest, breite);
+            stuecke.append(laenge < rest.size() ? OhneEndBlanks(rest.left(laenge))
+                                                : rest.left(laenge));
             rest.remove(0, laenge);
+            rest.remove(0, BlanksAmAnfang(rest));
         } while (!rest.isEmpty());
     }
     const qreal oben = CodeRuheZone * modul;
@@ -329,9 +390,8 @@ void TQtDrucker::CodeBlock(const TCodeBild& code, double kanteMm, const QStringL
     PlatzSchaffen(hoehe);
     for (const TStueck& stueck : std::as_const(m_zeile)) {
         m_maler->setFont(stueck.Schrift);
-        m_maler->drawText(
-            QPointF(stueck.X, m_y + QFontMetricsF(stueck.Schrift, m_drucker.get()).ascent()),
-            stueck.Text);
+        m_maler->drawText(QPointF(stueck.X, m_y + QFontMetricsF(stueck.Schrift, m_geraet).ascent()),
+                          stueck.Text);
     }
     m_zeile.clear();
 

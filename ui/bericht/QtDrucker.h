@@ -9,15 +9,21 @@
 
 #include <memory>
 
+class QIODevice;
+class QPagedPaintDevice;
 class QPainter;
+class QPdfWriter;
 class QPrinter;
 
-// The printing facility on a Qt printer: the system's default printer, or a PDF file.
+// The printing facility on a Qt printer: the system's default printer, or a PDF file written
+// into a device with the page layout and resolution a Qt printer gives a PDF file.
 //
 // Layout: drawing starts at the top left corner of the printable area; the facility adds no
 // margins, headers or page numbers of its own. Text that does not fit into the rest of the line
-// continues on the next line, broken between characters; a line that begins with blanks (the
-// report's margin) continues after as much space, below its own text. A line is as high as the
+// continues on the next line, broken at a blank between words or columns, so that a word, a
+// number or an amount stays whole; only a word wider than a whole line is broken between its
+// characters. A line that begins with blanks (the report's margin) continues after as much
+// space, below its own text; the same goes for the lines beside a code. A line is as high as the
 // tallest text on it (ascent plus the font's line spacing below the baseline), an empty line as
 // high as the current font; when a line does not fit below the previous one, a new page begins.
 //
@@ -28,8 +34,9 @@ class TQtDrucker : public TDrucker {
 public:
     // Prints on the system's default printer.
     TQtDrucker();
-    // Prints into a PDF file instead; no printer needs to be set up.
-    explicit TQtDrucker(QString pdfDatei);
+    // Prints a PDF file into `pdfZiel` instead, a device open for writing that outlives the
+    // facility; no printer needs to be set up.
+    explicit TQtDrucker(QIODevice& pdfZiel);
     ~TQtDrucker() override;
     TQtDrucker(const TQtDrucker&) = delete;
     TQtDrucker& operator=(const TQtDrucker&) = delete;
@@ -52,7 +59,7 @@ public:
 
     // A default printer is set up; a facility that prints into a file always has its printer.
     bool Eingerichtet() const override;
-    std::unique_ptr<TDrucker> PdfDrucker(const QString& pfad) const override;
+    std::unique_ptr<TDrucker> PdfDrucker(QIODevice& ziel) const override;
 
 private:
     struct TStueck {
@@ -73,15 +80,18 @@ private:
     // page stays there, as a new page would not hold it either.
     void PlatzSchaffen(qreal hoehe);
 
-    bool m_inDatei = false;
-    QString m_pdfDatei;
+    QIODevice* m_pdfZiel = nullptr;
     QString m_schriftName = QStringLiteral("Courier New");
     int m_schriftGroesse = 12;
     bool m_fett = false;
     bool m_hochformat = false;
 
-    // The painter is declared after the printer so that it ends before the printer goes.
+    // The painter is declared after the devices so that it ends before they go.
     std::unique_ptr<QPrinter> m_drucker;
+    std::unique_ptr<QPdfWriter> m_pdf;
+    // What the current job draws on: the printer or the PDF writer.
+    QPagedPaintDevice* m_geraet = nullptr;
+    int m_aufloesung = 0; // its dots per inch
     std::unique_ptr<QPainter> m_maler;
 
     QString m_offen;        // written but not yet drawn

@@ -73,6 +73,8 @@ void TDURavaduvoreForm::BerichtAlsPdfAnbieten()
                                            PdfVorschlag(), QStringLiteral("PDF-Dateien (*.pdf)"));
     if (ziel.isEmpty())
         return;
+    // Chosen is chosen: after a failed write the user looks for the same folder again.
+    m_pdfOrdner = QFileInfo(ziel).absolutePath();
     const TBericht bericht = BerichtInhalt();
     BerichtAlsPdfSchreiben(*m_umgebung.Drucker, bericht, m_umgebung.Uhr->Jetzt().date(),
                            m_umgebung.Locale, ziel);
@@ -82,7 +84,10 @@ void TDURavaduvoreForm::BerichtAlsPdfAnbieten()
 
 QString TDURavaduvoreForm::PdfVorschlag() const
 {
-    return QDir(DokumenteOrdner()).filePath(PdfDateiName(Zeitraum(), m_umgebung.Locale));
+    // A folder that has gone since is not offered.
+    const QString ordner =
+        !m_pdfOrdner.isEmpty() && QFileInfo(m_pdfOrdner).isDir() ? m_pdfOrdner : DokumenteOrdner();
+    return QDir(ordner).filePath(PdfDateiName(Zeitraum(), m_umgebung.Locale));
 }
 
 // Every report that is printed or saved is also kept where the flat finds it again; a report of

@@ -224,7 +224,8 @@ public:
     void AblageOeffnen();
 
 private:
-    // The name the PDF file of the report is offered under, in the user's documents folder.
+    // The name the PDF file of the report is offered under: in the folder a report was last
+    // saved to in this session, else in the user's documents folder.
     QString PdfVorschlag() const;
     // Keeps the report printed or saved (`getan` says which) as a PDF file in the reports'
     // folder, unless `gespeichert` already is that file; a failure is shown as a warning.
@@ -343,5 +344,8 @@ private:
     bool m_gezeigt = false;
     // The payments of the proposal the results page shows, for the report's transfer slips.
     std::vector<TZahlung> m_zahlungen;
+    // The folder of the PDF file last chosen for the report, for this session only: there is no
+    // configuration besides the data file.
+    QString m_pdfOrdner;
     bool m_gemalt = false;
 };
