@@ -95,12 +95,14 @@ QStringList CentErklaeren(const TAbrechnungsErgebnis& e, const QLocale& locale)
         const double unterschied = std::fabs(vorschlag - GezeigterWert(gezeigt, locale));
         if (unterschied < 0.005)
             continue;
-        const QString wie =
-            vorschlag > 0   ? QStringLiteral("bekommt laut Vorschlag %1").arg(
-                                VorschlagBetragText(vorschlag, locale))
-            : vorschlag < 0 ? QStringLiteral("zahlt laut Vorschlag %1").arg(
-                                  VorschlagBetragText(-vorschlag, locale))
-                            : QStringLiteral("ist laut Vorschlag ausgeglichen");
+        QString wie = QStringLiteral("ist laut Vorschlag ausgeglichen");
+        if (vorschlag > 0) {
+            wie = QStringLiteral("bekommt laut Vorschlag %1")
+                      .arg(VorschlagBetragText(vorschlag, locale));
+        } else if (vorschlag < 0) {
+            wie = QStringLiteral("zahlt laut Vorschlag %1")
+                      .arg(VorschlagBetragText(-vorschlag, locale));
+        }
         zeilen.append(QStringLiteral("%1 %2, der Fehlbetrag zeigt %3 (%4 Unterschied durch "
                                      "Rundung).")
                           .arg(zeile.Name, wie, gezeigt, VorschlagBetragText(unterschied, locale)));

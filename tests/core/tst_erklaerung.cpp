@@ -165,7 +165,8 @@ private Q_SLOTS:
     void centUnterschied()
     {
         // Thirds of ten: each debtor pays 3,33, so Anna gets 6,66 where her shortfall shows 6,67.
-        const TAbrechnungsErgebnis e = Abrechnung({{"Anna", 10, 0}, {"Bert", 0, 0}, {"Carla", 0, 0}});
+        const TAbrechnungsErgebnis e =
+            Abrechnung({{"Anna", 10, 0}, {"Bert", 0, 0}, {"Carla", 0, 0}});
         QCOMPARE(e.Geldwechsel, QStringList({"Carla -> Anna: 3,33", "Bert -> Anna: 3,33"}));
         QCOMPARE(AbrechnungErklaeren(e, Deutsch).Cent,
                  QStringList({"Anna bekommt laut Vorschlag 6,66, der Fehlbetrag zeigt 6,67 (0,01 "
