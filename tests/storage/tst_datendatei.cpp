@@ -7,6 +7,7 @@
 #include "Fehler.h"
 #include "HaushaltsStand.h"
 #include "NamenListe.h"
+#include "Schreibschutz.h"
 #include "WGAusgaben.h"
 #include "Zahlenlesen.h"
 #include "Zeitraum.h"
@@ -597,10 +598,10 @@ private Q_SLOTS:
             << "04.03.0002" << Deutsch << heute << QDate();
         QTest::newRow("year below zero, typed into the file")
             << "5.1.-2002" << Deutsch << heute << QDate();
-        QTest::newRow("first year the pickers show") << "01.01.0100" << Deutsch << heute
-                                                     << QDate(100, 1, 1);
-        QTest::newRow("last year the pickers show") << "31.12.9999" << Deutsch << heute
-                                                    << QDate(9999, 12, 31);
+        QTest::newRow("first year the pickers show")
+            << "01.01.0100" << Deutsch << heute << QDate(100, 1, 1);
+        QTest::newRow("last year the pickers show")
+            << "31.12.9999" << Deutsch << heute << QDate(9999, 12, 31);
         QTest::newRow("two-digit year at the window's start")
             << "01.01.74" << Deutsch << heute << QDate(1974, 1, 1);
         QTest::newRow("two-digit year at the window's end")
@@ -960,27 +961,58 @@ private Q_SLOTS:
         QCOMPARE(DateiInhalt(pfad), vorher);
     }
 
+    // Every failed write says "Unable to write to <path>" as it always has, and why on the next
+    // line; the file stays as it was and nothing is left beside it.
     void schreibFehler_data()
     {
         QTest::addColumn<bool>("namenListe");
-        QTest::addColumn<bool>("verzeichnisIstDatei");
+        QTest::addColumn<QString>("ursache");
+        QTest::addColumn<QString>("grund");
 
-        QTest::newRow("save with the disk full") << false << false;
-        QTest::newRow("save into a directory that is a file") << false << true;
-        QTest::newRow("roster rewrite with the disk full") << true << false;
-        QTest::newRow("roster rewrite into a directory that is a file") << true << true;
+        const QString zuGross =
+            QStringLiteral("Die Datei wäre größer, als der Datenträger oder das System erlaubt.");
+        const QString keinOrdner = QStringLiteral("„%1“ ist eine Datei und kein Ordner.");
+        QTest::newRow("save with the disk full") << false << "Grenze" << zuGross;
+        QTest::newRow("save into a directory that is a file")
+            << false << "OrdnerIstDatei" << keinOrdner;
+        QTest::newRow("save of a write-protected file") << false << "DateiGeschuetzt"
+                                                        << "Die Datei ist schreibgeschützt.";
+        QTest::newRow("save into a write-protected folder") << false << "OrdnerGeschuetzt"
+                                                            << "Der Ordner ist schreibgeschützt.";
+        QTest::newRow("save where a folder has the file's name")
+            << false << "OrdnerStattDatei"
+            << "An der Stelle der Datei steht ein Ordner.";
+        QTest::newRow("roster rewrite with the disk full") << true << "Grenze" << zuGross;
+        QTest::newRow("roster rewrite into a directory that is a file")
+            << true << "OrdnerIstDatei" << keinOrdner;
+        QTest::newRow("roster rewrite of a write-protected file")
+            << true << "DateiGeschuetzt"
+            << "Die Datei ist schreibgeschützt.";
+        QTest::newRow("roster rewrite into a write-protected folder")
+            << true << "OrdnerGeschuetzt"
+            << "Der Ordner ist schreibgeschützt.";
     }
 
     void schreibFehler()
     {
         QFETCH(bool, namenListe);
-        QFETCH(bool, verzeichnisIstDatei);
+        QFETCH(QString, ursache);
+        QFETCH(QString, grund);
 
         QTemporaryDir verzeichnis;
         const QString alt = verzeichnis.filePath(QStringLiteral("quendal_data.cfg"));
-        QVERIFY(QFile::copy(Probe(QStringLiteral("datei_beispiel.cfg")), alt));
-        const QByteArray vorher = DateiInhalt(alt);
-        const QString pfad = verzeichnisIstDatei ? alt + QStringLiteral("/quendal_data.cfg") : alt;
+        QByteArray vorher = DateiInhalt(Probe(QStringLiteral("datei_beispiel.cfg")));
+        QString pfad = alt;
+        if (ursache == u"OrdnerStattDatei") {
+            QVERIFY(QDir(verzeichnis.path()).mkdir(QStringLiteral("quendal_data.cfg")));
+            vorher = "<fehlt>";
+        } else {
+            QVERIFY(DateiSchreiben(alt, vorher));
+        }
+        if (ursache == u"OrdnerIstDatei") {
+            pfad = alt + QStringLiteral("/quendal_data.cfg");
+            grund = grund.arg(alt);
+        }
         const TDatenDatei datei(pfad);
 
         // Enough names to make the new file larger than the limit.
@@ -988,18 +1020,25 @@ private Q_SLOTS:
         for (int i = 0; i < 200; ++i)
             stand.Person(QStringLiteral("Person %1").arg(i));
         try {
-            TDateiGrenze grenze(verzeichnisIstDatei ? RLIM_INFINITY : 1024);
+            TDateiGrenze grenze(ursache == u"Grenze" ? 1024 : RLIM_INFINITY);
             QVERIFY(grenze.Aktiv());
+            QStringList geschuetzt;
+            if (ursache == u"DateiGeschuetzt")
+                geschuetzt.append(alt);
+            if (ursache == u"OrdnerGeschuetzt")
+                geschuetzt.append(verzeichnis.path());
+            TSchreibschutz schutz(verzeichnis.path(), geschuetzt);
+            QVERIFY(schutz.Aktiv());
             if (namenListe)
                 datei.NamenListeSchreiben(stand.NamenListe, QStringLiteral("Anna"));
             else
                 datei.DatenSpeichern(stand.Zeitraum, stand.Haushalt, stand.NichtDabei, Deutsch);
             QFAIL("the write did not fail");
         } catch (const TFehler& fehler) {
-            QCOMPARE(fehler.Meldung(), QStringLiteral("Unable to write to ") + pfad);
+            QCOMPARE(fehler.Meldung(), QStringLiteral("Unable to write to ") + pfad + '\n' + grund);
         }
         QCOMPARE(DateiInhalt(alt), vorher);
-        QCOMPARE(QDir(verzeichnis.path()).entryList(QDir::Files),
+        QCOMPARE(QDir(verzeichnis.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
                  QStringList{QStringLiteral("quendal_data.cfg")});
     }
 };

@@ -474,7 +474,13 @@ private Q_SLOTS:
             IniAendern(pfad, aenderung);
             QFAIL("the write did not fail");
         } catch (const TFehler& fehler) {
-            QCOMPARE(fehler.Meldung(), QStringLiteral("Unable to write to ") + pfad);
+            const QString grund =
+                verzeichnisIstDatei
+                    ? QStringLiteral("„%1“ ist eine Datei und kein Ordner.")
+                          .arg(verzeichnis.filePath(QStringLiteral("quendal_data.cfg")))
+                    : QStringLiteral("Die Datei wäre größer, als der Datenträger oder das System "
+                                     "erlaubt.");
+            QCOMPARE(fehler.Meldung(), QStringLiteral("Unable to write to ") + pfad + '\n' + grund);
         }
         QCOMPARE(DateiInhalt(verzeichnis.filePath(QStringLiteral("quendal_data.cfg"))), alt);
         QCOMPARE(QDir(verzeichnis.path()).entryList(QDir::Files),
