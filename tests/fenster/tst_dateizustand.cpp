@@ -1,5 +1,6 @@
-// What the window says of its data file: a file that cannot be written, in a line of the window
-// at start and with the reason when the close fails.
+// What the window says of its data file: lines of a hand-edited file that do not read, in one
+// message at start and with the file as it was kept before the first write; a file that cannot
+// be written, in a line of the window at start and with the reason when the close fails.
 #include "Dateihilfen.h"
 #include "Fensterprobe.h"
 #include "Haushalte.h"
@@ -9,10 +10,66 @@
 #include <QAccessible>
 #include <QFileInfo>
 
+namespace {
+
+QString Probe(const QString& name)
+{
+    return QStringLiteral(QUENDAL_TESTDATEN "/") + name;
+}
+
+QStringList Arten(const TSkriptDialoge& dialoge)
+{
+    QStringList arten;
+    for (const TSkriptDialoge::TAufruf& aufruf : dialoge.Aufrufe)
+        arten.append(aufruf.Art);
+    return arten;
+}
+
+} // namespace
+
 class TestDateizustand : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    void vonHandUnlesbar()
+    {
+        TFensterProbe probe;
+        const QByteArray original =
+            DateiInhalt(Probe(QStringLiteral("datei_von_hand_unlesbar.cfg")));
+        probe.DateiBytes(original);
+        probe.Starten();
+        const QString sicherung =
+            probe.verzeichnis.filePath(QStringLiteral("quendal_data_Sicherung_2026-12-15.cfg"));
+
+        // One message, over the window, with each line that does not read and the copy.
+        QCOMPARE(Arten(probe.dialoge), QStringList{"Warnung"});
+        const QString text = probe.dialoge.Aufrufe[0].Text;
+        for (const QString& teil :
+             {QStringLiteral("• Anna: „1.234,50“, Beschreibung „Miete“"),
+              QStringLiteral("• Ben: „30;40“, Beschreibung „Strom und Gas“"),
+              QStringLiteral("nicht mitgerechnet"), QStringLiteral("„[Ben“ (Zeile 14)"),
+              QStringLiteral("• Carla: „zwei“"), QStringLiteral("als „%1“ auf").arg(sicherung)}) {
+            QVERIFY2(text.contains(teil), qPrintable(text));
+        }
+        // What reads is counted: Ben's lines are his, below the header without its "]".
+        QCOMPARE(probe.fenster->PersonenAusgaben->FindeName(QStringLiteral("Ben"))->Summe, 8.5);
+        QCOMPARE(probe.Feld("EditGesamtSumme"), QStringLiteral("40,50"));
+        QVERIFY(!QFileInfo::exists(sicherung));
+        QVERIFY(probe.Control<QLabel>("LblSchreibWarnung")->isHidden());
+
+        QVERIFY(probe.Schliessen());
+        QCOMPARE(DateiInhalt(sicherung), original);
+        QVERIFY(probe.Text().contains(QStringLiteral(
+            "[Anna]\nFehltage=0\nAusgaben=12,00#*\nBeschreibungen=Brötchen#*\nDabei=1\n[Ben]\n")));
+        QCOMPARE(Arten(probe.dialoge), QStringList{"Warnung"});
+
+        // The cleaned file starts without a word.
+        probe.fenster.reset();
+        probe.dialoge.Vergessen();
+        probe.Starten();
+        QVERIFY(probe.dialoge.Aufrufe.isEmpty());
+    }
+
     void lesbareDateiOhneMeldung()
     {
         TFensterProbe probe;

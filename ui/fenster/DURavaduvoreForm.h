@@ -111,6 +111,8 @@ private:
     void SchreibWarnungZeigen();
     // Tells assistive technology of the warning line once the window is active.
     void SchreibWarnungMelden();
+    // The one message of what the load could not read, and where the file as it was is kept.
+    void LadeBefundMelden();
     void Zentrieren();
     // What the window's first picture does not need, made once the picture is on the screen.
     void NachErstemBild();

@@ -188,8 +188,10 @@ void TDURavaduvoreForm::FormCreate()
     Zentrieren();
     show();
     RasterSpaltenSetzen();
-    // Once the window is on the screen: the line appears in it for the screen reader to say.
+    // Both once the window is on the screen: the line appears in it for the screen reader to
+    // say, and the message stands over the window it concerns.
     SchreibWarnungZeigen();
+    LadeBefundMelden();
     // The application's title "Quendal 1.2.1" is the caption of the error and plain messages
     // (AnwendungsTitel). It is not made Qt's display name: X11 would append that to the
     // window's caption, which is the period's title alone, and to every dialog's.
@@ -305,6 +307,14 @@ void TDURavaduvoreForm::SchreibWarnungMelden()
         QAccessibleEvent erschienen(LblSchreibWarnung, QAccessible::ObjectShow);
         QAccessible::updateAccessibility(&erschienen);
     });
+}
+
+void TDURavaduvoreForm::LadeBefundMelden()
+{
+    if (m_startFehlgeschlagen)
+        return;
+    if (const QString text = BefundText(DatenDatei->Befund(), DatenDatei->Pfad()); !text.isEmpty())
+        m_umgebung.Dialoge->Warnung(text);
 }
 
 void TDURavaduvoreForm::Zentrieren()
