@@ -97,6 +97,9 @@ private Q_SLOTS:
         QTest::newRow("a folder in the data file's place")
             << "OrdnerStattDatei"
             << "An der Stelle der Datei steht ein Ordner.";
+        // It loads as an empty file, and the close does not replace it.
+        QTest::newRow("a file that cannot be read") << "Unlesbar"
+                                                    << "Die Datei kann nicht gelesen werden.";
     }
 
     void nichtSchreibbar()
@@ -114,7 +117,8 @@ private Q_SLOTS:
         }
         const QByteArray vorher = probe.Bytes();
         {
-            TSchreibschutz schutz(probe.verzeichnis.path(), geschuetzt);
+            TSchreibschutz schutz(probe.verzeichnis.path(), geschuetzt,
+                                  lage == u"Unlesbar" ? 0666 : 0222);
             QVERIFY(schutz.Aktiv());
             probe.Starten();
             QVERIFY(probe.dialoge.Aufrufe.isEmpty());
@@ -139,10 +143,14 @@ private Q_SLOTS:
 
             probe.dialoge.Antworten = {false};
             QVERIFY(!probe.Schliessen());
-            QCOMPARE(
-                probe.dialoge.Texte(QStringLiteral("Fehler")),
-                QStringList{
-                    QStringLiteral("Unable to write to %1\n%2").arg(probe.DateiPfad(), grund)});
+            const QString schliessGrund =
+                lage == u"Unlesbar" ? QStringLiteral("Die Datei kann nicht gelesen werden; damit "
+                                                     "nichts von ihr verloren geht, wird sie "
+                                                     "nicht ersetzt.")
+                                    : grund;
+            QCOMPARE(probe.dialoge.Texte(QStringLiteral("Fehler")),
+                     QStringList{QStringLiteral("Unable to write to %1\n%2")
+                                     .arg(probe.DateiPfad(), schliessGrund)});
             probe.dialoge.Antworten = {true};
             QVERIFY(probe.Schliessen());
             probe.fenster.reset();

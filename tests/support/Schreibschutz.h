@@ -22,7 +22,9 @@ class TSchreibschutz {
 public:
     static constexpr uid_t Niemand = 65534;
 
-    TSchreibschutz(const QString& bereich, const QStringList& geschuetzt)
+    // `entzogen`: the permission bits taken from the paths, writing for everyone unless a test
+    // takes reading too.
+    TSchreibschutz(const QString& bereich, const QStringList& geschuetzt, mode_t entzogen = 0222)
         : m_bereich(bereich), m_alsRoot(geteuid() == 0)
     {
         if (m_alsRoot && !BesitzerSetzen(Niemand))
@@ -30,7 +32,8 @@ public:
         for (const QString& pfad : geschuetzt) {
             const QByteArray name = QFile::encodeName(pfad);
             struct stat info {};
-            if (stat(name.constData(), &info) != 0 || chmod(name.constData(), info.st_mode & 07555))
+            if (stat(name.constData(), &info) != 0 ||
+                chmod(name.constData(), info.st_mode & 07777 & ~entzogen))
                 return;
             m_modi.append({name, info.st_mode & 07777});
         }

@@ -258,7 +258,10 @@ void TDURavaduvoreForm::SchreibWarnungZeigen()
         return;
     // Room for the file as it is, written anew beside it, and for what this session adds.
     const QFileInfo datei(DatenDatei->Pfad());
-    const QString grund = SchreibHindernis(datei.filePath(), datei.size() + 65536);
+    // A file that cannot be read has loaded as an empty one, and the save does not replace it.
+    const QString grund = datei.isFile() && !datei.isReadable()
+                              ? QStringLiteral("Die Datei kann nicht gelesen werden.")
+                              : SchreibHindernis(datei.filePath(), datei.size() + 65536);
     if (grund.isEmpty())
         return;
     const QString ganz =
