@@ -12,6 +12,9 @@
 #include "Zahlenlesen.h"
 #include "Zeitraum.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSet>
 
 #include <vector>
@@ -48,9 +51,11 @@ void NamePruefen(const QString& name)
 }
 
 // Drops the amount lines for which `lesen` gives no text, each with the description at its
-// index, from the last line to the first; every other line becomes the text `lesen` gives.
-template <class F>
-void UnlesbareZeilenEntfernen(QStringList& ausgaben, QStringList& beschreibungen, F&& lesen)
+// index, from the last line to the first, and hands each dropped pair to `entfernt`; every other
+// line becomes the text `lesen` gives.
+template <class F, class G>
+void UnlesbareZeilenEntfernen(QStringList& ausgaben, QStringList& beschreibungen, F&& lesen,
+                              G&& entfernt)
 {
     for (qsizetype i = ausgaben.size() - 1; i >= 0; --i) {
         if (std::optional<QString> text = lesen(ausgaben[i])) {
@@ -58,9 +63,10 @@ void UnlesbareZeilenEntfernen(QStringList& ausgaben, QStringList& beschreibungen
             if (!text->isSharedWith(ausgaben[i]))
                 ausgaben[i] = std::move(*text);
         } else {
-            ausgaben.removeAt(i);
+            QString beschreibung;
             if (i < beschreibungen.size())
-                beschreibungen.removeAt(i);
+                beschreibung = beschreibungen.takeAt(i);
+            entfernt(ausgaben.takeAt(i), beschreibung);
         }
     }
 }
@@ -83,18 +89,20 @@ TDateiZeilen ZeilenFuerDatei(const TMiBeWoAusgaben& person, const QLocale& local
     TDateiZeilen datei{person.Ausgaben, person.Beschreibungen,
                        wieInDerDatei ? person.Ausgaben : QStringList()};
     UnlesbareZeilenEntfernen(
-        datei.Ausgaben, datei.Beschreibungen, [&](const QString& text) -> std::optional<QString> {
+        datei.Ausgaben, datei.Beschreibungen,
+        [&](const QString& text) -> std::optional<QString> {
             const bool lesbar = BetragAnnehmen(text, locale).has_value();
             if (wieInDerDatei)
                 return lesbar ? std::optional<QString>(text) : std::nullopt;
             datei.Geprueft.append(lesbar ? BetragFuerDatei(text, locale) : text);
             return lesbar ? std::optional<QString>(datei.Geprueft.last()) : std::nullopt;
-        });
+        },
+        [](const QString&, const QString&) {});
     return datei;
 }
 
 void PersonLaden(const TIniDokument& dokument, const QString& name, TDatenStand& stand,
-                 const QLocale& locale)
+                 const QLocale& locale, TLadeBefund& befund)
 {
     TMiBeWoAusgaben* person = stand.Haushalt.Add();
     person->Name = name;
@@ -107,14 +115,27 @@ void PersonLaden(const TIniDokument& dokument, const QString& name, TDatenStand&
     // From the last line to the first, as the sum has always been formed; a line that does not
     // read goes, and its description with it, so that amount i keeps description i. The record
     // holds each amount with the user's separator, as the grid shows it and reads it again.
-    UnlesbareZeilenEntfernen(person->Ausgaben, person->Beschreibungen,
-                             [&](const QString& text) -> std::optional<QString> {
-                                 std::optional<TDateiBetrag> betrag = BetragAusDatei(text, locale);
-                                 if (!betrag)
-                                     return std::nullopt;
-                                 person->Summe = ZurSummeAddieren(person->Summe, betrag->Wert);
-                                 return std::move(betrag->Text);
-                             });
+    // What goes is reported, unless the line held nothing at all.
+    std::vector<TUnlesbarerWert> entfernt;
+    UnlesbareZeilenEntfernen(
+        person->Ausgaben, person->Beschreibungen,
+        [&](const QString& text) -> std::optional<QString> {
+            std::optional<TDateiBetrag> betrag = BetragAusDatei(text, locale);
+            if (!betrag)
+                return std::nullopt;
+            person->Summe = ZurSummeAddieren(person->Summe, betrag->Wert);
+            return std::move(betrag->Text);
+        },
+        [&](const QString& text, const QString& beschreibung) {
+            if (!text.trimmed().isEmpty() || !beschreibung.trimmed().isEmpty())
+                entfernt.push_back({name, QStringLiteral("Ausgaben"), text, beschreibung});
+        });
+    befund.Werte.insert(befund.Werte.end(), entfernt.rbegin(), entfernt.rend());
+    // Absent days that are not a number count as 0, and the save writes 0; an empty value
+    // loses nothing.
+    const std::optional<QString> fehltage = dokument.Wert(name, QStringLiteral("Fehltage"));
+    if (fehltage && !fehltage->isEmpty() && !GanzzahlLesen(*fehltage))
+        befund.Werte.push_back({name, QStringLiteral("Fehltage"), *fehltage, QString()});
 
     if (dokument.ZahlLesen(name, QStringLiteral("Dabei"), 1) != 0)
         stand.Dabei.append(name);
@@ -187,9 +208,49 @@ QString TDatenDatei::DatenLaden(TDatenStand& stand, const QDate& heute, const QL
         }
     }
 
+    TLadeBefund befund;
     for (const QString& name : stand.NamenListe.Namen())
-        PersonLaden(dokument, name, stand, locale);
+        PersonLaden(dokument, name, stand, locale, befund);
+    befund.OffeneKoepfe = dokument.OffeneKoepfe();
+    if (!befund.Leer())
+        befund.Sicherung = SicherungsPfad(m_pfad, heute);
+    m_ladeTag = heute;
+    m_sicherungFaellig = !befund.Leer();
+    m_sicherungAngelegt = false;
+    m_befund = std::move(befund);
     return meldung;
+}
+
+void TDatenDatei::Aendern(const std::function<void(TIniDokument&)>& aenderung) const
+{
+    // Before the first write that leaves out what the load could not read.
+    if (m_sicherungFaellig)
+        SicherungAnlegen();
+    IniAendern(m_pfad, aenderung);
+}
+
+void TDatenDatei::SicherungAnlegen() const
+{
+    QFile datei(m_pfad);
+    // A file that has gone since the load holds nothing to keep.
+    if (!datei.exists()) {
+        m_sicherungFaellig = false;
+        return;
+    }
+    const QByteArray bytes = datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray();
+    if (!datei.isOpen() || datei.error() != QFileDevice::NoError)
+        throw TFehler(SchreibFehlerText(m_pfad, NichtLesbarGrund(m_pfad)));
+    // A copy made since the load under that name (by another program) is not replaced.
+    if (QFileInfo::exists(m_befund.Sicherung))
+        m_befund.Sicherung = SicherungsPfad(m_pfad, m_ladeTag);
+    if (const QString grund = DateiErsetzen(bytes, m_befund.Sicherung); !grund.isEmpty()) {
+        throw TFehler(SchreibFehlerText(
+            m_pfad, QStringLiteral("Die Sicherung „%1“ kann nicht angelegt werden: %2 Ohne sie "
+                                   "wird die Datendatei nicht überschrieben.")
+                        .arg(QDir::toNativeSeparators(m_befund.Sicherung), grund)));
+    }
+    m_sicherungFaellig = false;
+    m_sicherungAngelegt = true;
 }
 
 void TDatenDatei::DatenSpeichern(const TZeitraum& zeitraum, const TWGAusgaben& haushalt,
@@ -222,7 +283,7 @@ void TDatenDatei::DatenSpeichern(const TZeitraum& zeitraum, const TWGAusgaben& h
     const bool ganzerMonat =
         zeitraum.GanzerMonat || !(TagVonWert(zeitraum.Bis) > TagVonWert(zeitraum.Von));
 
-    IniAendern(m_pfad, [&](TIniDokument& dokument) {
+    Aendern([&](TIniDokument& dokument) {
         dokument.TextSchreiben(Basiswerte, QStringLiteral("Datum"),
                                DateiDatumsText(TagVonWert(zeitraum.Von)));
         if (ganzerMonat) {
@@ -264,7 +325,7 @@ void TDatenDatei::NamenListeSchreiben(const TNamenListe& namenListe, const QStri
     for (const QString& eintrag : namenListe.Namen())
         NamePruefen(eintrag);
 
-    IniAendern(m_pfad, [&](TIniDokument& dokument) {
+    Aendern([&](TIniDokument& dokument) {
         dokument.AbschnittLoeschen(WG);
         dokument.AbschnittLoeschen(name);
         for (int i = 0; i < namenListe.Anzahl(); ++i)
@@ -399,4 +460,87 @@ QStringList ListeDekodieren(const QString& wert)
             ++anfang;
     }
     return liste;
+}
+
+QString SicherungsPfad(const QString& datenPfad, const QDate& tag)
+{
+    const QFileInfo datei(datenPfad);
+    const QString anfang = datei.absolutePath() + QLatin1Char('/') + datei.completeBaseName() +
+                           QStringLiteral("_Sicherung_") + tag.toString(Qt::ISODate);
+    const QString endung = datei.suffix().isEmpty() ? QString() : QLatin1Char('.') + datei.suffix();
+    QString pfad = anfang + endung;
+    for (int nummer = 2; QFileInfo::exists(pfad); ++nummer)
+        pfad = anfang + QLatin1Char('_') + QString::number(nummer) + endung;
+    return pfad;
+}
+
+namespace {
+
+// Long lists are cut in the message; the copy holds every line.
+constexpr qsizetype HoechstensGenannt = 20;
+
+QString Zitat(const QString& text)
+{
+    return QStringLiteral("„") + text + QStringLiteral("“");
+}
+
+// The items as lines of a list, at most HoechstensGenannt of them.
+QString Aufzaehlung(const QStringList& punkte)
+{
+    QString text;
+    for (qsizetype i = 0; i < punkte.size() && i < HoechstensGenannt; ++i)
+        text += QStringLiteral("\n• ") + punkte[i];
+    if (punkte.size() > HoechstensGenannt) {
+        text += QStringLiteral("\n• … und %1 weitere").arg(punkte.size() - HoechstensGenannt);
+    }
+    return text;
+}
+
+} // namespace
+
+QString BefundText(const TLadeBefund& befund, const QString& dateiPfad)
+{
+    if (befund.Leer())
+        return {};
+    QStringList betraege;
+    QStringList fehltage;
+    for (const TUnlesbarerWert& wert : befund.Werte) {
+        if (wert.Schluessel == QLatin1String("Fehltage")) {
+            fehltage.append(wert.Name + QStringLiteral(": ") + Zitat(wert.Text));
+        } else {
+            betraege.append(wert.Name + QStringLiteral(": ") + Zitat(wert.Text) +
+                            (wert.Beschreibung.trimmed().isEmpty()
+                                 ? QStringLiteral(", ohne Beschreibung")
+                                 : QStringLiteral(", Beschreibung ") + Zitat(wert.Beschreibung)));
+        }
+    }
+
+    QString text =
+        QStringLiteral("In der Datendatei %1 kann Quendal nicht alles lesen.")
+            .arg(Zitat(QDir::toNativeSeparators(QFileInfo(dateiPfad).absoluteFilePath())));
+    if (!betraege.isEmpty()) {
+        text += QStringLiteral("\n\nDiese Beträge werden nicht mitgerechnet:") +
+                Aufzaehlung(betraege) +
+                QStringLiteral("\nBeträge stehen in der Datei mit Komma und ohne "
+                               "Tausenderpunkte, etwa „1234,50“.");
+    }
+    if (!fehltage.isEmpty()) {
+        text += QStringLiteral("\n\nDiese Fehltage werden als 0 gezählt:") + Aufzaehlung(fehltage);
+    }
+    for (const TOffenerKopf& kopf : befund.OffeneKoepfe) {
+        text += QStringLiteral("\n\nDer Abschnittszeile %1 (Zeile %2) fehlt die schließende "
+                               "Klammer „]“. Sie wird als Beginn des Abschnitts %3 gelesen.")
+                    .arg(Zitat(kopf.Text.trimmed()))
+                    .arg(kopf.Zeile)
+                    .arg(Zitat(kopf.Name));
+    }
+    text += befund.Werte.empty()
+                ? QStringLiteral("\n\nBeim nächsten Speichern, spätestens beim Beenden, schreibt "
+                                 "Quendal die Datei neu.")
+                : QStringLiteral("\n\nBeim nächsten Speichern, spätestens beim Beenden, schreibt "
+                                 "Quendal die Datei ohne diese Zeilen.");
+    text += QStringLiteral(" Vorher bewahrt es die Datei, wie sie jetzt ist, als %1 auf; dort "
+                           "lassen sich die Zeilen nachsehen und richtig wieder eintragen.")
+                .arg(Zitat(QDir::toNativeSeparators(befund.Sicherung)));
+    return text;
 }

@@ -1,9 +1,14 @@
 #pragma once
 
+#include "IniDokument.h"
+
 #include <QDate>
 #include <QLocale>
 #include <QString>
 #include <QStringList>
+
+#include <functional>
+#include <vector>
 
 class TNamenListe;
 class TWGAusgaben;
@@ -28,6 +33,44 @@ struct TDatenStand {
     QStringList& NichtDabei;
 };
 
+// A value of a person's section that the load cannot read, as the file holds it. It counts
+// nothing: an amount line is left out with its description, absent days count as 0; the next
+// save writes the section without it.
+struct TUnlesbarerWert {
+    QString Name;
+    // "Ausgaben" for an amount line, "Fehltage" for the absent days.
+    QString Schluessel;
+    QString Text;
+    // The description at the amount line's index; empty for the absent days.
+    QString Beschreibung;
+};
+
+// What a load found in the file that it cannot take as the file holds it (DatenLaden).
+struct TLadeBefund {
+    // In roster order, each person's amount lines in file order, then the absent days.
+    std::vector<TUnlesbarerWert> Werte;
+    // Section lines without their "]", each read as the start of the section it names.
+    std::vector<TOffenerKopf> OffeneKoepfe;
+    // Where the file as it was is kept before the first write after this load: beside the data
+    // file, "quendal_data_Sicherung_<day of the load>.cfg" (see SicherungsPfad). Empty when
+    // nothing was found.
+    QString Sicherung;
+
+    bool Leer() const { return Werte.empty() && OffeneKoepfe.empty(); }
+};
+
+// The one message that tells the user of such a load: every value that does not read (the
+// person, the text, its description), that they are not counted, every section line without its
+// "]", and where the file as it was is kept. The empty text for an empty finding.
+QString BefundText(const TLadeBefund& befund, const QString& dateiPfad);
+
+// Where the file as it was is kept beside the data file `datenPfad` on `tag`: its name, then
+// "_Sicherung_" and the day as yyyy-MM-dd, with the file's own extension, such as
+// "quendal_data_Sicherung_2026-12-15.cfg". It lies beside the file in a sorted folder, says in
+// German what it is and of which day, and opens in the same editor. A copy that is there already
+// is never replaced: the next free name adds "_2", "_3" and so on.
+QString SicherungsPfad(const QString& datenPfad, const QDate& tag);
+
 // The data file quendal_data.cfg: Windows-1252 text in INI form with CR LF line ends, the
 // sections BASISWERTE (period), WG (roster) and one per person. Every operation reads the file
 // at the time of the call; each write is one transaction that leaves either the old or the new
@@ -45,8 +88,15 @@ public:
     // settings (DateiDatumLesen, BetragAusDatei); the records hold the amounts with the
     // separator of `locale`. Returns the empty text, or the message of a broken roster section,
     // after which the caller ends the program without writing: the names read before the
-    // failure stay on the roster and get their records.
+    // failure stay on the roster and get their records. What the load cannot read it drops and
+    // reports in Befund(); the first write after such a load keeps the file as it was first
+    // (Befund().Sicherung), once.
     QString DatenLaden(TDatenStand& stand, const QDate& heute, const QLocale& locale) const;
+
+    // What the last DatenLaden found that it could not take as the file holds it.
+    const TLadeBefund& Befund() const { return m_befund; }
+    // Whether the file as it was has been kept as Befund().Sicherung.
+    bool SicherungAngelegt() const { return m_sicherungAngelegt; }
 
     // Writes the period and every person's section, in household order; Dabei is 0 for the
     // names in `nichtDabei`; IBAN and Kontoinhaber are written when the record holds them and
@@ -54,7 +104,8 @@ public:
     // amounts go into the file in its own forms, whatever `locale` is (DateiDatumsText,
     // BetragFuerDatei). Amount lines that do not read are left out with their descriptions, and
     // a span of one day is written as its month, as the load would take them. Raises TFehler
-    // "Unable to write to <path>" when the file cannot be written, and TFehler naming the text
+    // "Unable to write to <path>" with the German reason on the next line when the file, or the
+    // copy a load with a finding owes (Befund), cannot be written, and TFehler naming the text
     // when a value holds a character that Windows-1252 cannot encode; the file is then unchanged.
     void DatenSpeichern(const TZeitraum& zeitraum, const TWGAusgaben& haushalt,
                         const QStringList& nichtDabei, const QLocale& locale) const;
@@ -64,7 +115,19 @@ public:
     void NamenListeSchreiben(const TNamenListe& namenListe, const QString& name) const;
 
 private:
+    // One write of the file (IniAendern), after the copy that a load with a finding owes.
+    void Aendern(const std::function<void(TIniDokument&)>& aenderung) const;
+    // Keeps the file as it is now as Befund().Sicherung. Raises "Unable to write to <path>"
+    // with the reason when it cannot: the file is then not written either.
+    void SicherungAnlegen() const;
+
     QString m_pfad;
+    // The object stands for the file from the load to the last write: what the load found is
+    // kept for the writes that follow it, which are const as every access to the file is.
+    mutable TLadeBefund m_befund;
+    mutable QDate m_ladeTag;
+    mutable bool m_sicherungFaellig = false;
+    mutable bool m_sicherungAngelegt = false;
 };
 
 // Why the data file cannot hold a name, as a short German reason; the empty text when it can.

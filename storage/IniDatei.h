@@ -25,13 +25,22 @@ std::optional<TIniDokument> IniLesen(const QString& pfad);
 // encode.
 bool IniSchreiben(const TIniDokument& dokument, QIODevice& geraet);
 // Replaces the file by the document, making its folder first when that is missing. Raises
-// TFehler "Unable to write to <full path>" when it cannot, and then leaves the file as it was.
+// TFehler "Unable to write to <full path>" with the German reason on the next line
+// (SchreibFehlerText) when it cannot, and then leaves the file as it was.
 void IniSchreiben(const TIniDokument& dokument, const QString& pfad);
+
+// Replaces the file by the bytes in the same way, or makes it. Returns the empty text, or the
+// German reason why it could not (SchreibGrund); the file is then as it was.
+QString DateiErsetzen(const QByteArray& bytes, const QString& pfad);
 
 // One transaction: reads the file (a missing file as an empty one), applies `aenderung` to its
 // document and writes the file anew. A file that is there but cannot be read is not replaced:
-// that raises "Unable to write to <full path>" too. When `aenderung` raises, nothing is written.
+// that raises "Unable to write to <full path>" too, with its reason. When `aenderung` raises,
+// nothing is written.
 void IniAendern(const QString& pfad, const std::function<void(TIniDokument&)>& aenderung);
 
-// The message of a failed write, with the file's full path.
-QString SchreibFehlerText(const QString& pfad);
+// The message of a failed write: "Unable to write to <full path>", and the German reason on the
+// next line.
+QString SchreibFehlerText(const QString& pfad, const QString& grund);
+// The reason why a file that is there is not replaced when it cannot be read.
+QString NichtLesbarGrund(const QString& pfad);

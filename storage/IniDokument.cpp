@@ -62,7 +62,9 @@ TIniDokument TIniDokument::AusText(const QString& text)
     const qsizetype n = alles.size();
     qsizetype anfang = 0;
     qsizetype lf = -1;
+    qsizetype nummer = 0;
     while (anfang < n) {
+        ++nummer;
         // A line ends at LF, CR LF or a lone CR. The next LF is looked for only once the lines
         // have passed the last one, so that a file of lone CRs is not searched again per line.
         if (lf < anfang) {
@@ -77,9 +79,16 @@ TIniDokument TIniDokument::AusText(const QString& text)
 
         const QStringView inhalt = OhneRaender(zeileText, TRaender::Beide);
         const qsizetype zu = inhalt.indexOf(QLatin1Char(']'));
-        if (inhalt.startsWith(QLatin1Char('[')) && zu > 0) {
+        // A "[" line without "]" names its section with the rest of the line; a "[" alone
+        // names none and stays a line that is not understood.
+        const QStringView name =
+            OhneRaender(zu > 0 ? inhalt.mid(1, zu - 1) : inhalt.mid(1), TRaender::Beide);
+        if (inhalt.startsWith(QLatin1Char('[')) && (zu > 0 || !name.isEmpty())) {
             TAbschnitt abschnitt;
-            abschnitt.Name = OhneRaender(inhalt.mid(1, zu - 1), TRaender::Beide).toString();
+            abschnitt.Name = name.toString();
+            abschnitt.KopfOffen = zu < 0;
+            if (abschnitt.KopfOffen)
+                dokument.m_offeneKoepfe.push_back({nummer, zeileText, abschnitt.Name});
             abschnitt.Kopf.Text = std::move(zeileText);
             dokument.m_abschnitte.push_back(std::move(abschnitt));
         } else if (dokument.m_abschnitte.empty()) {
@@ -244,6 +253,11 @@ void TIniDokument::TextSchreiben(const QString& abschnitt, const QString& schlue
         return;
     }
 
+    // Written by the program, the section gets the header every reader takes for one.
+    if (ziel->KopfOffen) {
+        ziel->Kopf.Text = QLatin1Char('[') + ziel->Name + QLatin1Char(']');
+        ziel->KopfOffen = false;
+    }
     // A new key goes after the last entry, so that blank lines and comments that close the
     // section stay in front of the next one.
     size_t einfuegen = 0;

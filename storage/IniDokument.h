@@ -16,12 +16,25 @@ enum class TRaender {
     NurHinten,
 };
 
+// A section line typed without its closing "]", such as "[Ben": it opens the section named by
+// the rest of the line, as the one who typed it meant.
+struct TOffenerKopf {
+    // The line's number in the text, from 1.
+    qsizetype Zeile = 0;
+    // The line as it stands.
+    QString Text;
+    // The name of the section it opens.
+    QString Name;
+};
+
 // An INI text in memory, in the manner of the Windows profile files: "[Name]" opens a section,
 // "key=value" is an entry, sections and keys are found ignoring letter case. Every line that is
 // not rewritten stays as it was, also lines the reader does not understand (comments, stray
 // text, entries before the first section) and the line structure around them; written lines
 // are "key=value" without blanks. Sections that stand twice in a text are read and written
-// through the first of them and erased together.
+// through the first of them and erased together. A section line without its "]" opens the section
+// it names (TOffenerKopf); it is written with its "]" once the program writes into that section,
+// and stays as it was otherwise.
 class TIniDokument {
 public:
     // Reads the text of a file: lines end with CR LF, LF or a lone CR.
@@ -56,6 +69,9 @@ public:
     // edit left it twice, so that no older value comes to light; nothing when there is none.
     void SchluesselLoeschen(const QString& abschnitt, const QString& schluessel);
 
+    // The section lines without their "]" as the text was read, in text order.
+    const std::vector<TOffenerKopf>& OffeneKoepfe() const { return m_offeneKoepfe; }
+
 private:
     struct TZeile {
         // The line as it stands in the text, without its line end.
@@ -68,6 +84,8 @@ private:
     struct TAbschnitt {
         QString Name;
         TZeile Kopf;
+        // The header lacks its "]" (TOffenerKopf) and has not been written since.
+        bool KopfOffen = false;
         std::vector<TZeile> Zeilen;
     };
 
@@ -79,6 +97,7 @@ private:
     // Lines before the first section; no key of them can be read.
     std::vector<TZeile> m_vorspann;
     std::vector<TAbschnitt> m_abschnitte;
+    std::vector<TOffenerKopf> m_offeneKoepfe;
     // Case-folded name to the index of the first section of that name; rebuilt after an erase.
     mutable QHash<QString, qsizetype> m_index;
     mutable bool m_indexGueltig = false;

@@ -209,7 +209,7 @@ private Q_SLOTS:
                 grenze.emplace(1024);
                 QVERIFY(grenze->Aktiv());
             } else {
-                schutz.emplace(ordner);
+                schutz.emplace(probe.verzeichnis.path(), QStringList{ordner});
                 QVERIFY(schutz->Aktiv());
             }
             probe.Klicken("SpdBtnDrucken");

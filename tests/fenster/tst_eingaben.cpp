@@ -193,7 +193,8 @@ private Q_SLOTS:
         QVERIFY(QDir(probe->verzeichnis.path()).mkdir(QStringLiteral("quendal_data.cfg")));
         NameHinzufuegen(QStringLiteral("Bert"));
         QCOMPARE(probe->dialoge.Texte(QStringLiteral("Warnung")),
-                 QStringList{QStringLiteral("Unable to write to ") + probe->DateiPfad()});
+                 QStringList{QStringLiteral("Unable to write to ") + probe->DateiPfad() +
+                             QStringLiteral("\nAn der Stelle der Datei steht ein Ordner.")});
         QCOMPARE(probe->fenster->NamenListe->Namen(), QStringList{"Anna"});
         QCOMPARE(Dabei()->Eintraege(), QStringList{"Anna"});
         QCOMPARE(probe->fenster->PersonenAusgaben->Count(), 1);
@@ -322,7 +323,8 @@ private Q_SLOTS:
         Dabei()->SetItemIndex(0);
         probe->Klicken("SpdBtnNamenLoeschen");
         QCOMPARE(probe->dialoge.Texte(QStringLiteral("Fehler")),
-                 QStringList{QStringLiteral("Unable to write to ") + probe->DateiPfad()});
+                 QStringList{QStringLiteral("Unable to write to ") + probe->DateiPfad() +
+                             QStringLiteral("\nAn der Stelle der Datei steht ein Ordner.")});
         QCOMPARE(probe->fenster->NamenListe->Namen(), QStringList({"Anna", "Bert", "Carla"}));
         QCOMPARE(Dabei()->Eintraege(), QStringList({"Anna", "Bert", "Carla"}));
         QCOMPARE(Dabei()->ItemIndex(), 0);

@@ -680,7 +680,8 @@ private Q_SLOTS:
         TFensterProbe probe;
         QVERIFY(QDir(probe.verzeichnis.path()).mkdir(QStringLiteral("quendal_data.cfg")));
         probe.Starten();
-        const QString fehler = QStringLiteral("Unable to write to ") + probe.DateiPfad();
+        const QString fehler = QStringLiteral("Unable to write to ") + probe.DateiPfad() +
+                               QStringLiteral("\nAn der Stelle der Datei steht ein Ordner.");
 
         probe.dialoge.Antworten = {false};
         QVERIFY(!probe.Schliessen());

@@ -77,7 +77,8 @@ private Q_SLOTS:
             QCOMPARE(antworter.Gesehen.Text,
                      QStringLiteral("Unable to write to ") +
                          QDir::toNativeSeparators(probe.programmVerzeichnis +
-                                                  QStringLiteral("/quendal_data.cfg")));
+                                                  QStringLiteral("/quendal_data.cfg")) +
+                         QStringLiteral("\nAn der Stelle der Datei steht ein Ordner."));
             QVERIFY(antworter.Gesehen.Klartext);
             QCOMPARE(antworter.Alle.size(), 2);
             QCOMPARE(antworter.Alle[1].Titel, QStringLiteral("Bestätigen"));

@@ -248,7 +248,7 @@ private Q_SLOTS:
                 grenze.emplace(1024);
                 QVERIFY(grenze->Aktiv());
             } else if (hindernis == u"gesperrt") {
-                schutz.emplace(ablage.path());
+                schutz.emplace(ablage.path(), QStringList{ablage.path()});
                 QVERIFY(schutz->Aktiv());
             }
             probe.AlsPdfDrucken(pfad);

@@ -24,6 +24,10 @@ const QString OhneBetraege =
 const QString AnnaMitBetrag =
     QStringLiteral("[Anna]\nFehltage=0\nAusgaben=12,50#*\nBeschreibungen=#*\nDabei=1\n");
 
+// The reason line of a save beyond the limit of TDateiGrenze.
+const QString ZuGross =
+    QStringLiteral("\nDie Datei wäre größer, als der Datenträger oder das System erlaubt.");
+
 // The ends the session asked for, recorded instead of ending the test.
 struct TEnden {
     QList<int> Status;
@@ -169,8 +173,8 @@ private Q_SLOTS:
         probe.Control<QLineEdit>("EditFehltage")->setText(QStringLiteral("4"));
         const QByteArray vorher = probe.Bytes();
 
-        QTest::ignoreMessage(QtWarningMsg,
-                             qPrintable(QStringLiteral("Unable to write to ") + probe.DateiPfad()));
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("Unable to write to ") +
+                                                      probe.DateiPfad() + ZuGross));
         {
             TDateiGrenze grenze(16);
             QVERIFY(grenze.Aktiv());
@@ -219,7 +223,7 @@ private Q_SLOTS:
         TTestVerwalter verwalter(darfFragen);
         if (scheitert) {
             QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("Unable to write to ") +
-                                                          probe.DateiPfad()));
+                                                          probe.DateiPfad() + ZuGross));
             TDateiGrenze grenze(16);
             QVERIFY(grenze.Aktiv());
             sitzungsende.DatenSichern(verwalter);

@@ -7,6 +7,7 @@
 #include "Fehler.h"
 #include "HaushaltsStand.h"
 #include "NamenListe.h"
+#include "Schreibschutz.h"
 #include "WGAusgaben.h"
 #include "Zahlenlesen.h"
 #include "Zeitraum.h"
@@ -960,27 +961,219 @@ private Q_SLOTS:
         QCOMPARE(DateiInhalt(pfad), vorher);
     }
 
+    // A file edited by hand: a rent with thousands points, two amounts with a semicolon, a
+    // section line without its "]" and absent days in words. The load says what it cannot read;
+    // the first write keeps the file as it was beside it, once, and then leaves those lines out.
+    void vonHandUnlesbar()
+    {
+        QTemporaryDir verzeichnis;
+        const QString pfad = verzeichnis.filePath(QStringLiteral("quendal_data.cfg"));
+        const QByteArray original =
+            DateiInhalt(Probe(QStringLiteral("datei_von_hand_unlesbar.cfg")));
+        QVERIFY(DateiSchreiben(pfad, original));
+        const TDatenDatei datei(pfad);
+        THaushaltsStand stand;
+        QCOMPARE(stand.Laden(datei, QDate(2026, 12, 15)), QString());
+
+        // Ben's lines are Ben's, and his account is not taken for Anna's.
+        QCOMPARE(
+            Personen(stand.Haushalt),
+            QStringList({"Anna;0;12;12,00;Brötchen", "Ben;2;8.5;8,50;Kaffee", "Carla;0;20;20;"}));
+        QCOMPARE(stand.Haushalt.FindeName(QStringLiteral("Anna"))->IBAN, QString());
+        QCOMPARE(stand.Haushalt.FindeName(QStringLiteral("Ben"))->IBAN,
+                 QStringLiteral("DE89370400440532013000"));
+
+        const TLadeBefund& befund = datei.Befund();
+        QStringList werte;
+        for (const TUnlesbarerWert& wert : befund.Werte)
+            werte.append(
+                QStringList{wert.Name, wert.Schluessel, wert.Text, wert.Beschreibung}.join('|'));
+        QCOMPARE(werte, QStringList({"Anna|Ausgaben|1.234,50|Miete",
+                                     "Ben|Ausgaben|30;40|Strom und Gas", "Carla|Fehltage|zwei|"}));
+        QCOMPARE(befund.OffeneKoepfe.size(), size_t(1));
+        QCOMPARE(befund.OffeneKoepfe[0].Zeile, 14);
+        QCOMPARE(befund.OffeneKoepfe[0].Text, QStringLiteral("[Ben"));
+        const QString sicherung =
+            verzeichnis.filePath(QStringLiteral("quendal_data_Sicherung_2026-12-15.cfg"));
+        QCOMPARE(befund.Sicherung, sicherung);
+        // The load wrote nothing.
+        QVERIFY(!datei.SicherungAngelegt());
+        QCOMPARE(QDir(verzeichnis.path()).entryList(QDir::Files),
+                 QStringList{QStringLiteral("quendal_data.cfg")});
+
+        const QString text = BefundText(befund, pfad);
+        for (const QString& teil :
+             {QStringLiteral("In der Datendatei „%1“").arg(pfad),
+              QStringLiteral("Diese Beträge werden nicht mitgerechnet:\n"
+                             "• Anna: „1.234,50“, Beschreibung „Miete“\n"
+                             "• Ben: „30;40“, Beschreibung „Strom und Gas“\n"),
+              QStringLiteral("Diese Fehltage werden als 0 gezählt:\n• Carla: „zwei“"),
+              QStringLiteral("„[Ben“ (Zeile 14)"), QStringLiteral("Abschnitts „Ben“"),
+              QStringLiteral("als „%1“ auf").arg(sicherung),
+              QStringLiteral("schreibt Quendal die Datei ohne diese Zeilen")}) {
+            QVERIFY2(text.contains(teil), qPrintable(text));
+        }
+
+        datei.DatenSpeichern(stand.Zeitraum, stand.Haushalt, stand.NichtDabei, Deutsch);
+        QVERIFY(datei.SicherungAngelegt());
+        QCOMPARE(DateiInhalt(sicherung), original);
+        const QByteArray bereinigt =
+            "[WG]\r\n0=Anna\r\n1=Ben\r\n2=Carla\r\n[BASISWERTE]\r\nDatum=01.11.2026\r\n"
+            "GanzerMonat=Ja\r\nDatumBis=\r\n[Anna]\r\nFehltage=0\r\nAusgaben=12,00#*\r\n"
+            "Beschreibungen=Br\xf6tchen#*\r\nDabei=1\r\n[Ben]\r\nFehltage=2\r\nAusgaben=8,50#*\r\n"
+            "Beschreibungen=Kaffee#*\r\nDabei=1\r\nIBAN=DE89370400440532013000\r\n[Carla]\r\n"
+            "Fehltage=0\r\nAusgaben=20#*\r\nBeschreibungen=#*\r\nDabei=1\r\n";
+        QCOMPARE(DateiInhalt(pfad), bereinigt);
+
+        // Kept once: later writes of the session leave the copy as it is.
+        stand.Haushalt.FindeName(QStringLiteral("Anna"))->Fehltage = 3;
+        datei.DatenSpeichern(stand.Zeitraum, stand.Haushalt, stand.NichtDabei, Deutsch);
+        datei.NamenListeSchreiben(stand.NamenListe, QStringLiteral("Dora"));
+        QCOMPARE(DateiInhalt(sicherung), original);
+        QCOMPARE(QDir(verzeichnis.path()).entryList(QDir::Files).size(), 2);
+
+        // The cleaned file loads without a finding, and its next write keeps nothing.
+        THaushaltsStand wieder;
+        QCOMPARE(wieder.Laden(datei, QDate(2026, 12, 16)), QString());
+        QVERIFY(datei.Befund().Leer());
+        QCOMPARE(BefundText(datei.Befund(), pfad), QString());
+        datei.DatenSpeichern(wieder.Zeitraum, wieder.Haushalt, wieder.NichtDabei, Deutsch);
+        QCOMPARE(QDir(verzeichnis.path()).entryList(QDir::Files).size(), 2);
+    }
+
+    // The first write after such a load may be a roster rewrite: it keeps the file first as
+    // well. A copy kept on an earlier day, or earlier the same day, is never replaced.
+    void sicherungVorDemErstenSchreiben_data()
+    {
+        QTest::addColumn<bool>("namenListe");
+        QTest::addColumn<QStringList>("schonDa");
+        QTest::addColumn<QString>("sicherung");
+
+        QTest::newRow("roster rewrite first")
+            << true << QStringList() << "quendal_data_Sicherung_2026-12-15.cfg";
+        QTest::newRow("a copy of an earlier day stays")
+            << false << QStringList{"quendal_data_Sicherung_2026-12-14.cfg"}
+            << "quendal_data_Sicherung_2026-12-15.cfg";
+        QTest::newRow("copies of the same day are numbered")
+            << false
+            << QStringList{"quendal_data_Sicherung_2026-12-15.cfg",
+                           "quendal_data_Sicherung_2026-12-15_2.cfg"}
+            << "quendal_data_Sicherung_2026-12-15_3.cfg";
+    }
+
+    void sicherungVorDemErstenSchreiben()
+    {
+        QFETCH(bool, namenListe);
+        QFETCH(QStringList, schonDa);
+        QFETCH(QString, sicherung);
+
+        QTemporaryDir verzeichnis;
+        const QString pfad = verzeichnis.filePath(QStringLiteral("quendal_data.cfg"));
+        QVERIFY(QFile::copy(Probe(QStringLiteral("datei_betraege.cfg")), pfad));
+        const QByteArray original = DateiInhalt(pfad);
+        for (const QString& name : schonDa)
+            QVERIFY(DateiSchreiben(verzeichnis.filePath(name), "alt"));
+        const TDatenDatei datei(pfad);
+        THaushaltsStand stand;
+        QCOMPARE(stand.Laden(datei, QDate(2026, 12, 15)), QString());
+        QCOMPARE(datei.Befund().Sicherung, verzeichnis.filePath(sicherung));
+
+        if (namenListe)
+            datei.NamenListeSchreiben(stand.NamenListe, QStringLiteral("Carla"));
+        else
+            datei.DatenSpeichern(stand.Zeitraum, stand.Haushalt, stand.NichtDabei, Deutsch);
+        QCOMPARE(DateiInhalt(verzeichnis.filePath(sicherung)), original);
+        for (const QString& name : schonDa)
+            QCOMPARE(DateiInhalt(verzeichnis.filePath(name)), QByteArray("alt"));
+    }
+
+    void sicherungScheitert()
+    {
+        // The copy cannot be written: the data file is not written either, the message says
+        // why, and the copy is still owed to the next write.
+        QTemporaryDir verzeichnis;
+        const QString pfad = verzeichnis.filePath(QStringLiteral("quendal_data.cfg"));
+        QVERIFY(QFile::copy(Probe(QStringLiteral("datei_von_hand_unlesbar.cfg")), pfad));
+        const QByteArray original = DateiInhalt(pfad);
+        const TDatenDatei datei(pfad);
+        THaushaltsStand stand;
+        QCOMPARE(stand.Laden(datei, QDate(2026, 12, 15)), QString());
+        const QString sicherung = datei.Befund().Sicherung;
+        try {
+            TDateiGrenze grenze(64);
+            QVERIFY(grenze.Aktiv());
+            datei.DatenSpeichern(stand.Zeitraum, stand.Haushalt, stand.NichtDabei, Deutsch);
+            QFAIL("the write did not fail");
+        } catch (const TFehler& fehler) {
+            QCOMPARE(fehler.Meldung(),
+                     QStringLiteral("Unable to write to %1\nDie Sicherung „%2“ kann nicht angelegt "
+                                    "werden: Die Datei wäre größer, als der Datenträger oder das "
+                                    "System erlaubt. Ohne sie wird die Datendatei nicht "
+                                    "überschrieben.")
+                         .arg(pfad, sicherung));
+        }
+        QCOMPARE(DateiInhalt(pfad), original);
+        QCOMPARE(QDir(verzeichnis.path()).entryList(QDir::Files),
+                 QStringList{QStringLiteral("quendal_data.cfg")});
+        QVERIFY(!datei.SicherungAngelegt());
+
+        datei.DatenSpeichern(stand.Zeitraum, stand.Haushalt, stand.NichtDabei, Deutsch);
+        QCOMPARE(DateiInhalt(sicherung), original);
+        QVERIFY(DateiInhalt(pfad) != original);
+    }
+
+    // Every failed write says "Unable to write to <path>" as it always has, and why on the next
+    // line; the file stays as it was and nothing is left beside it.
     void schreibFehler_data()
     {
         QTest::addColumn<bool>("namenListe");
-        QTest::addColumn<bool>("verzeichnisIstDatei");
+        QTest::addColumn<QString>("ursache");
+        QTest::addColumn<QString>("grund");
 
-        QTest::newRow("save with the disk full") << false << false;
-        QTest::newRow("save into a directory that is a file") << false << true;
-        QTest::newRow("roster rewrite with the disk full") << true << false;
-        QTest::newRow("roster rewrite into a directory that is a file") << true << true;
+        const QString zuGross =
+            QStringLiteral("Die Datei wäre größer, als der Datenträger oder das System erlaubt.");
+        const QString keinOrdner = QStringLiteral("„%1“ ist eine Datei und kein Ordner.");
+        QTest::newRow("save with the disk full") << false << "Grenze" << zuGross;
+        QTest::newRow("save into a directory that is a file")
+            << false << "OrdnerIstDatei" << keinOrdner;
+        QTest::newRow("save of a write-protected file") << false << "DateiGeschuetzt"
+                                                        << "Die Datei ist schreibgeschützt.";
+        QTest::newRow("save into a write-protected folder") << false << "OrdnerGeschuetzt"
+                                                            << "Der Ordner ist schreibgeschützt.";
+        QTest::newRow("save where a folder has the file's name")
+            << false << "OrdnerStattDatei"
+            << "An der Stelle der Datei steht ein Ordner.";
+        QTest::newRow("roster rewrite with the disk full") << true << "Grenze" << zuGross;
+        QTest::newRow("roster rewrite into a directory that is a file")
+            << true << "OrdnerIstDatei" << keinOrdner;
+        QTest::newRow("roster rewrite of a write-protected file")
+            << true << "DateiGeschuetzt"
+            << "Die Datei ist schreibgeschützt.";
+        QTest::newRow("roster rewrite into a write-protected folder")
+            << true << "OrdnerGeschuetzt"
+            << "Der Ordner ist schreibgeschützt.";
     }
 
     void schreibFehler()
     {
         QFETCH(bool, namenListe);
-        QFETCH(bool, verzeichnisIstDatei);
+        QFETCH(QString, ursache);
+        QFETCH(QString, grund);
 
         QTemporaryDir verzeichnis;
         const QString alt = verzeichnis.filePath(QStringLiteral("quendal_data.cfg"));
-        QVERIFY(QFile::copy(Probe(QStringLiteral("datei_beispiel.cfg")), alt));
-        const QByteArray vorher = DateiInhalt(alt);
-        const QString pfad = verzeichnisIstDatei ? alt + QStringLiteral("/quendal_data.cfg") : alt;
+        QByteArray vorher = DateiInhalt(Probe(QStringLiteral("datei_beispiel.cfg")));
+        QString pfad = alt;
+        if (ursache == u"OrdnerStattDatei") {
+            QVERIFY(QDir(verzeichnis.path()).mkdir(QStringLiteral("quendal_data.cfg")));
+            vorher = "<fehlt>";
+        } else {
+            QVERIFY(DateiSchreiben(alt, vorher));
+        }
+        if (ursache == u"OrdnerIstDatei") {
+            pfad = alt + QStringLiteral("/quendal_data.cfg");
+            grund = grund.arg(alt);
+        }
         const TDatenDatei datei(pfad);
 
         // Enough names to make the new file larger than the limit.
@@ -988,18 +1181,25 @@ private Q_SLOTS:
         for (int i = 0; i < 200; ++i)
             stand.Person(QStringLiteral("Person %1").arg(i));
         try {
-            TDateiGrenze grenze(verzeichnisIstDatei ? RLIM_INFINITY : 1024);
+            TDateiGrenze grenze(ursache == u"Grenze" ? 1024 : RLIM_INFINITY);
             QVERIFY(grenze.Aktiv());
+            QStringList geschuetzt;
+            if (ursache == u"DateiGeschuetzt")
+                geschuetzt.append(alt);
+            if (ursache == u"OrdnerGeschuetzt")
+                geschuetzt.append(verzeichnis.path());
+            TSchreibschutz schutz(verzeichnis.path(), geschuetzt);
+            QVERIFY(schutz.Aktiv());
             if (namenListe)
                 datei.NamenListeSchreiben(stand.NamenListe, QStringLiteral("Anna"));
             else
                 datei.DatenSpeichern(stand.Zeitraum, stand.Haushalt, stand.NichtDabei, Deutsch);
             QFAIL("the write did not fail");
         } catch (const TFehler& fehler) {
-            QCOMPARE(fehler.Meldung(), QStringLiteral("Unable to write to ") + pfad);
+            QCOMPARE(fehler.Meldung(), QStringLiteral("Unable to write to ") + pfad + '\n' + grund);
         }
         QCOMPARE(DateiInhalt(alt), vorher);
-        QCOMPARE(QDir(verzeichnis.path()).entryList(QDir::Files),
+        QCOMPARE(QDir(verzeichnis.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
                  QStringList{QStringLiteral("quendal_data.cfg")});
     }
 };

@@ -217,10 +217,10 @@ private Q_SLOTS:
             << QByteArray("[ anna ]\r\nx=1\r\ny=2\r\n");
         QTest::newRow("lines not understood kept as they are")
             << QByteArray("vorne=1\r\n; Kommentar\r\n[A]\r\n  \t \r\nM\xfcll ohne Zeichen\r\n"
-                          "[kaputt\r\nx=1\r\n")
+                          "[ \r\n]x\r\nx=1\r\n")
             << QStringList{"schreiben|A|x|2"}
             << QByteArray("vorne=1\r\n; Kommentar\r\n[A]\r\n  \t \r\nM\xfcll ohne Zeichen\r\n"
-                          "[kaputt\r\nx=2\r\n");
+                          "[ \r\n]x\r\nx=2\r\n");
         QTest::newRow("a file saved as UTF-8 is written in Windows-1252")
             << QByteArray("\xef\xbb\xbf; M\xc3\xbcll\r\n[J\xc3\xbcrgen]\r\nx=1\r\n")
             << QStringList{"schreiben|Jürgen|x|2"}
@@ -242,6 +242,69 @@ private Q_SLOTS:
         TIniDokument dokument = TIniDokument::AusBytes(vorher);
         Anwenden(dokument, aenderungen);
         QCOMPARE(dokument.AlsBytes(), nachher);
+    }
+
+    // A section line typed without its "]" opens the section it names: the lines below it are
+    // that person's, not the previous section's, where they would be read as nobody's or, for
+    // a key the previous section lacks, as its own.
+    void offenerKopf_data()
+    {
+        QTest::addColumn<QByteArray>("vorher");
+        QTest::addColumn<QStringList>("aenderungen");
+        QTest::addColumn<QStringList>("gelesen");
+        QTest::addColumn<QByteArray>("nachher");
+        QTest::addColumn<QStringList>("offen");
+
+        const QByteArray datei("[Anna]\r\nx=1\r\n[Ben\r\nx=2\r\nIBAN=DE02\r\n[Carla]\r\nx=3\r\n");
+        QTest::newRow("lines below it are the named section's")
+            << datei << QStringList()
+            << QStringList{"Anna|x|1", "Anna|IBAN|-", "Ben|x|2", "ben|IBAN|DE02"} << datei
+            << QStringList{"3|[Ben|Ben"};
+        QTest::newRow("written by the program, the header gets its bracket")
+            << datei << QStringList{"schreiben|Ben|x|5"} << QStringList{"Ben|x|5"}
+            << QByteArray("[Anna]\r\nx=1\r\n[Ben]\r\nx=5\r\nIBAN=DE02\r\n[Carla]\r\nx=3\r\n")
+            << QStringList{"3|[Ben|Ben"};
+        QTest::newRow("a write into another section leaves it as typed")
+            << datei << QStringList{"schreiben|Anna|x|7"} << QStringList{"Ben|x|2"}
+            << QByteArray("[Anna]\r\nx=7\r\n[Ben\r\nx=2\r\nIBAN=DE02\r\n[Carla]\r\nx=3\r\n")
+            << QStringList{"3|[Ben|Ben"};
+        QTest::newRow("blanks around the name, before any other section")
+            << QByteArray("; Notiz\n  [ Ben  \nx=2\n") << QStringList{"schreiben|Ben|y|1"}
+            << QStringList{"Ben|x|2"} << QByteArray("; Notiz\r\n[Ben]\r\nx=2\r\ny=1\r\n")
+            << QStringList{"2|  [ Ben  |Ben"};
+        QTest::newRow("erased with the name")
+            << datei << QStringList{"loeschen|ben"} << QStringList{"Ben|x|-", "Anna|x|1"}
+            << QByteArray("[Anna]\r\nx=1\r\n[Carla]\r\nx=3\r\n") << QStringList{"3|[Ben|Ben"};
+        QTest::newRow("a bracket alone names nothing")
+            << QByteArray("[Anna]\r\n[\r\nx=1\r\n") << QStringList() << QStringList{"Anna|x|1"}
+            << QByteArray("[Anna]\r\n[\r\nx=1\r\n") << QStringList();
+    }
+
+    void offenerKopf()
+    {
+        QFETCH(QByteArray, vorher);
+        QFETCH(QStringList, aenderungen);
+        QFETCH(QStringList, gelesen);
+        QFETCH(QByteArray, nachher);
+        QFETCH(QStringList, offen);
+
+        TIniDokument dokument = TIniDokument::AusBytes(vorher);
+        QStringList koepfe;
+        for (const TOffenerKopf& kopf : dokument.OffeneKoepfe())
+            koepfe.append(QStringLiteral("%1|%2|%3").arg(kopf.Zeile).arg(kopf.Text, kopf.Name));
+        QCOMPARE(koepfe, offen);
+        Anwenden(dokument, aenderungen);
+        for (const QString& erwartet : gelesen) {
+            const QStringList teile = erwartet.split(QLatin1Char('|'));
+            QCOMPARE(dokument.Wert(teile[0], teile[1]).value_or(QStringLiteral("-")), teile[2]);
+        }
+        QCOMPARE(dokument.AlsBytes(), nachher);
+        // What the program wrote reads back the same.
+        const TIniDokument wieder = TIniDokument::AusBytes(nachher);
+        for (const QString& erwartet : gelesen) {
+            const QStringList teile = erwartet.split(QLatin1Char('|'));
+            QCOMPARE(wieder.Wert(teile[0], teile[1]).value_or(QStringLiteral("-")), teile[2]);
+        }
     }
 
     void jedesByteBleibt()
@@ -474,7 +537,13 @@ private Q_SLOTS:
             IniAendern(pfad, aenderung);
             QFAIL("the write did not fail");
         } catch (const TFehler& fehler) {
-            QCOMPARE(fehler.Meldung(), QStringLiteral("Unable to write to ") + pfad);
+            const QString grund =
+                verzeichnisIstDatei
+                    ? QStringLiteral("„%1“ ist eine Datei und kein Ordner.")
+                          .arg(verzeichnis.filePath(QStringLiteral("quendal_data.cfg")))
+                    : QStringLiteral("Die Datei wäre größer, als der Datenträger oder das System "
+                                     "erlaubt.");
+            QCOMPARE(fehler.Meldung(), QStringLiteral("Unable to write to ") + pfad + '\n' + grund);
         }
         QCOMPARE(DateiInhalt(verzeichnis.filePath(QStringLiteral("quendal_data.cfg"))), alt);
         QCOMPARE(QDir(verzeichnis.path()).entryList(QDir::Files),

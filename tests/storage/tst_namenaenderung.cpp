@@ -173,7 +173,13 @@ private Q_SLOTS:
                 NameStreichen(wg.NamenListe, wg.Haushalt, datei, name);
             QFAIL("the write did not fail");
         } catch (const TFehler& fehler) {
-            QCOMPARE(fehler.Meldung(), QStringLiteral("Unable to write to ") + pfad);
+            // The first line as it always was, the German reason below it.
+            const QString grund =
+                verzeichnisIstDatei
+                    ? QStringLiteral("„%1“ ist eine Datei und kein Ordner.").arg(Pfad())
+                    : QStringLiteral("Die Datei wäre größer, als der Datenträger "
+                                     "oder das System erlaubt.");
+            QCOMPARE(fehler.Meldung(), QStringLiteral("Unable to write to ") + pfad + '\n' + grund);
         }
         QCOMPARE(wg.NamenListe.Namen(), QStringList({"Anna", "Bert", "Carla"}));
         QCOMPARE(wg.Personen(), QStringList({"Anna", "Bert", "Carla"}));

@@ -1,54 +1,76 @@
 #pragma once
 
-#include <QDir>
+#include <QByteArray>
+#include <QDirIterator>
 #include <QFile>
-#include <QFileDevice>
 #include <QString>
+#include <QStringList>
+#include <QtGlobal>
 
-#include <linux/capability.h>
-#include <sys/syscall.h>
+#include <utility>
+
+#include <sys/stat.h>
 #include <unistd.h>
 
-// While it lives, no file can be made or written in the folder, as in a folder without write
-// permission: its mode is read and enter only. Root, under which the tests run, passes over
-// permissions; so the calling thread (the GUI thread, which writes the files) also gives up that
-// capability for the while. Aktiv() tells whether the folder is closed indeed.
+// While it lives, the paths given are write-protected as a user sees them who may not write
+// them: a file or folder without write permission. Root, under which the tests run, may write
+// anything whatever its permissions, so for root the process becomes the user "nobody" for that
+// time (its real and effective user ids; the saved one stays root, to come back) and `bereich`,
+// the folder that holds the paths, is given to that user first, so that only the protection
+// stands in the way. Everything is as it was again afterwards.
 class TSchreibschutz {
 public:
-    explicit TSchreibschutz(QString ordner) : m_ordner(std::move(ordner))
+    static constexpr uid_t Niemand = 65534;
+
+    // `entzogen`: the permission bits taken from the paths, writing for everyone unless a test
+    // takes reading too.
+    TSchreibschutz(const QString& bereich, const QStringList& geschuetzt, mode_t entzogen = 0222)
+        : m_bereich(bereich), m_alsRoot(geteuid() == 0)
     {
-        m_rechteVorher = QFile::permissions(m_ordner);
-        QFile::setPermissions(m_ordner, QFileDevice::ReadOwner | QFileDevice::ExeOwner |
-                                            QFileDevice::ReadGroup | QFileDevice::ExeGroup |
-                                            QFileDevice::ReadOther | QFileDevice::ExeOther);
-        if (syscall(SYS_capget, &m_kopf, m_vorher) == 0) {
-            __user_cap_data_struct ohne[2] = {m_vorher[0], m_vorher[1]};
-            ohne[CAP_DAC_OVERRIDE / 32].effective &= ~(1U << (CAP_DAC_OVERRIDE % 32));
-            m_faehigkeitenGeaendert = syscall(SYS_capset, &m_kopf, ohne) == 0;
+        if (m_alsRoot && !BesitzerSetzen(Niemand))
+            return;
+        for (const QString& pfad : geschuetzt) {
+            const QByteArray name = QFile::encodeName(pfad);
+            struct stat info {};
+            if (stat(name.constData(), &info) != 0 ||
+                chmod(name.constData(), info.st_mode & 07777 & ~entzogen))
+                return;
+            m_modi.append({name, info.st_mode & 07777});
         }
+        m_aktiv = !m_alsRoot || setresuid(Niemand, Niemand, 0) == 0;
     }
+
     ~TSchreibschutz()
     {
-        if (m_faehigkeitenGeaendert)
-            syscall(SYS_capset, &m_kopf, m_vorher);
-        QFile::setPermissions(m_ordner, m_rechteVorher);
+        if (m_alsRoot && m_aktiv && setresuid(0, 0, 0) != 0)
+            qFatal("Der Test kann nicht wieder root werden.");
+        for (const auto& [name, modus] : std::as_const(m_modi))
+            chmod(name.constData(), modus);
+        if (m_alsRoot)
+            BesitzerSetzen(0);
     }
+
     TSchreibschutz(const TSchreibschutz&) = delete;
     TSchreibschutz& operator=(const TSchreibschutz&) = delete;
 
-    bool Aktiv() const
-    {
-        QFile probe(QDir(m_ordner).filePath(QStringLiteral(".schreibprobe")));
-        if (!probe.open(QIODevice::WriteOnly))
-            return true;
-        probe.remove();
-        return false;
-    }
+    // False when the protection could not be set up: nothing is protected then.
+    bool Aktiv() const { return m_aktiv; }
 
 private:
-    QString m_ordner;
-    QFileDevice::Permissions m_rechteVorher;
-    __user_cap_header_struct m_kopf{_LINUX_CAPABILITY_VERSION_3, 0};
-    __user_cap_data_struct m_vorher[2]{};
-    bool m_faehigkeitenGeaendert = false;
+    bool BesitzerSetzen(uid_t besitzer) const
+    {
+        bool gelungen = chown(QFile::encodeName(m_bereich).constData(), besitzer, gid_t(-1)) == 0;
+        QDirIterator alle(m_bereich,
+                          QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                          QDirIterator::Subdirectories);
+        while (alle.hasNext())
+            gelungen &=
+                lchown(QFile::encodeName(alle.next()).constData(), besitzer, gid_t(-1)) == 0;
+        return gelungen;
+    }
+
+    QString m_bereich;
+    QList<std::pair<QByteArray, mode_t>> m_modi;
+    bool m_alsRoot;
+    bool m_aktiv = false;
 };

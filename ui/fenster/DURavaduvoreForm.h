@@ -81,6 +81,8 @@ protected:
     void showEvent(QShowEvent* ereignis) override;
     void paintEvent(QPaintEvent* ereignis) override;
     void closeEvent(QCloseEvent* ereignis) override;
+    // The first activation tells a screen reader of the warning line (SchreibWarnungMelden).
+    void changeEvent(QEvent* ereignis) override;
 
 private:
     // The data file of the program's folder or, for the installed program, the user's.
@@ -104,6 +106,13 @@ private:
     void DatenEinlesen();
     // A start-up that cannot go on: the message is shown and the program ends without saving.
     void StartAbbrechen(const QString& meldung);
+    // The warning line in the button bar, shown while the start finds that the data file cannot
+    // be written; a screen reader says it as it appears.
+    void SchreibWarnungZeigen();
+    // Tells assistive technology of the warning line once the window is active.
+    void SchreibWarnungMelden();
+    // The one message of what the load could not read, and where the file as it was is kept.
+    void LadeBefundMelden();
     void Zentrieren();
     // What the window's first picture does not need, made once the picture is on the screen.
     void NachErstemBild();
@@ -316,6 +325,8 @@ public:
     QToolButton* SpdBtnNamenLoeschen = nullptr;
     QToolButton* SpdBtnDrucken = nullptr;
     QToolButton* SpdBtnHelp = nullptr;
+    // The warning that the data file cannot be written, hidden while it can.
+    QLabel* LblSchreibWarnung = nullptr;
     // The commands the picture buttons show, named after their buttons (Befehle.cpp).
     QAction* BefehlAktNameDazu = nullptr;
     QAction* BefehlAktNameRaus = nullptr;
@@ -348,4 +359,6 @@ private:
     // configuration besides the data file.
     QString m_pdfOrdner;
     bool m_gemalt = false;
+    // The warning line is yet to be told to assistive technology.
+    bool m_warnungMelden = false;
 };

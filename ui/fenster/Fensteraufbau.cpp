@@ -331,6 +331,18 @@ void TDURavaduvoreForm::KnopfleisteAufbauen()
     Trennlinie(leiste, "Bevel5", 152, 1, 9, 26, true);
     SpdBtnDrucken = Bildknopf(leiste, "SpdBtnDrucken", 160, 1, 25, 25);
     SpdBtnHelp = Bildknopf(leiste, "SpdBtnHelp", 512, 1, 25, 25);
+    // Between the buttons; shown only when the data file cannot be written (Lebenslauf.cpp).
+    LblSchreibWarnung = Erzeugen<QLabel>(leiste, "LblSchreibWarnung", 192, 1, 314, 25);
+    LblSchreibWarnung->setTextFormat(Qt::PlainText);
+    LblSchreibWarnung->setWordWrap(true);
+    QFont warnSchrift = font();
+    warnSchrift.setBold(true);
+    LblSchreibWarnung->setFont(warnSchrift);
+    // Dark red on the bar's grey; the bar's text takes the button text's colour.
+    QPalette warnFarben = LblSchreibWarnung->palette();
+    warnFarben.setColor(LblSchreibWarnung->foregroundRole(), QColor(0xA0, 0x00, 0x00));
+    LblSchreibWarnung->setPalette(warnFarben);
+    LblSchreibWarnung->hide();
 }
 
 void TDURavaduvoreForm::Beschriften(QLabel* label, const QString& text)

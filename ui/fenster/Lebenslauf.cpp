@@ -12,16 +12,20 @@
 #include "Fehler.h"
 #include "Fehlerschutz.h"
 #include "NamenListe.h"
+#include "Schreibfehler.h"
 #include "SortierteListe.h"
 #include "StringGrid.h"
 #include "Uhr.h"
 #include "WGAusgaben.h"
 #include "Zugang.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -47,6 +51,17 @@ const QString TrotzdemBeendenFrage = QStringLiteral(
     "entfernte Namen sind schon gespeichert; die übrigen Änderungen (Beträge, Beschreibungen, "
     "Fehltage, wer dabei ist, Zeitraum) gehen dann verloren.");
 
+// The warning line is a notification to assistive technology: a screen reader says it when it
+// appears, wherever the focus is. Qt reads a label as static text, which is said only when the
+// user goes looking for it.
+QAccessibleInterface* WarnzeilenFabrik(const QString& klasse, QObject* objekt)
+{
+    if (klasse == QLatin1String("QLabel") &&
+        objekt->objectName() == QLatin1String("LblSchreibWarnung"))
+        return new QAccessibleWidget(static_cast<QWidget*>(objekt), QAccessible::Notification);
+    return nullptr;
+}
+
 // A tool tip that shows a text of the user's (a path) as it is: Qt takes a tip that looks like
 // markup for markup, so such a tip is given as markup that shows the text.
 QString HinweisAlsText(const QString& text)
@@ -70,6 +85,7 @@ TDURavaduvoreForm::TDURavaduvoreForm(const TUmgebung& umgebung, QWidget* parent)
     // Before any control exists: what a screen reader reads of them is decided when it first
     // asks, and kept.
     ZugangEinrichten();
+    QAccessible::installFactory(WarnzeilenFabrik);
     Aufbauen();
     BefehleAnlegen();
     Benennen();
@@ -172,6 +188,10 @@ void TDURavaduvoreForm::FormCreate()
     Zentrieren();
     show();
     RasterSpaltenSetzen();
+    // Both once the window is on the screen: the line appears in it for the screen reader to
+    // say, and the message stands over the window it concerns.
+    SchreibWarnungZeigen();
+    LadeBefundMelden();
     // The application's title "Quendal 1.2.1" is the caption of the error and plain messages
     // (AnwendungsTitel). It is not made Qt's display name: X11 would append that to the
     // window's caption, which is the period's title alone, and to every dialog's.
@@ -229,6 +249,75 @@ void TDURavaduvoreForm::StartAbbrechen(const QString& meldung)
     qWarning("%s", qUtf8Printable(meldung));
     m_umgebung.Dialoge->Fehler(meldung);
     m_startFehlgeschlagen = true;
+}
+
+void TDURavaduvoreForm::SchreibWarnungZeigen()
+{
+    // A start that failed writes nothing.
+    if (m_startFehlgeschlagen)
+        return;
+    // Room for the file as it is, written anew beside it, and for what this session adds.
+    const QFileInfo datei(DatenDatei->Pfad());
+    // A file that cannot be read has loaded as an empty one, and the save does not replace it.
+    const QString grund = datei.isFile() && !datei.isReadable()
+                              ? QStringLiteral("Die Datei kann nicht gelesen werden.")
+                              : SchreibHindernis(datei.filePath(), datei.size() + 65536);
+    if (grund.isEmpty())
+        return;
+    const QString ganz =
+        QStringLiteral("Achtung: Die Datendatei „%1“ kann nicht gespeichert werden. %2 Solange das "
+                       "so bleibt, gehen die Eingaben dieser Sitzung beim Beenden verloren.")
+            .arg(QDir::toNativeSeparators(datei.absoluteFilePath()), grund);
+    // The line has two rows of the bar; a reason that names a long path is cut in its middle
+    // until it fits them, and the tool tip and the screen reader have it whole.
+    const QString zeile = QStringLiteral("Speichern nicht möglich: ") + grund;
+    QString kurz = zeile;
+    const QFontMetrics masse = LblSchreibWarnung->fontMetrics();
+    const auto hoehe = [&masse, this](const QString& text) {
+        return masse
+            .boundingRect(QRect(0, 0, LblSchreibWarnung->width(), 1000), Qt::TextWordWrap, text)
+            .height();
+    };
+    for (int breite = 2 * LblSchreibWarnung->width();
+         hoehe(kurz) > 2 * hoehe(QStringLiteral("X")) && breite > 0; breite -= 10)
+        kurz = masse.elidedText(zeile, Qt::ElideMiddle, breite);
+    LblSchreibWarnung->setText(kurz);
+    LblSchreibWarnung->setToolTip(HinweisAlsText(ganz));
+    LblSchreibWarnung->setAccessibleName(ganz);
+    LblSchreibWarnung->show();
+    m_warnungMelden = true;
+    SchreibWarnungMelden();
+}
+
+void TDURavaduvoreForm::changeEvent(QEvent* ereignis)
+{
+    QWidget::changeEvent(ereignis);
+    if (ereignis->type() == QEvent::ActivationChange)
+        SchreibWarnungMelden();
+}
+
+void TDURavaduvoreForm::SchreibWarnungMelden()
+{
+    // Shown with the window, the line appeared before the screen reader took up the window: it
+    // then speaks the window and the focus, over anything said before. The line is told as it
+    // appears once that has been said, when the window has become active.
+    if (!m_warnungMelden || !isActiveWindow())
+        return;
+    m_warnungMelden = false;
+    QTimer::singleShot(0, this, [this] {
+        // Where assistive technology has not come up yet, the next activation tells it.
+        m_warnungMelden = !QAccessible::isActive();
+        QAccessibleEvent erschienen(LblSchreibWarnung, QAccessible::ObjectShow);
+        QAccessible::updateAccessibility(&erschienen);
+    });
+}
+
+void TDURavaduvoreForm::LadeBefundMelden()
+{
+    if (m_startFehlgeschlagen)
+        return;
+    if (const QString text = BefundText(DatenDatei->Befund(), DatenDatei->Pfad()); !text.isEmpty())
+        m_umgebung.Dialoge->Warnung(text);
 }
 
 void TDURavaduvoreForm::Zentrieren()
