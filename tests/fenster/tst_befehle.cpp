@@ -4,6 +4,7 @@
 // its meaning, with or without modifiers.
 #include "Fensterprobe.h"
 #include "Haushalte.h"
+#include "Tabstopps.h"
 
 #include <QAction>
 #include <QKeyEvent>
@@ -61,20 +62,6 @@ protected:
         return false;
     }
 };
-
-// The controls the Tab key reaches on the page shown, in their order.
-QList<QWidget*> Tabstopps(QWidget* fenster)
-{
-    QList<QWidget*> stopps;
-    QWidget* control = fenster;
-    do {
-        control = control->nextInFocusChain();
-        if (control->isVisible() && control->isEnabled() && !control->focusProxy() &&
-            (control->focusPolicy() & Qt::TabFocus) && control->window() == fenster)
-            stopps.append(control);
-    } while (control != fenster);
-    return stopps;
-}
 
 QString Name(const QWidget* control)
 {
@@ -266,6 +253,52 @@ private Q_SLOTS:
         }
     }
 
+    // Ctrl+Page Down and Ctrl+Page Up show the other page from every control of a page, also
+    // from the grids, the date pickers and the choice, which keep Ctrl+Tab; the switch does
+    // what the click on the page's tab does (PageControlChange).
+    void seiteWechseln_data()
+    {
+        QTest::addColumn<QKeySequence>("taste");
+        QTest::addColumn<int>("seite");
+        for (const int seite : {0, 1}) {
+            for (const QKeySequence& taste : {QKeySequence(Qt::CTRL | Qt::Key_PageDown),
+                                              QKeySequence(Qt::CTRL | Qt::Key_PageUp)}) {
+                QTest::addRow("%s on page %d", qPrintable(taste.toString()), seite)
+                    << taste << seite;
+            }
+        }
+    }
+
+    void seiteWechseln()
+    {
+        QFETCH(QKeySequence, taste);
+        QFETCH(int, seite);
+        TFensterProbe probe;
+        probe.Datei(HaushaltMonat);
+        probe.Starten();
+        TDURavaduvoreForm* f = probe.fenster.get();
+        probe.Seite(seite);
+        const QList<QWidget*> stopps = Tabstopps(f);
+        QVERIFY(stopps.size() >= 8);
+        const auto befehle = Befehle(f);
+        for (QWidget* control : stopps) {
+            const QString wo = Name(control);
+            probe.Seite(seite);
+            Gelaufen(befehle);
+            auto* zaehler = new TTastenZaehler(control);
+            Druecken(control, taste);
+            QVERIFY2(Gelaufen(befehle).startsWith(QLatin1String("Befehl")), qPrintable(wo));
+            QVERIFY2(zaehler->Druecke == 0, qPrintable(wo));
+            QVERIFY2(f->PageControl->currentIndex() == 1 - seite, qPrintable(wo));
+            // What the click on the tab does: the print command on the results page, and the
+            // inputs' commands and the grid's focus on the inputs page.
+            QVERIFY2(f->BefehlDrucken->isEnabled() == (seite == 0), qPrintable(wo));
+            QVERIFY2(f->BefehlLoeschen->isEnabled() == (seite == 1), qPrintable(wo));
+            if (seite == 1)
+                QVERIFY2(probe.Fokus() == f->SGrdWerte, qPrintable(wo));
+        }
+    }
+
     // A disabled command's key does nothing; it goes on to the control with the focus, which
     // does with it what it did before the key had a command.
     void gesperrterBefehl_data()
@@ -363,8 +396,13 @@ private Q_SLOTS:
         auto* raster = probe.fenster->SGrdWerte;
         std::vector<QKeyCombination> kombinationen;
         for (const Qt::Key taste : tasten) {
-            for (const Qt::KeyboardModifiers umschalt : umschaltungen)
-                kombinationen.emplace_back(umschalt, taste);
+            for (const Qt::KeyboardModifiers umschalt : umschaltungen) {
+                // Ctrl alone with the page keys switches the page (seiteWechseln).
+                const bool seitenwechsel = umschalt == Qt::ControlModifier &&
+                                           (taste == Qt::Key_PageUp || taste == Qt::Key_PageDown);
+                if (!seitenwechsel)
+                    kombinationen.emplace_back(umschalt, taste);
+            }
         }
         for (const Qt::Key taste : befehlsBuchstaben) {
             for (const Qt::KeyboardModifiers umschalt : umschaltungen) {

@@ -6,6 +6,7 @@
 #include "AuswahlBox.h"
 #include "Fensterprobe.h"
 #include "Haushalte.h"
+#include "Tabstopps.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -23,20 +24,6 @@ QString Name(QObject* objekt)
 {
     QAccessibleInterface* zugang = Zugang(objekt);
     return zugang ? zugang->text(QAccessible::Name) : QStringLiteral("(none)");
-}
-
-// The controls the Tab key reaches on the page shown.
-QList<QWidget*> Tabstopps(QWidget* fenster)
-{
-    QList<QWidget*> stopps;
-    QWidget* control = fenster;
-    do {
-        control = control->nextInFocusChain();
-        if (control->isVisible() && control->isEnabled() && !control->focusProxy() &&
-            (control->focusPolicy() & Qt::TabFocus) && control->window() == fenster)
-            stopps.append(control);
-    } while (control != fenster);
-    return stopps;
 }
 
 // The names of a table's column headers and the texts of its cells, row by row.

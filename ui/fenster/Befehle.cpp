@@ -53,7 +53,9 @@ void TDURavaduvoreForm::BefehleAnlegen()
     // lists, with or without modifiers: the standard keys of editing and moving (Ctrl+A, C, D,
     // E, K, U, V, X, Y, Z, the arrows, Home, End, the page keys, Delete, Backspace, Enter,
     // Escape, Tab, F2, F4) all keep their meaning. Ctrl+B and Ctrl+O would be bold and open in
-    // a document, which none of the controls is.
+    // a document, which none of the controls is. Ctrl+Page Down and Ctrl+Page Up switch the
+    // page, as in other windows with tabs; the page keys alone and with Shift stay the
+    // controls'.
     const TBefehlsZeile zeilen[] = {
         {&F::BefehlClose, &F::SpdBtnClose, "BefehlClose", QStringLiteral("Beenden"),
          Standardtaste(QKeySequence::Quit, Qt::CTRL | Qt::Key_Q),
@@ -89,6 +91,12 @@ void TDURavaduvoreForm::BefehleAnlegen()
          QStringLiteral("Ordner der Abrechnungen öffnen"),
          Standardtaste(QKeySequence::Open, Qt::CTRL | Qt::Key_O), QString(), QString(),
          &F::AblageOeffnen},
+        // Ctrl+Tab, the tab widget's own key, stays with the grids, the date pickers and the
+        // choice, where the focus often is: these keys switch the page from every control.
+        {&F::BefehlNaechsteSeite, nullptr, "BefehlNaechsteSeite", QStringLiteral("Nächste Seite"),
+         Qt::CTRL | Qt::Key_PageDown, QString(), QString(), &F::NaechsteSeiteZeigen},
+        {&F::BefehlVorigeSeite, nullptr, "BefehlVorigeSeite", QStringLiteral("Vorige Seite"),
+         Qt::CTRL | Qt::Key_PageUp, QString(), QString(), &F::VorigeSeiteZeigen},
     };
     for (const TBefehlsZeile& zeile : zeilen) {
         auto* befehl = new QAction(this);

@@ -112,6 +112,10 @@ private:
 public:
     // Page switch by the user.
     void PageControlChange();
+    // The commands "Nächste Seite" and "Vorige Seite": the other page, as a click on its tab
+    // shows it (PageControlChange follows).
+    void NaechsteSeiteZeigen();
+    void VorigeSeiteZeigen();
 
 private:
     // The controls, page by page, then the button bar.
@@ -327,6 +331,8 @@ public:
     // The commands without a button of their own (Befehle.cpp).
     QAction* BefehlBankverbindung = nullptr;
     QAction* BefehlAblageOeffnen = nullptr;
+    QAction* BefehlNaechsteSeite = nullptr;
+    QAction* BefehlVorigeSeite = nullptr;
 
 private:
     TUmgebung m_umgebung;

@@ -353,3 +353,15 @@ void TDURavaduvoreForm::PageControlChange()
     if (PageControl->currentWidget() == TabSheetEingaben && SGrdWerte->isEnabled())
         SGrdWerte->setFocus();
 }
+
+void TDURavaduvoreForm::NaechsteSeiteZeigen()
+{
+    // From the last page on to the first, as Ctrl+Tab goes.
+    PageControl->setCurrentIndex((PageControl->currentIndex() + 1) % PageControl->count());
+}
+
+void TDURavaduvoreForm::VorigeSeiteZeigen()
+{
+    const int seiten = PageControl->count();
+    PageControl->setCurrentIndex((PageControl->currentIndex() + seiten - 1) % seiten);
+}

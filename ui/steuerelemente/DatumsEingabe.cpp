@@ -83,8 +83,7 @@ std::optional<TDatumsEingabe> TDatumsEingabe::Beginnen(const QString& format, co
                           [art](const TFeld& feld) { return feld.Art == art; }) != 1)
             return std::nullopt;
         eingabe.m_felder[teilNr] = felder[teilNr];
-        eingabe.m_werte[teilNr] =
-            art == u'd' ? tag.day() : art == u'M' ? tag.month() : tag.year();
+        eingabe.m_werte[teilNr] = art == u'd' ? tag.day() : art == u'M' ? tag.month() : tag.year();
     }
     eingabe.m_frueheste = frueheste;
     eingabe.m_spaeteste = spaeteste;
@@ -154,10 +153,10 @@ TDatumsEingabe::TAnzeige TDatumsEingabe::Anzeige() const
     TAnzeige anzeige;
     for (int teil = 0; teil < 3; ++teil) {
         anzeige.Text += m_zwischen[teil];
-        const QString text = teil == m_teil && !m_ziffern.isEmpty()
-                                 ? m_ziffern
-                                 : QString::number(m_werte[teil]).rightJustified(
-                                       m_felder[teil].Breite, u'0');
+        const QString text =
+            teil == m_teil && !m_ziffern.isEmpty()
+                ? m_ziffern
+                : QString::number(m_werte[teil]).rightJustified(m_felder[teil].Breite, u'0');
         if (teil == m_teil) {
             anzeige.Anfang = static_cast<int>(anzeige.Text.size());
             anzeige.Laenge = static_cast<int>(text.size());
