@@ -299,6 +299,67 @@ private Q_SLOTS:
         }
     }
 
+    // With the focus in a list, the arrows and their keys act on the entry with the focus frame,
+    // which a screen reader says, also when it is not selected (Tab into the list leaves it so,
+    // after the selected entry went); with the focus elsewhere, only on the selected entry.
+    void pfeileFuerDenEintragMitRahmen_data()
+    {
+        QTest::addColumn<QString>("liste");
+        QTest::addColumn<bool>("mitTaste");
+        QTest::addColumn<bool>("fokusInDerListe");
+        QTest::addColumn<QString>("dabei");
+        QTest::addColumn<QString>("nichtDabei");
+        for (const bool mitTaste : {true, false}) {
+            const char* wie = mitTaste ? "key" : "button";
+            QTest::addRow("Nicht dabei, focus in the list, %s", wie)
+                << "ListBoxNichtNamen" << mitTaste << true << "Anna,Carla,Dora"
+                << "Bert";
+            QTest::addRow("In dieser Abrechnung dabei, focus in the list, %s", wie)
+                << "LBoxDabeiNamen" << mitTaste << true << "Carla"
+                << "Anna,Bert,Dora";
+            QTest::addRow("Nicht dabei, focus elsewhere, %s", wie)
+                << "ListBoxNichtNamen" << mitTaste << false << "Anna,Carla"
+                << "Bert,Dora";
+        }
+    }
+
+    void pfeileFuerDenEintragMitRahmen()
+    {
+        QFETCH(QString, liste);
+        QFETCH(bool, mitTaste);
+        QFETCH(bool, fokusInDerListe);
+        QFETCH(QString, dabei);
+        QFETCH(QString, nichtDabei);
+        TFensterProbe probe;
+        probe.Datei(
+            QStringLiteral("[WG]\n0=Anna\n1=Bert\n2=Carla\n3=Dora\n"
+                           "[BASISWERTE]\nDatum=10.11.2026\nGanzerMonat=Ja\nDatumBis=\n"
+                           "[Anna]\nFehltage=0\nAusgaben=12#*\nBeschreibungen=#*\nDabei=1\n"
+                           "[Bert]\nFehltage=0\nAusgaben=\nBeschreibungen=\nDabei=0\n"
+                           "[Carla]\nFehltage=0\nAusgaben=30#*\nBeschreibungen=#*\nDabei=1\n"
+                           "[Dora]\nFehltage=0\nAusgaben=\nBeschreibungen=\nDabei=0\n"));
+        TDURavaduvoreForm* f = probe.Starten();
+        auto* control = probe.Control<TSortierteListe>(qPrintable(liste));
+        // The entry with the frame, not selected: Dora, or Anna.
+        control->setCurrentRow(control == f->ListBoxNichtNamen ? 1 : 0,
+                               QItemSelectionModel::NoUpdate);
+        control->clearSelection();
+        QCOMPARE(control->ItemIndex(), -1);
+        if (fokusInDerListe)
+            control->setFocus(Qt::TabFocusReason);
+        const bool dazu = control == f->ListBoxNichtNamen;
+        if (mitTaste)
+            QTest::keyClick(QApplication::focusWidget(), dazu ? Qt::Key_I : Qt::Key_H,
+                            Qt::ControlModifier);
+        else
+            probe.Klicken(dazu ? "SpdBtnAktNameDazu" : "SpdBtnAktNameRaus");
+        QCOMPARE(f->LBoxDabeiNamen->Eintraege().join(u','), dabei);
+        QCOMPARE(f->ListBoxNichtNamen->Eintraege().join(u','), nichtDabei);
+        // Anna left the included list; Carla is shown now.
+        if (!dazu)
+            QCOMPARE(f->LblAusgabenFuer->text(), QStringLiteral("Carla:"));
+    }
+
     // A disabled command's key does nothing; it goes on to the control with the focus, which
     // does with it what it did before the key had a command.
     void gesperrterBefehl_data()

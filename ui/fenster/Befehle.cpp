@@ -79,11 +79,11 @@ void TDURavaduvoreForm::BefehleAnlegen()
         {&F::BefehlAktNameDazu, &F::SpdBtnAktNameDazu, "BefehlAktNameDazu",
          QStringLiteral("Jemanden in die Abrechnung einbeziehen"), Qt::CTRL | Qt::Key_I,
          QStringLiteral(":/bilder/akt_name_dazu.xpm"),
-         QStringLiteral(":/bilder/akt_name_dazu_grau.xpm"), &F::SpdBtnAktNameDazuClick},
+         QStringLiteral(":/bilder/akt_name_dazu_grau.xpm"), &F::AktNameDazuBefehl},
         {&F::BefehlAktNameRaus, &F::SpdBtnAktNameRaus, "BefehlAktNameRaus",
          QStringLiteral("Jemanden aus der Abrechnung herausnehmen"), Qt::CTRL | Qt::Key_H,
          QStringLiteral(":/bilder/akt_name_raus.xpm"),
-         QStringLiteral(":/bilder/akt_name_raus_grau.xpm"), &F::SpdBtnAktNameRausClick},
+         QStringLiteral(":/bilder/akt_name_raus_grau.xpm"), &F::AktNameRausBefehl},
         {&F::BefehlBankverbindung, nullptr, "BefehlBankverbindung",
          QStringLiteral("Bankverbindung"), Qt::CTRL | Qt::Key_B, QString(), QString(),
          &F::BankverbindungBearbeiten},
@@ -148,4 +148,21 @@ void TDURavaduvoreForm::BankBefehlSetzen()
 {
     BefehlBankverbindung->setEnabled(PageControl->currentWidget() == TabSheetEingaben &&
                                      GezeigtePerson() != nullptr);
+}
+
+// The arrows act on the entry the list shows marked. With the focus in the list that is also the
+// entry with the focus frame, which Tab into the list leaves unselected, and which a screen
+// reader says: it is selected first, as Space would select it.
+void TDURavaduvoreForm::AktNameDazuBefehl()
+{
+    ListBoxNichtNamen->AktuellenWaehlen();
+    SpdBtnAktNameDazuClick();
+}
+
+void TDURavaduvoreForm::AktNameRausBefehl()
+{
+    // An included person chosen so is shown first, as the user's own choice shows him or her.
+    if (LBoxDabeiNamen->AktuellenWaehlen())
+        LBoxDabeiNamenClick();
+    SpdBtnAktNameRausClick();
 }

@@ -140,6 +140,9 @@ private:
     void EingabeBefehleSetzen();
     // Enables the command "Bankverbindung" exactly while the page "Eingaben" shows a person.
     void BankBefehlSetzen();
+    // The commands of the two arrows: the clicks' handlers, for the entry the list shows marked.
+    void AktNameDazuBefehl();
+    void AktNameRausBefehl();
 
     // Benennung.cpp
 private:
