@@ -39,20 +39,7 @@ if ! werkzeuge_da; then
 fi
 [ -x "$PROGRAMM" ] || fehler "$PROGRAMM is missing: build it first (cmake --build --preset ci)"
 
-arbeit=$(mktemp -d /tmp/quendal-tastatur.XXXXXX)
-xvfb_pid=""
-programm_pid=""
-aufraeumen()
-{
-    prozess_beenden "$programm_pid"
-    prozess_beenden "$xvfb_pid"
-    rm -rf "$arbeit"
-}
-trap aufraeumen EXIT
-trap 'exit 130' INT
-trap 'exit 143' TERM
-
-xvfb_starten "$arbeit"
+xvfb_sitzung /tmp/quendal-tastatur.XXXXXX
 meldung "virtual screen $DISPLAY"
 
 # The keyboard run must not move or click the mouse: every mouse action goes through `maus`,
