@@ -3,8 +3,10 @@
 # D-Bus session of its own with the AT-SPI bus, read with pyatspi as Orca reads it
 # (tests/fenster/x11/zugang_x11.py): the names of the controls that take the focus, the commands'
 # names and keys, the tables' column headers and rows, the whole text of every text field in one
-# run of attributes, and the focus the program reports while keys change the period and move in
-# the amount grid, on both pages.
+# run of attributes, the focus the program reports while keys change the period and move in the
+# amount grid, on both pages; the person the amount grid names, the hints and the proposal read
+# by lines of their text, the cell Delete leaves current, the empty holder of a bank account
+# reached with Tab, and Ctrl+I on the entry of "Nicht dabei" that Tab leaves unselected.
 #
 # It runs the test command's build (build/ci/app/quendal; another with QUENDAL_PROGRAMM=<path>)
 # from a copy in a temporary folder, so that the data file lies beside it.
@@ -57,12 +59,17 @@ ordner=$arbeit/programm
 mkdir -p "$ordner" "$arbeit/heim" "$arbeit/laufzeit"
 chmod 0700 "$arbeit/laufzeit"
 cp "$PROGRAMM" "$ordner/quendal"
-# November 2026: Anna with two amounts, Carla with one, Bert not included.
-printf '%s\r\n' '[WG]' '0=Anna' '1=Bert' '2=Carla' \
+# November 2026: Anna with two amounts, Carla with one, Maximiliane with one and a name that
+# makes every payment to her wider than the proposal's memo; Bert and Dora not included.
+printf '%s\r\n' '[WG]' '0=Anna' '1=Bert' '2=Carla' '3=Dora' \
+    '4=Maximiliane-Charlotte von Hohenzollern' \
     '[BASISWERTE]' 'Datum=10.11.2026' 'GanzerMonat=Ja' 'DatumBis=' \
     '[Anna]' 'Fehltage=0' 'Ausgaben=12,50#*3#*' 'Beschreibungen=Brot#*Milch#*' 'Dabei=1' \
     '[Bert]' 'Fehltage=0' 'Ausgaben=99#*' 'Beschreibungen=Bier#*' 'Dabei=0' \
     '[Carla]' 'Fehltage=5' 'Ausgaben=30#*' 'Beschreibungen=Obst#*' 'Dabei=1' \
+    '[Dora]' 'Fehltage=0' 'Ausgaben=' 'Beschreibungen=' 'Dabei=0' \
+    '[Maximiliane-Charlotte von Hohenzollern]' 'Fehltage=0' 'Ausgaben=90#*' \
+    'Beschreibungen=#*' 'Dabei=1' \
     >"$ordner/quendal_data.cfg"
 
 HOME=$arbeit/heim XDG_RUNTIME_DIR=$arbeit/laufzeit LANG=de_DE.UTF-8 QT_QPA_PLATFORM=xcb \
@@ -74,12 +81,13 @@ fenster=$(fenster_warten "$programm_pid" '^Abrechnung') || {
 }
 timeout 5 xdotool windowfocus --sync "$fenster" 2>/dev/null || xdotool windowfocus "$fenster"
 
-if ! "$PYTHON" tests/fenster/x11/zugang_x11.py; then
+if ! QUENDAL_FENSTER=$fenster "$PYTHON" tests/fenster/x11/zugang_x11.py; then
     echo "--- quendal's output ---" >&2
     cat "$arbeit/quendal.log" >&2
     fehler "the reading on the AT-SPI bus is not what a screen reader needs"
 fi
 echo "PASSED: every control the focus reaches is named, every command has its name and key," \
-    "no column header is a number, every text field reads its whole text, and the focus is" \
-    "reported where it is, on both pages" \
+    "no column header is a number, every text field reads its whole text, the focus is" \
+    "reported where it is, on both pages, and the grid, the memos, Delete, an empty field and" \
+    "the lists' arrows read as a screen reader needs" \
     "(${SECONDS} s)"
