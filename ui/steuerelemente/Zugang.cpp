@@ -375,10 +375,13 @@ private:
         m_meldung = std::max(m_meldung, meldung);
         if (geplant)
             return;
+        // The grid's reading is found anew: it is what the grid has when the call comes.
         QMetaObject::invokeMethod(
             grid,
-            [this, grid] {
-                const TMeldung art = std::exchange(m_meldung, TMeldung::Keine);
+            [grid] {
+                auto* zugang =
+                    static_cast<TRasterZugang*>(QAccessible::queryAccessibleInterface(grid));
+                const TMeldung art = std::exchange(zugang->m_meldung, TMeldung::Keine);
                 if (art == TMeldung::Fokus) {
                     ZelleMelden(grid);
                     return;
