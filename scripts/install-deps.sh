@@ -12,7 +12,7 @@ PAKETE=(
     poppler-utils zbar-tools
     xdg-utils
     xvfb xauth xdotool libxcb-damage0-dev
-    dbus at-spi2-core python3-pyatspi
+    dbus at-spi2-core python3-pyatspi orca
     clang libclang-rt-14-dev clang-format shellcheck
     librsvg2-bin dpkg-dev desktop-file-utils appstream
     groff-base man-db lintian

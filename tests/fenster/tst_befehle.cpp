@@ -4,6 +4,7 @@
 // its meaning, with or without modifiers.
 #include "Fensterprobe.h"
 #include "Haushalte.h"
+#include "Tabstopps.h"
 
 #include <QAction>
 #include <QKeyEvent>
@@ -61,20 +62,6 @@ protected:
         return false;
     }
 };
-
-// The controls the Tab key reaches on the page shown, in their order.
-QList<QWidget*> Tabstopps(QWidget* fenster)
-{
-    QList<QWidget*> stopps;
-    QWidget* control = fenster;
-    do {
-        control = control->nextInFocusChain();
-        if (control->isVisible() && control->isEnabled() && !control->focusProxy() &&
-            (control->focusPolicy() & Qt::TabFocus) && control->window() == fenster)
-            stopps.append(control);
-    } while (control != fenster);
-    return stopps;
-}
 
 QString Name(const QWidget* control)
 {
@@ -266,6 +253,113 @@ private Q_SLOTS:
         }
     }
 
+    // Ctrl+Page Down and Ctrl+Page Up show the other page from every control of a page, also
+    // from the grids, the date pickers and the choice, which keep Ctrl+Tab; the switch does
+    // what the click on the page's tab does (PageControlChange).
+    void seiteWechseln_data()
+    {
+        QTest::addColumn<QKeySequence>("taste");
+        QTest::addColumn<int>("seite");
+        for (const int seite : {0, 1}) {
+            for (const QKeySequence& taste : {QKeySequence(Qt::CTRL | Qt::Key_PageDown),
+                                              QKeySequence(Qt::CTRL | Qt::Key_PageUp)}) {
+                QTest::addRow("%s on page %d", qPrintable(taste.toString()), seite)
+                    << taste << seite;
+            }
+        }
+    }
+
+    void seiteWechseln()
+    {
+        QFETCH(QKeySequence, taste);
+        QFETCH(int, seite);
+        TFensterProbe probe;
+        probe.Datei(HaushaltMonat);
+        probe.Starten();
+        TDURavaduvoreForm* f = probe.fenster.get();
+        probe.Seite(seite);
+        const QList<QWidget*> stopps = Tabstopps(f);
+        QVERIFY(stopps.size() >= 8);
+        const auto befehle = Befehle(f);
+        for (QWidget* control : stopps) {
+            const QString wo = Name(control);
+            probe.Seite(seite);
+            Gelaufen(befehle);
+            auto* zaehler = new TTastenZaehler(control);
+            Druecken(control, taste);
+            QVERIFY2(Gelaufen(befehle).startsWith(QLatin1String("Befehl")), qPrintable(wo));
+            QVERIFY2(zaehler->Druecke == 0, qPrintable(wo));
+            QVERIFY2(f->PageControl->currentIndex() == 1 - seite, qPrintable(wo));
+            // What the click on the tab does: the print command on the results page, and the
+            // inputs' commands and the grid's focus on the inputs page.
+            QVERIFY2(f->BefehlDrucken->isEnabled() == (seite == 0), qPrintable(wo));
+            QVERIFY2(f->BefehlLoeschen->isEnabled() == (seite == 1), qPrintable(wo));
+            if (seite == 1)
+                QVERIFY2(probe.Fokus() == f->SGrdWerte, qPrintable(wo));
+        }
+    }
+
+    // With the focus in a list, the arrows and their keys act on the entry with the focus frame,
+    // which a screen reader says, also when it is not selected (Tab into the list leaves it so,
+    // after the selected entry went); with the focus elsewhere, only on the selected entry.
+    void pfeileFuerDenEintragMitRahmen_data()
+    {
+        QTest::addColumn<QString>("liste");
+        QTest::addColumn<bool>("mitTaste");
+        QTest::addColumn<bool>("fokusInDerListe");
+        QTest::addColumn<QString>("dabei");
+        QTest::addColumn<QString>("nichtDabei");
+        for (const bool mitTaste : {true, false}) {
+            const char* wie = mitTaste ? "key" : "button";
+            QTest::addRow("Nicht dabei, focus in the list, %s", wie)
+                << "ListBoxNichtNamen" << mitTaste << true << "Anna,Carla,Dora"
+                << "Bert";
+            QTest::addRow("In dieser Abrechnung dabei, focus in the list, %s", wie)
+                << "LBoxDabeiNamen" << mitTaste << true << "Carla"
+                << "Anna,Bert,Dora";
+            QTest::addRow("Nicht dabei, focus elsewhere, %s", wie)
+                << "ListBoxNichtNamen" << mitTaste << false << "Anna,Carla"
+                << "Bert,Dora";
+        }
+    }
+
+    void pfeileFuerDenEintragMitRahmen()
+    {
+        QFETCH(QString, liste);
+        QFETCH(bool, mitTaste);
+        QFETCH(bool, fokusInDerListe);
+        QFETCH(QString, dabei);
+        QFETCH(QString, nichtDabei);
+        TFensterProbe probe;
+        probe.Datei(
+            QStringLiteral("[WG]\n0=Anna\n1=Bert\n2=Carla\n3=Dora\n"
+                           "[BASISWERTE]\nDatum=10.11.2026\nGanzerMonat=Ja\nDatumBis=\n"
+                           "[Anna]\nFehltage=0\nAusgaben=12#*\nBeschreibungen=#*\nDabei=1\n"
+                           "[Bert]\nFehltage=0\nAusgaben=\nBeschreibungen=\nDabei=0\n"
+                           "[Carla]\nFehltage=0\nAusgaben=30#*\nBeschreibungen=#*\nDabei=1\n"
+                           "[Dora]\nFehltage=0\nAusgaben=\nBeschreibungen=\nDabei=0\n"));
+        TDURavaduvoreForm* f = probe.Starten();
+        auto* control = probe.Control<TSortierteListe>(qPrintable(liste));
+        // The entry with the frame, not selected: Dora, or Anna.
+        control->setCurrentRow(control == f->ListBoxNichtNamen ? 1 : 0,
+                               QItemSelectionModel::NoUpdate);
+        control->clearSelection();
+        QCOMPARE(control->ItemIndex(), -1);
+        if (fokusInDerListe)
+            control->setFocus(Qt::TabFocusReason);
+        const bool dazu = control == f->ListBoxNichtNamen;
+        if (mitTaste)
+            QTest::keyClick(QApplication::focusWidget(), dazu ? Qt::Key_I : Qt::Key_H,
+                            Qt::ControlModifier);
+        else
+            probe.Klicken(dazu ? "SpdBtnAktNameDazu" : "SpdBtnAktNameRaus");
+        QCOMPARE(f->LBoxDabeiNamen->Eintraege().join(u','), dabei);
+        QCOMPARE(f->ListBoxNichtNamen->Eintraege().join(u','), nichtDabei);
+        // Anna left the included list; Carla is shown now.
+        if (!dazu)
+            QCOMPARE(f->LblAusgabenFuer->text(), QStringLiteral("Carla:"));
+    }
+
     // A disabled command's key does nothing; it goes on to the control with the focus, which
     // does with it what it did before the key had a command.
     void gesperrterBefehl_data()
@@ -363,8 +457,13 @@ private Q_SLOTS:
         auto* raster = probe.fenster->SGrdWerte;
         std::vector<QKeyCombination> kombinationen;
         for (const Qt::Key taste : tasten) {
-            for (const Qt::KeyboardModifiers umschalt : umschaltungen)
-                kombinationen.emplace_back(umschalt, taste);
+            for (const Qt::KeyboardModifiers umschalt : umschaltungen) {
+                // Ctrl alone with the page keys switches the page (seiteWechseln).
+                const bool seitenwechsel = umschalt == Qt::ControlModifier &&
+                                           (taste == Qt::Key_PageUp || taste == Qt::Key_PageDown);
+                if (!seitenwechsel)
+                    kombinationen.emplace_back(umschalt, taste);
+            }
         }
         for (const Qt::Key taste : befehlsBuchstaben) {
             for (const Qt::KeyboardModifiers umschalt : umschaltungen) {

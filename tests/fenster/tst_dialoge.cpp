@@ -1,7 +1,10 @@
 #include "Antworter.h"
 #include "Dialoge.h"
 #include "Version.h"
+#include "Zugang.h"
 
+#include <QAccessible>
+#include <QFontMetrics>
 #include <QScreen>
 #include <QTest>
 
@@ -158,7 +161,9 @@ private Q_SLOTS:
         QFETCH(QString, ergebnis);
 
         TQtDialoge dialoge;
-        TAntworter antworter(klick, [&getippt](QWidget* dialog) {
+        int breite = 0;
+        TAntworter antworter(klick, [&getippt, &breite](QWidget* dialog) {
+            breite = dialog->width();
             if (getippt.isEmpty())
                 return;
             auto* feld = dialog->findChild<QLineEdit*>();
@@ -175,6 +180,34 @@ private Q_SLOTS:
         QCOMPARE(antworter.Gesehen.Hoechstlaenge, 255);
         QVERIFY(antworter.Gesehen.Klartext);
         QCOMPARE(antworter.Gesehen.Knoepfe, (QStringList{"Abbrechen", "OK"}));
+        // Wide enough for its title in a bold title bar a quarter larger than Qt's, beside the
+        // bar's buttons: Qt's own width (200 pixels here) cut it to "Neuen…geben".
+        QFont titel = QApplication::font("QMdiSubWindowTitleBar");
+        titel.setBold(true);
+        titel.setPointSizeF(titel.pointSizeF() * 1.25);
+        QVERIFY2(breite >= QFontMetrics(titel).horizontalAdvance(antworter.Gesehen.Titel) + 100,
+                 qPrintable(QString::number(breite)));
+    }
+
+    // The holder's field reads its default, the person's name that it shows in grey while it is
+    // empty, as its description.
+    void kontoinhaberVorgabe()
+    {
+        ZugangEinrichten();
+        TQtDialoge dialoge;
+        QString name;
+        QString beschreibung;
+        TAntworter antworter(QStringLiteral("Abbrechen"), [&](QWidget* dialog) {
+            QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(
+                dialog->findChild<QLineEdit*>(QStringLiteral("EditKontoinhaber")));
+            name = zugang->text(QAccessible::Name);
+            beschreibung = zugang->text(QAccessible::Description);
+        });
+        dialoge.Bankverbindung(QStringLiteral("Anna"),
+                               TBankdaten{QStringLiteral("DE89370400440532013000"), QString()});
+        QVERIFY(antworter.Beantwortet);
+        QCOMPARE(name, QStringLiteral("Kontoinhaber:"));
+        QCOMPARE(beschreibung, QStringLiteral("Anna"));
     }
 
     void bankverbindung_data()

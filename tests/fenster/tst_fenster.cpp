@@ -255,9 +255,11 @@ private Q_SLOTS:
         QCOMPARE(probe.Feld("EditTageImZeitraum"), QStringLiteral("2"));
 
         // The end pushed past: a day after the end moves the end to the day after the start.
+        // A typed day counts with Enter.
         von->setFocus();
         von->setSelectedSection(QDateTimeEdit::DaySection);
         QTest::keyClicks(von, QStringLiteral("20"));
+        QTest::keyClick(von, Qt::Key_Return);
         QCOMPARE(TagVonWert(von->Wert()), QDate(2026, 10, 20));
         QVERIFY(bis->Wert() == von->Wert() + 1.0);
         QVERIFY(qAbs(ZeitAnteil(bis->Wert()) - StartZeit()) < 1e-9);
@@ -286,6 +288,62 @@ private Q_SLOTS:
         QVERIFY(bis->isHidden());
         QCOMPARE(probe.Control<QLabel>("LblMonat")->text(), QStringLiteral("Monat festlegen:"));
         QCOMPARE(f->windowTitle(), QStringLiteral("Abrechnung für Oktober 2026"));
+    }
+
+    // A date typed day first is judged once it is complete: a day that would lie before the
+    // start with the month shown, or beyond the month's last day, is not corrected while the
+    // month and the year are still to come.
+    void datumTagZuerstGetippt_data()
+    {
+        QTest::addColumn<QString>("basiswerte");
+        QTest::addColumn<QString>("picker");
+        QTest::addColumn<QString>("tasten");
+        QTest::addColumn<QString>("titel");
+        QTest::addColumn<QString>("tage");
+
+        QTest::newRow("the end typed past the month of the start")
+            << "Datum=15.01.2027\nGanzerMonat=Nein\nDatumBis=20.01.2027\n"
+            << "DateTimePickerBis"
+            << "14022027"
+            << "Abrechnung vom 15.01.2027 bis 14.02.2027"
+            << "31";
+        QTest::newRow("the 31st typed into a February month")
+            << "Datum=10.02.2027\nGanzerMonat=Ja\nDatumBis=\n"
+            << "DateTimePicker"
+            << "3112\t"
+            << "Abrechnung für Dezember 2027"
+            << "31";
+    }
+
+    void datumTagZuerstGetippt()
+    {
+        QFETCH(QString, basiswerte);
+        QFETCH(QString, picker);
+        QFETCH(QString, tasten);
+        QFETCH(QString, titel);
+        QFETCH(QString, tage);
+        TFensterProbe probe;
+        probe.Datei(QStringLiteral("[WG]\n0=Anna\n1=Bert\n[BASISWERTE]\n") + basiswerte +
+                    QStringLiteral("[Anna]\nFehltage=0\nAusgaben=120#*\nBeschreibungen=#*\n"
+                                   "Dabei=1\n[Bert]\nFehltage=0\nAusgaben=30#*\n"
+                                   "Beschreibungen=#*\nDabei=1\n"));
+        TDURavaduvoreForm* f = probe.Starten();
+        auto* wahl = probe.Control<TDatumsWahl>(qPrintable(picker));
+        const QString titelVorher = f->windowTitle();
+        wahl->setFocus(Qt::TabFocusReason);
+        wahl->setSelectedSection(QDateTimeEdit::DaySection);
+        // The first two digits change nothing yet.
+        TFensterProbe::Tippen(tasten.left(2));
+        QCOMPARE(f->windowTitle(), titelVorher);
+        for (const QChar zeichen : tasten.mid(2)) {
+            if (zeichen == u'\t')
+                TFensterProbe::Taste(Qt::Key_Tab);
+            else
+                TFensterProbe::Tippen(zeichen);
+        }
+        QCOMPARE(f->windowTitle(), titel);
+        QCOMPARE(probe.Feld("EditTageImZeitraum"), tage);
+        QCOMPARE(f->LetztesVon, f->DateTimePicker->Wert());
     }
 
     void mausrad_data()
@@ -365,6 +423,7 @@ private Q_SLOTS:
         bis->setFocus();
         bis->setSelectedSection(QDateTimeEdit::DaySection);
         QTest::keyClicks(bis, QStringLiteral("01"));
+        QTest::keyClick(bis, Qt::Key_Return);
         QVERIFY(von->Wert() == start);
         QVERIFY(bis->Wert() == start + 1.0);
         QCOMPARE(f->windowTitle(), QStringLiteral("Abrechnung vom 01.11.2026 bis 02.11.2026"));

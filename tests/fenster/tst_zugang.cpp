@@ -6,11 +6,14 @@
 #include "AuswahlBox.h"
 #include "Fensterprobe.h"
 #include "Haushalte.h"
+#include "Tabstopps.h"
+#include "Zugang.h"
 
 #include <QAccessible>
 #include <QAction>
 #include <QLineEdit>
 #include <QStackedWidget>
+#include <QTextBlock>
 
 namespace {
 
@@ -23,20 +26,6 @@ QString Name(QObject* objekt)
 {
     QAccessibleInterface* zugang = Zugang(objekt);
     return zugang ? zugang->text(QAccessible::Name) : QStringLiteral("(none)");
-}
-
-// The controls the Tab key reaches on the page shown.
-QList<QWidget*> Tabstopps(QWidget* fenster)
-{
-    QList<QWidget*> stopps;
-    QWidget* control = fenster;
-    do {
-        control = control->nextInFocusChain();
-        if (control->isVisible() && control->isEnabled() && !control->focusProxy() &&
-            (control->focusPolicy() & Qt::TabFocus) && control->window() == fenster)
-            stopps.append(control);
-    } while (control != fenster);
-    return stopps;
 }
 
 // The names of a table's column headers and the texts of its cells, row by row.
@@ -115,6 +104,29 @@ void Aendern(QObject* feld, TAenderung art, int anfang, int ende, const QString&
         editierbar->replaceText(anfang, ende, text);
         break;
     }
+}
+
+// Two payments of the proposal, each wider than the memo: Bert and Carla pay Maximiliane.
+const QString HaushaltLangerName =
+    QStringLiteral("[WG]\n0=Bert\n1=Carla\n2=Maximiliane-Charlotte von Hohenzollern\n"
+                   "[BASISWERTE]\nDatum=10.11.2026\nGanzerMonat=Ja\nDatumBis=\n"
+                   "[Bert]\nFehltage=0\nAusgaben=\nBeschreibungen=\nDabei=1\n"
+                   "[Carla]\nFehltage=0\nAusgaben=30#*\nBeschreibungen=#*\nDabei=1\n"
+                   "[Maximiliane-Charlotte von Hohenzollern]\nFehltage=0\nAusgaben=120#*\n"
+                   "Beschreibungen=#*\nDabei=1\n");
+
+// The line of a text at an offset, as a screen reader asks for it, without its line break.
+QString ZeileBei(QObject* objekt, int stelle)
+{
+    QAccessibleTextInterface* text = Zugang(objekt)->textInterface();
+    if (!text)
+        return QStringLiteral("(no text)");
+    int anfang = -1;
+    int ende = -1;
+    const QString zeile = text->textAtOffset(stelle, QAccessible::LineBoundary, &anfang, &ende);
+    if (text->text(anfang, ende) != zeile)
+        return QStringLiteral("(offsets %1 to %2 do not give the line)").arg(anfang).arg(ende);
+    return zeile.endsWith(u'\n') ? zeile.chopped(1) : zeile;
 }
 
 } // namespace
@@ -408,6 +420,106 @@ private Q_SLOTS:
         Aendern(raster->Editor(), TAenderung::Einfuegen, 2, 2, QStringLiteral(",75"));
         QCOMPARE(raster->Editor()->text(), QStringLiteral("12,75"));
         QCOMPARE(raster->Cells(0, raster->Row()), QStringLiteral("12,75"));
+    }
+
+    // The proposal is read by its payment lines, not by the lines the memo wraps them to.
+    void vorschlagNachZahlungen()
+    {
+        TFensterProbe probe;
+        probe.Datei(HaushaltLangerName);
+        probe.Starten();
+        probe.Seite(1);
+        const QStringList zahlungen = probe.Geldwechsel();
+        QCOMPARE(zahlungen.size(), 2);
+        QPlainTextEdit* memo = probe.fenster->MemoGeld;
+        QVERIFY(memo->document()->firstBlock().layout()->lineCount() >= 2);
+        const int zweite = static_cast<int>(zahlungen.constFirst().size()) + 1;
+        for (const int stelle : {0, 10, zweite - 2})
+            QCOMPARE(ZeileBei(memo, stelle), zahlungen.constFirst());
+        QCOMPARE(ZeileBei(memo, zweite + 3), zahlungen.constLast());
+        // At the caret, where a screen reader starts.
+        QCOMPARE(ZeileBei(memo, -2), zahlungen.constFirst());
+        QAccessibleTextInterface* text = Zugang(memo)->textInterface();
+        int anfang = -1;
+        int ende = -1;
+        QCOMPARE(text->textAfterOffset(0, QAccessible::LineBoundary, &anfang, &ende),
+                 zahlungen.constLast());
+        QCOMPARE(Zugang(memo)->text(QAccessible::Value), zahlungen.join(u'\n'));
+        QVERIFY(Zugang(memo)->state().multiLine);
+        QVERIFY(Zugang(memo)->state().readOnly);
+    }
+
+    // The hints beside the grid are one text, broken into short lines only to fit: a screen
+    // reader reads them whole, wherever the caret is.
+    void hinweiseGanz()
+    {
+        TFensterProbe probe;
+        probe.Starten();
+        QPlainTextEdit* memo = probe.fenster->Memo1;
+        const QString ganz = memo->toPlainText();
+        QVERIFY(ganz.startsWith(QStringLiteral("Nur Zahlen und \nDezimalkomma ")));
+        QVERIFY(ganz.endsWith(QStringLiteral("Entf-Taste")));
+        for (const int stelle : {-2, 0, 20, static_cast<int>(ganz.size()) - 1})
+            QCOMPARE(ZeileBei(memo, stelle), ganz);
+        QAccessibleTextInterface* text = Zugang(memo)->textInterface();
+        int anfang = -1;
+        int ende = -1;
+        QCOMPARE(text->textAfterOffset(0, QAccessible::LineBoundary, &anfang, &ende), QString());
+        // Its words are still words.
+        QCOMPARE(text->textAtOffset(1, QAccessible::WordBoundary, &anfang, &ende),
+                 QStringLiteral("Nur"));
+    }
+
+    // The amount grid is also labelled by the name of the person whose amounts it holds, so a
+    // screen reader entering it says whose they are.
+    void rasterNenntDiePerson()
+    {
+        TFensterProbe probe;
+        probe.Datei(HaushaltSpanne);
+        probe.Starten();
+        const auto beschriftungen = [&probe] {
+            QStringList namen;
+            for (const auto& [zugang, art] :
+                 Zugang(probe.fenster->SGrdWerte)->relations(QAccessible::Label))
+                namen.append(zugang->text(QAccessible::Name));
+            return namen;
+        };
+        QCOMPARE(beschriftungen(), QStringList{"Anna:"});
+        QCOMPARE(Name(probe.fenster->SGrdWerte), QStringLiteral("Beträge und Beschreibungen"));
+        TSortierteListe* dabei = probe.fenster->LBoxDabeiNamen;
+        QTest::mouseClick(dabei->viewport(), Qt::LeftButton, {},
+                          dabei->visualItemRect(dabei->item(1)).center());
+        QCOMPARE(beschriftungen(), QStringList{"Carla:"});
+    }
+
+    // A field without a description of its own is described by the grey text it shows while
+    // it is empty (the bank account's default holder). That an empty field reached with Tab
+    // tells of its focus first is read on the AT-SPI bus (tests/fenster/x11/zugang_x11.py):
+    // the offscreen platform has no accessibility to tell it to.
+    void grauerTextBeschreibt()
+    {
+        ZugangEinrichten();
+        QWidget fenster;
+        auto* voll = new QLineEdit(QStringLiteral("12"), &fenster);
+        auto* leer = new QLineEdit(&fenster);
+        leer->move(0, 30);
+        leer->setPlaceholderText(QStringLiteral("Anna"));
+        fenster.show();
+        QVERIFY(QTest::qWaitForWindowActive(&fenster));
+        voll->setFocus();
+        QTest::keyClick(voll, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), leer);
+        QCOMPARE(Zugang(leer)->text(QAccessible::Description), QStringLiteral("Anna"));
+        QTest::keyClick(leer, Qt::Key_B);
+        QCOMPARE(Zugang(leer)->text(QAccessible::Description), QString());
+        leer->clear();
+        leer->setToolTip(QStringLiteral("Der Name auf dem Konto"));
+        QCOMPARE(Zugang(leer)->text(QAccessible::Description),
+                 QStringLiteral("Der Name auf dem Konto"));
+        // Tab into a field with text still selects it.
+        QTest::keyClick(leer, Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), voll);
+        QCOMPARE(voll->selectedText(), QStringLiteral("12"));
     }
 
     // The result table's heading row is its header: its rows are the people, and its columns

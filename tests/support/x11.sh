@@ -19,7 +19,9 @@ prozess_beenden()
 }
 
 # xvfb_starten ORDNER: starts Xvfb with a 1024 x 768 screen on a free display, keeps its output
-# in ORDNER/xvfb.log, exports DISPLAY and sets xvfb_pid.
+# in ORDNER/xvfb.log, exports DISPLAY and sets xvfb_pid; the caller ends it. The scripts that
+# drive the window use xvfb_sitzung, which also ends it; this is for those that must clear up
+# more of their own (the installed package, the benchmark).
 xvfb_starten()
 {
     local ordner=$1

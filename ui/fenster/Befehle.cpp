@@ -53,7 +53,9 @@ void TDURavaduvoreForm::BefehleAnlegen()
     // lists, with or without modifiers: the standard keys of editing and moving (Ctrl+A, C, D,
     // E, K, U, V, X, Y, Z, the arrows, Home, End, the page keys, Delete, Backspace, Enter,
     // Escape, Tab, F2, F4) all keep their meaning. Ctrl+B and Ctrl+O would be bold and open in
-    // a document, which none of the controls is.
+    // a document, which none of the controls is. Ctrl+Page Down and Ctrl+Page Up switch the
+    // page, as in other windows with tabs; the page keys alone and with Shift stay the
+    // controls'.
     const TBefehlsZeile zeilen[] = {
         {&F::BefehlClose, &F::SpdBtnClose, "BefehlClose", QStringLiteral("Beenden"),
          Standardtaste(QKeySequence::Quit, Qt::CTRL | Qt::Key_Q),
@@ -77,11 +79,11 @@ void TDURavaduvoreForm::BefehleAnlegen()
         {&F::BefehlAktNameDazu, &F::SpdBtnAktNameDazu, "BefehlAktNameDazu",
          QStringLiteral("Jemanden in die Abrechnung einbeziehen"), Qt::CTRL | Qt::Key_I,
          QStringLiteral(":/bilder/akt_name_dazu.xpm"),
-         QStringLiteral(":/bilder/akt_name_dazu_grau.xpm"), &F::SpdBtnAktNameDazuClick},
+         QStringLiteral(":/bilder/akt_name_dazu_grau.xpm"), &F::AktNameDazuBefehl},
         {&F::BefehlAktNameRaus, &F::SpdBtnAktNameRaus, "BefehlAktNameRaus",
          QStringLiteral("Jemanden aus der Abrechnung herausnehmen"), Qt::CTRL | Qt::Key_H,
          QStringLiteral(":/bilder/akt_name_raus.xpm"),
-         QStringLiteral(":/bilder/akt_name_raus_grau.xpm"), &F::SpdBtnAktNameRausClick},
+         QStringLiteral(":/bilder/akt_name_raus_grau.xpm"), &F::AktNameRausBefehl},
         {&F::BefehlBankverbindung, nullptr, "BefehlBankverbindung",
          QStringLiteral("Bankverbindung"), Qt::CTRL | Qt::Key_B, QString(), QString(),
          &F::BankverbindungBearbeiten},
@@ -89,6 +91,12 @@ void TDURavaduvoreForm::BefehleAnlegen()
          QStringLiteral("Ordner der Abrechnungen öffnen"),
          Standardtaste(QKeySequence::Open, Qt::CTRL | Qt::Key_O), QString(), QString(),
          &F::AblageOeffnen},
+        // Ctrl+Tab, the tab widget's own key, stays with the grids, the date pickers and the
+        // choice, where the focus often is: these keys switch the page from every control.
+        {&F::BefehlNaechsteSeite, nullptr, "BefehlNaechsteSeite", QStringLiteral("Nächste Seite"),
+         Qt::CTRL | Qt::Key_PageDown, QString(), QString(), &F::NaechsteSeiteZeigen},
+        {&F::BefehlVorigeSeite, nullptr, "BefehlVorigeSeite", QStringLiteral("Vorige Seite"),
+         Qt::CTRL | Qt::Key_PageUp, QString(), QString(), &F::VorigeSeiteZeigen},
     };
     for (const TBefehlsZeile& zeile : zeilen) {
         auto* befehl = new QAction(this);
@@ -140,4 +148,21 @@ void TDURavaduvoreForm::BankBefehlSetzen()
 {
     BefehlBankverbindung->setEnabled(PageControl->currentWidget() == TabSheetEingaben &&
                                      GezeigtePerson() != nullptr);
+}
+
+// The arrows act on the entry the list shows marked. With the focus in the list that is also the
+// entry with the focus frame, which Tab into the list leaves unselected, and which a screen
+// reader says: it is selected first, as Space would select it.
+void TDURavaduvoreForm::AktNameDazuBefehl()
+{
+    ListBoxNichtNamen->AktuellenWaehlen();
+    SpdBtnAktNameDazuClick();
+}
+
+void TDURavaduvoreForm::AktNameRausBefehl()
+{
+    // An included person chosen so is shown first, as the user's own choice shows him or her.
+    if (LBoxDabeiNamen->AktuellenWaehlen())
+        LBoxDabeiNamenClick();
+    SpdBtnAktNameRausClick();
 }

@@ -8,6 +8,7 @@
 #include "DatumsWahl.h"
 #include "SortierteListe.h"
 #include "StringGrid.h"
+#include "Zugang.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -52,10 +53,14 @@ void TDURavaduvoreForm::Benennen()
             liste->setAccessibleName(label->text());
     }
 
-    // The amount grid's two labels head its columns; the grid as a whole has both.
+    // The amount grid's two labels head its columns; the grid as a whole has both, after the
+    // name of the person whose amounts it holds.
     SGrdWerte->setAccessibleName(QStringLiteral("Beträge und Beschreibungen"));
     SGrdWerte->SetSpaltenNamen({QStringLiteral("Beträge"), QStringLiteral("Beschreibungen")});
+    ZusatzBeschriften(SGrdWerte, LblAusgabenFuer);
+    // The hints are one text, broken into short lines only to fit their narrow memo.
     Memo1->setAccessibleName(QStringLiteral("Hinweise"));
+    GanzLesen(Memo1);
     // Its description names the data file, once it is known (FormCreate).
     MemoInfo->setAccessibleName(QStringLiteral("Programm und Datendatei"));
 

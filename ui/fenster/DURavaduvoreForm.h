@@ -121,6 +121,10 @@ private:
 public:
     // Page switch by the user.
     void PageControlChange();
+    // The commands "Nächste Seite" and "Vorige Seite": the other page, as a click on its tab
+    // shows it (PageControlChange follows).
+    void NaechsteSeiteZeigen();
+    void VorigeSeiteZeigen();
 
 private:
     // The controls, page by page, then the button bar.
@@ -145,6 +149,9 @@ private:
     void EingabeBefehleSetzen();
     // Enables the command "Bankverbindung" exactly while the page "Eingaben" shows a person.
     void BankBefehlSetzen();
+    // The commands of the two arrows: the clicks' handlers, for the entry the list shows marked.
+    void AktNameDazuBefehl();
+    void AktNameRausBefehl();
 
     // Benennung.cpp
 private:
@@ -339,6 +346,8 @@ public:
     // The commands without a button of their own (Befehle.cpp).
     QAction* BefehlBankverbindung = nullptr;
     QAction* BefehlAblageOeffnen = nullptr;
+    QAction* BefehlNaechsteSeite = nullptr;
+    QAction* BefehlVorigeSeite = nullptr;
 
 private:
     TUmgebung m_umgebung;

@@ -7,6 +7,7 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QFormLayout>
 #include <QInputDialog>
 #include <QLabel>
@@ -30,6 +31,17 @@ void Meldung(QWidget* eltern, QMessageBox::Icon symbol, const QString& titel, co
     QMessageBox box(symbol, titel, text, QMessageBox::Ok, Sichtbar(eltern));
     box.setTextFormat(Qt::PlainText);
     box.exec();
+}
+
+// The least width at which a dialog's title shows whole in its title bar. The window manager's
+// font is not known to the program: this is the font Qt gives a title bar, bold and a quarter
+// larger, with room for the bar's icon and buttons (Qt's message boxes leave 50 pixels).
+int TitelBreite(const QString& titel)
+{
+    QFont schrift = QApplication::font("QMdiSubWindowTitleBar");
+    schrift.setBold(true);
+    schrift.setPointSizeF(schrift.pointSizeF() * 1.25);
+    return QFontMetrics(schrift).horizontalAdvance(titel) + 120;
 }
 
 } // namespace
@@ -77,8 +89,12 @@ QString TQtDialoge::Eingabe(const QString& titel, const QString& aufforderung,
     dialog.setTextValue(vorgabe);
     dialog.setOkButtonText(QStringLiteral("OK"));
     dialog.setCancelButtonText(QStringLiteral("Abbrechen"));
-    if (QLineEdit* feld = dialog.findChild<QLineEdit*>())
+    if (QLineEdit* feld = dialog.findChild<QLineEdit*>()) {
         feld->setMaxLength(255);
+        // The dialog's few controls would leave it too narrow for its title ("Neuen…geben"); its
+        // layout takes its width from theirs.
+        feld->setMinimumWidth(TitelBreite(titel));
+    }
     if (dialog.exec() != QDialog::Accepted)
         return vorgabe;
     return dialog.textValue();

@@ -3,6 +3,7 @@
 
 #include "AuswahlBox.h"
 #include "DatumsWahl.h"
+#include "FokusRahmen.h"
 #include "NurLesen.h"
 #include "SortierteListe.h"
 #include "StringGrid.h"
@@ -185,6 +186,11 @@ void TDURavaduvoreForm::Aufbauen()
         EditGesamtAnwesend, EditTageImZeitraum};
     for (int i = 1; i < reihenfolge.size(); ++i)
         setTabOrder(reihenfolge[i - 1], reihenfolge[i]);
+
+    // Where the keys go shows in the lists and the amount grid as around a field.
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{LBoxDabeiNamen, ListBoxNichtNamen, SGrdWerte})
+        new TFokusRahmen(control);
 }
 
 // Page "Eingaben": the left strip is docked to the left edge, the right part fills the rest.
@@ -364,4 +370,16 @@ void TDURavaduvoreForm::PageControlChange()
     // A disabled grid cannot take the focus; the focus then stays where it was.
     if (PageControl->currentWidget() == TabSheetEingaben && SGrdWerte->isEnabled())
         SGrdWerte->setFocus();
+}
+
+void TDURavaduvoreForm::NaechsteSeiteZeigen()
+{
+    // From the last page on to the first, as Ctrl+Tab goes.
+    PageControl->setCurrentIndex((PageControl->currentIndex() + 1) % PageControl->count());
+}
+
+void TDURavaduvoreForm::VorigeSeiteZeigen()
+{
+    const int seiten = PageControl->count();
+    PageControl->setCurrentIndex((PageControl->currentIndex() + seiten - 1) % seiten);
 }

@@ -7,9 +7,15 @@
 #include <QEvent>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QScopedValueRollback>
+#include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTableView>
 #include <QWheelEvent>
+
+#include <utility>
 
 TDatumsWahl::TDatumsWahl(double wert, const QLocale& locale, QWidget* parent)
     : QDateEdit(parent), m_wert(wert)
@@ -26,6 +32,7 @@ TDatumsWahl::TDatumsWahl(double wert, const QLocale& locale, QWidget* parent)
 
 void TDatumsWahl::SetzeWert(double wert)
 {
+    m_getippt.reset();
     m_wert = wert;
     Anzeigen();
 }
@@ -44,6 +51,32 @@ void TDatumsWahl::KalenderEinrichten()
     m_kalenderFenster = kalender->window();
     m_kalenderFenster->installEventFilter(this);
     KalenderStillhalten(true);
+}
+
+void TDatumsWahl::KalenderOeffnen()
+{
+    if (isReadOnly() || !isEnabled())
+        return;
+    TippenAbschliessen();
+    KalenderEinrichten();
+    // Qt opens the calendar only from a press on its arrow, found as Qt finds it.
+    QStyleOptionComboBox option;
+    option.initFrom(this);
+    option.editable = true;
+    option.subControls = QStyle::SC_All;
+    const QPoint pfeil =
+        style()
+            ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, this)
+            .center();
+    QMouseEvent druck(QEvent::MouseButtonPress, pfeil, mapToGlobal(pfeil), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QDateEdit::mousePressEvent(&druck);
+}
+
+void TDatumsWahl::interpretText()
+{
+    TippenAbschliessen();
+    QDateEdit::interpretText();
 }
 
 bool TDatumsWahl::eventFilter(QObject* objekt, QEvent* ereignis)
@@ -72,6 +105,7 @@ void TDatumsWahl::KalenderStillhalten(bool still)
 
 void TDatumsWahl::mousePressEvent(QMouseEvent* ereignis)
 {
+    TippenAbschliessen();
     // A press on the arrow opens the calendar.
     KalenderEinrichten();
     QDateEdit::mousePressEvent(ereignis);
@@ -79,9 +113,110 @@ void TDatumsWahl::mousePressEvent(QMouseEvent* ereignis)
 
 void TDatumsWahl::keyPressEvent(QKeyEvent* ereignis)
 {
-    // F4 or Alt+Down opens the calendar.
-    KalenderEinrichten();
+    const bool alt = ereignis->modifiers() == Qt::AltModifier;
+    if ((ereignis->key() == Qt::Key_F4 && ereignis->modifiers() == Qt::NoModifier) ||
+        (ereignis->key() == Qt::Key_Down && alt)) {
+        KalenderOeffnen();
+        ereignis->accept();
+        return;
+    }
+    if (Tippen(*ereignis)) {
+        ereignis->accept();
+        return;
+    }
+    // The modifier keys come on their own before the key they modify.
+    const int taste = ereignis->key();
+    if (taste != Qt::Key_Shift && taste != Qt::Key_Control && taste != Qt::Key_Alt &&
+        taste != Qt::Key_Meta && taste != Qt::Key_AltGr)
+        TippenAbschliessen();
     QDateEdit::keyPressEvent(ereignis);
+}
+
+bool TDatumsWahl::Tippen(const QKeyEvent& ereignis)
+{
+    const Qt::KeyboardModifiers umschalt =
+        ereignis.modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
+    const QString text = ereignis.text();
+    const QChar zeichen = text.size() == 1 ? text.front() : QChar();
+    const bool ziffer = zeichen >= u'0' && zeichen <= u'9';
+    if (umschalt != Qt::NoModifier || isReadOnly())
+        return false;
+    if (!m_getippt) {
+        // Digits in the locale's own (other than 0 to 9) are left to Qt.
+        if (!ziffer || locale().zeroDigit() != QStringLiteral("0"))
+            return false;
+        m_getippt = TDatumsEingabe::Beginnen(displayFormat(), date(), currentSectionIndex(),
+                                             minimumDate(), maximumDate());
+        if (!m_getippt)
+            return false;
+    }
+    TDatumsEingabe& getippt = *m_getippt;
+    switch (ereignis.key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+        getippt.Wechseln(ereignis.key() == Qt::Key_Left ? -1 : 1);
+        break;
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        getippt.TeilWaehlen(ereignis.key() == Qt::Key_Home ? 0 : 2);
+        break;
+    case Qt::Key_Backspace:
+    case Qt::Key_Delete:
+        getippt.Zuruecknehmen();
+        break;
+    case Qt::Key_Escape:
+        TippenVerwerfen();
+        return true;
+    default:
+        if (ziffer) {
+            if (getippt.Ziffer(zeichen) == TDatumsEingabe::TErgebnis::Fertig) {
+                TippenAbschliessen();
+                return true;
+            }
+        } else if (zeichen.isPrint() && !zeichen.isLetter()) {
+            // A separator ends the part begun, as Qt has it.
+            if (getippt.TeilBegonnen())
+                getippt.Wechseln(1);
+        } else if (!zeichen.isLetter()) {
+            return false;
+        }
+        // Letters are refused, as Qt refuses them.
+    }
+    GetipptZeigen();
+    return true;
+}
+
+bool TDatumsWahl::focusNextPrevChild(bool vor)
+{
+    // Tab goes from part to part; from the last one it takes the date and leaves the picker.
+    if (m_getippt) {
+        if (m_getippt->Wechseln(vor ? 1 : -1)) {
+            GetipptZeigen();
+            return true;
+        }
+        TippenAbschliessen();
+    }
+    return QDateEdit::focusNextPrevChild(vor);
+}
+
+void TDatumsWahl::focusInEvent(QFocusEvent* ereignis)
+{
+    QDateEdit::focusInEvent(ereignis);
+    // Back from another window or a popup: Qt showed the value.
+    if (m_getippt)
+        GetipptZeigen();
+}
+
+void TDatumsWahl::focusOutEvent(QFocusEvent* ereignis)
+{
+    // Another window or a popup takes the focus only for a while; the typing goes on after it.
+    const bool bleibt = ereignis->reason() == Qt::ActiveWindowFocusReason ||
+                        ereignis->reason() == Qt::PopupFocusReason;
+    if (!bleibt)
+        TippenAbschliessen();
+    QDateEdit::focusOutEvent(ereignis);
+    if (m_getippt)
+        GetipptZeigen();
 }
 
 void TDatumsWahl::wheelEvent(QWheelEvent* ereignis)
@@ -91,7 +226,48 @@ void TDatumsWahl::wheelEvent(QWheelEvent* ereignis)
         ereignis->ignore();
         return;
     }
+    TippenAbschliessen();
     QDateEdit::wheelEvent(ereignis);
+}
+
+void TDatumsWahl::GetipptZeigen()
+{
+    const TDatumsEingabe::TAnzeige anzeige = m_getippt->Anzeige();
+    QLineEdit* feld = lineEdit();
+    // Qt's spin box would read the text as its value at once, and its validator would mend the
+    // digits of the part being typed into a date of its own ("31.02." into "28.02.").
+    const QSignalBlocker still(feld);
+    const QValidator* pruefer = feld->validator();
+    feld->setValidator(nullptr);
+    feld->setText(anzeige.Text);
+    feld->setValidator(pruefer);
+    if (m_getippt->TeilBegonnen())
+        feld->setCursorPosition(anzeige.Anfang + anzeige.Laenge);
+    else
+        feld->setSelection(anzeige.Anfang, anzeige.Laenge);
+}
+
+void TDatumsWahl::TippenAbschliessen()
+{
+    if (!m_getippt)
+        return;
+    const TDatumsEingabe getippt = *std::exchange(m_getippt, std::nullopt);
+    const QDate tag = getippt.Datum();
+    const bool neu = tag != TagVonWert(m_wert);
+    if (neu)
+        m_wert = MitTag(m_wert, tag);
+    Anzeigen();
+    setSelectedSection(sectionAt(getippt.Teil()));
+    if (neu && OnChange)
+        OnChange();
+}
+
+void TDatumsWahl::TippenVerwerfen()
+{
+    const int teil = m_getippt ? m_getippt->Teil() : currentSectionIndex();
+    m_getippt.reset();
+    Anzeigen();
+    setSelectedSection(sectionAt(teil));
 }
 
 void TDatumsWahl::DatumGeaendert(const QDate& tag)
@@ -114,4 +290,10 @@ void TDatumsWahl::Anzeigen()
     // A day beyond the picker's range is shown clamped; the value follows what is shown.
     if (date() != TagVonWert(m_wert))
         m_wert = MitTag(m_wert, date());
+    // The digits of a typing that gave the day shown, or none, still stand in the field.
+    const QString text = textFromDateTime(dateTime());
+    if (lineEdit()->text() != text) {
+        const QSignalBlocker still(lineEdit());
+        lineEdit()->setText(text);
+    }
 }

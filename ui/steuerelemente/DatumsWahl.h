@@ -1,9 +1,12 @@
 #pragma once
 
+#include "DatumsEingabe.h"
+
 #include <QDateEdit>
 #include <QLocale>
 
 #include <functional>
+#include <optional>
 
 // A date picker for date values (see Datum.h). It shows and accepts dates only, in the locale's
 // short date format with a four-digit year, edited part by part or picked from a drop-down
@@ -12,11 +15,17 @@
 // day held; SetzeWert sets the full value.
 // OnChange runs after every change of the date by the user, OnCloseUp whenever the drop-down
 // calendar closes. Values set by the program run neither.
+// A date typed with digits counts as a whole, once it is complete (TDatumsEingabe): when its last
+// part has been typed to its end, with Enter, and when the focus leaves the picker for another
+// control. Until then the picker shows the digits as typed and keeps its value; Left, Right, Tab
+// and a separator move between the parts, Backspace and Delete take back the part's digits,
+// Escape the whole typing. Any other key, the mouse and the wheel take the typed date first and
+// then act on it. The program's value replaces a date being typed.
+// F4 and Alt+Down open the drop-down calendar, as a press on its arrow does.
 // The mouse wheel steps the date only while the picker has the focus, which the wheel does not
 // give it; over a picker without the focus the wheel goes on to the parent, as over a label.
 // The drop-down calendar is a window of its own that takes a while to build: it is built by
-// KalenderEinrichten, at the latest when a mouse button or a key is pressed on the picker, before
-// Qt opens it.
+// KalenderEinrichten, at the latest when it is opened.
 class TDatumsWahl : public QDateEdit {
     Q_OBJECT
 
@@ -28,6 +37,12 @@ public:
     void SetzeDatum(const QDate& tag);
     // Builds the drop-down calendar in the picker's locale, once.
     void KalenderEinrichten();
+    void KalenderOeffnen();
+    // A date is being typed and not yet taken.
+    bool Tippt() const { return m_getippt.has_value(); }
+    // Takes a date being typed, as leaving the picker takes it, then what Qt's spin box holds
+    // (QAbstractSpinBox::interpretText): before anything reads the value as the user left it.
+    void interpretText();
 
     std::function<void()> OnChange;
     std::function<void()> OnCloseUp;
@@ -37,13 +52,23 @@ protected:
     void wheelEvent(QWheelEvent* ereignis) override;
     void mousePressEvent(QMouseEvent* ereignis) override;
     void keyPressEvent(QKeyEvent* ereignis) override;
+    void focusInEvent(QFocusEvent* ereignis) override;
+    void focusOutEvent(QFocusEvent* ereignis) override;
+    bool focusNextPrevChild(bool vor) override;
 
 private:
     void DatumGeaendert(const QDate& tag);
     void KalenderStillhalten(bool still);
     void Anzeigen();
+    // The keys of a date being typed; false for a key the typing leaves to Qt.
+    bool Tippen(const QKeyEvent& ereignis);
+    void GetipptZeigen();
+    // Takes the typed date as the picker's: the user's change, if it is one.
+    void TippenAbschliessen();
+    void TippenVerwerfen();
 
     double m_wert;
     bool m_programmSetzt = false;
     QWidget* m_kalenderFenster = nullptr;
+    std::optional<TDatumsEingabe> m_getippt;
 };

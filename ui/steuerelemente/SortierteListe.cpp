@@ -117,6 +117,14 @@ void TSortierteListe::SetItemIndex(int index)
     setCurrentRow(index, QItemSelectionModel::ClearAndSelect);
 }
 
+bool TSortierteListe::AktuellenWaehlen()
+{
+    if (!hasFocus() || ItemIndex() >= 0 || currentRow() < 0)
+        return false;
+    SetItemIndex(currentRow());
+    return true;
+}
+
 void TSortierteListe::mousePressEvent(QMouseEvent* ereignis)
 {
     // Only the left button selects, and a click beside the entries changes nothing.

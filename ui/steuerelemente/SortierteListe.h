@@ -34,6 +34,10 @@ public:
 
     int ItemIndex() const;
     void SetItemIndex(int index);
+    // With the focus in the list and no entry selected, selects the entry that has the focus
+    // frame (the current one, where Tab into the list leaves it), as Space would; runs no
+    // handler. True when it selected one.
+    bool AktuellenWaehlen();
 
     std::function<void()> OnClick;
 

@@ -8,22 +8,38 @@
 #include <QAccessibleWidget>
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QFocusEvent>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QHash>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QTextBlock>
 #include <QToolButton>
 #include <QWindow>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
+
+// Where a control keeps what Zugang.h's calls tell of it.
+const char* const ZusatzBeschriftungEigenschaft = "quendalZusatzBeschriftung";
+const char* const GanzLesenEigenschaft = "quendalGanzLesen";
+
+// The label that ZusatzBeschriften gave the control, if it is still there.
+QWidget* ZusatzBeschriftung(const QObject* control)
+{
+    return control->property(ZusatzBeschriftungEigenschaft).value<QPointer<QWidget>>().data();
+}
 
 // The children of a grid's table, in this order: one column header per column, then the cells of
 // the data rows, row by row. Data row 0 is the grid's first row below its heading rows.
@@ -308,13 +324,78 @@ public:
 
     void modelChange(QAccessibleTableModelChangeEvent* ereignis) override
     {
+        TStringGrid* grid = Grid();
+        if (!grid)
+            return;
         // The children stand for places; rows or columns that come or go move the places.
-        if (ereignis->modelChangeType() != QAccessibleTableModelChangeEvent::DataChanged)
+        if (ereignis->modelChangeType() != QAccessibleTableModelChangeEvent::DataChanged) {
             Vergessen();
+            AktuelleZelleMelden(TMeldung::Fokus);
+            return;
+        }
+        const QModelIndex aktuell = grid->currentIndex();
+        if (aktuell.row() >= ereignis->firstRow() && aktuell.row() <= ereignis->lastRow() &&
+            aktuell.column() >= ereignis->firstColumn() &&
+            aktuell.column() <= ereignis->lastColumn())
+            AktuelleZelleMelden(TMeldung::Name);
+    }
+
+    // Besides its label the grid has the one ZusatzBeschriften gave it, which a screen reader
+    // says before the grid's name: whose amounts the grid holds.
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
+    relations(QAccessible::Relation art) const override
+    {
+        auto beziehungen = QAccessibleWidget::relations(art);
+        if (art & QAccessible::Label) {
+            if (QWidget* beschriftung = ZusatzBeschriftung(widget())) {
+                if (QAccessibleInterface* zugang =
+                        QAccessible::queryAccessibleInterface(beschriftung))
+                    beziehungen.append({zugang, QAccessible::Label});
+            }
+        }
+        return beziehungen;
     }
 
 private:
+    enum class TMeldung { Keine, Name, Fokus };
+
     TStringGrid* Grid() const { return qobject_cast<TStringGrid*>(object()); }
+
+    // The current cell changed under the focus without moving: its text (Delete on a row, a
+    // paste) or its place among the rows (a row removed above or at it). Said once the grid's
+    // change is done, as the focus on a new cell where rows came or went (a screen reader says
+    // a focus it already has no more), else as the cell's new text. Not while the cell's editor
+    // has the focus: that reads its own text.
+    void AktuelleZelleMelden(TMeldung meldung)
+    {
+        TStringGrid* grid = Grid();
+        if (!grid->hasFocus())
+            return;
+        const bool geplant = m_meldung != TMeldung::Keine;
+        m_meldung = std::max(m_meldung, meldung);
+        if (geplant)
+            return;
+        // The grid's reading is found anew: it is what the grid has when the call comes.
+        QMetaObject::invokeMethod(
+            grid,
+            [grid] {
+                auto* zugang =
+                    static_cast<TRasterZugang*>(QAccessible::queryAccessibleInterface(grid));
+                const TMeldung art = std::exchange(zugang->m_meldung, TMeldung::Keine);
+                if (art == TMeldung::Fokus) {
+                    ZelleMelden(grid);
+                    return;
+                }
+                const QModelIndex aktuell = grid->currentIndex();
+                if (!grid->hasFocus() || !aktuell.isValid() || aktuell.row() < grid->FixedRows())
+                    return;
+                QAccessibleEvent ereignis(grid, QAccessible::NameChanged);
+                ereignis.setChild(
+                    KindIndex(*grid, aktuell.row() - grid->FixedRows(), aktuell.column()));
+                QAccessible::updateAccessibility(&ereignis);
+            },
+            Qt::QueuedConnection);
+    }
 
     void Vergessen()
     {
@@ -324,6 +405,7 @@ private:
     }
 
     mutable QHash<int, QAccessible::Id> m_kinder;
+    TMeldung m_meldung = TMeldung::Keine;
 };
 
 class TBefehlsknopfZugang : public QAccessibleWidget {
@@ -465,6 +547,15 @@ public:
         // Tells of the objects that the field's text controls, as Qt does.
         addControllingSignal(QStringLiteral("textChanged(QString)"));
         addControllingSignal(QStringLiteral("returnPressed()"));
+        // The grey text goes and comes with the field's text, and the description with it.
+        QObject::connect(feld, &QLineEdit::textChanged, feld,
+                         [feld, leer = feld->text().isEmpty()](const QString& text) mutable {
+                             const bool war = std::exchange(leer, text.isEmpty());
+                             if (war == leer || feld->placeholderText().isEmpty())
+                                 return;
+                             QAccessibleEvent ereignis(feld, QAccessible::DescriptionChanged);
+                             QAccessible::updateAccessibility(&ereignis);
+                         });
     }
 
     void* interface_cast(QAccessible::InterfaceType art) override
@@ -479,7 +570,14 @@ public:
     QString text(QAccessible::Text art) const override
     {
         const QString wert = art == QAccessible::Value ? Lesetext() : QString();
-        return wert.isEmpty() ? QAccessibleWidget::text(art) : wert;
+        if (!wert.isEmpty())
+            return wert;
+        const QString eigener = QAccessibleWidget::text(art);
+        // What the empty field shows in grey, where it has no description of its own: the
+        // default of the bank account's holder.
+        if (art == QAccessible::Description && eigener.isEmpty() && Feld()->text().isEmpty())
+            return Feld()->placeholderText();
+        return eigener;
     }
     void setText(QAccessible::Text art, const QString& text) override
     {
@@ -629,6 +727,177 @@ private:
     }
 };
 
+// A memo (QPlainTextEdit) reads as Qt reads it, but a line is a line of its text, not a line
+// the memo wrapped to its width: a payment of the proposal that the memo shows on two lines is
+// one line, and a screen reader says it whole. A memo marked by GanzLesen is one line as a whole.
+// Like a line edit's, the text is one run of attributes. The program's memos are read-only: it
+// gives no interface to edit them.
+class TMemoZugang : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+    explicit TMemoZugang(QPlainTextEdit* memo) : QAccessibleWidget(memo, QAccessible::EditableText)
+    {
+    }
+
+    void* interface_cast(QAccessible::InterfaceType art) override
+    {
+        if (art == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(art);
+    }
+
+    // The text is the memo's content; its viewport and scroll bar are no controls of their own.
+    int childCount() const override { return 0; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+
+    QString text(QAccessible::Text art) const override
+    {
+        if (art == QAccessible::Value)
+            return Text();
+        return QAccessibleWidget::text(art);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State zustand = QAccessibleWidget::state();
+        zustand.multiLine = true;
+        zustand.selectableText = true;
+        zustand.readOnly = Memo()->isReadOnly();
+        zustand.editable = !zustand.readOnly;
+        return zustand;
+    }
+
+    QString text(int anfang, int ende) const override
+    {
+        return anfang > ende ? QString() : Text().mid(anfang, ende - anfang);
+    }
+    int characterCount() const override { return static_cast<int>(Text().size()); }
+    QString attributes(int, int* anfang, int* ende) const override
+    {
+        *anfang = 0;
+        *ende = characterCount();
+        return {};
+    }
+
+    // Offset -2 stands for the caret.
+    QString textBeforeOffset(int stelle, QAccessible::TextBoundaryType grenze, int* anfang,
+                             int* ende) const override
+    {
+        if (Ganz(grenze)) {
+            *anfang = *ende = 0;
+            return {};
+        }
+        return QAccessibleTextInterface::textBeforeOffset(Stelle(stelle), grenze, anfang, ende);
+    }
+    QString textAtOffset(int stelle, QAccessible::TextBoundaryType grenze, int* anfang,
+                         int* ende) const override
+    {
+        if (Ganz(grenze)) {
+            *anfang = 0;
+            *ende = characterCount();
+            return Text();
+        }
+        return QAccessibleTextInterface::textAtOffset(Stelle(stelle), grenze, anfang, ende);
+    }
+    QString textAfterOffset(int stelle, QAccessible::TextBoundaryType grenze, int* anfang,
+                            int* ende) const override
+    {
+        if (Ganz(grenze)) {
+            *anfang = *ende = characterCount();
+            return {};
+        }
+        return QAccessibleTextInterface::textAfterOffset(Stelle(stelle), grenze, anfang, ende);
+    }
+
+    int cursorPosition() const override { return Memo()->textCursor().position(); }
+    void setCursorPosition(int stelle) override { setSelection(0, stelle, stelle); }
+    int selectionCount() const override { return Memo()->textCursor().hasSelection() ? 1 : 0; }
+    void selection(int index, int* anfang, int* ende) const override
+    {
+        *anfang = *ende = 0;
+        const QTextCursor cursor = Memo()->textCursor();
+        if (index == 0 && cursor.hasSelection()) {
+            *anfang = cursor.selectionStart();
+            *ende = cursor.selectionEnd();
+        }
+    }
+    void setSelection(int index, int anfang, int ende) override
+    {
+        if (index != 0)
+            return;
+        const int laenge = characterCount();
+        QTextCursor cursor = Memo()->textCursor();
+        cursor.setPosition(std::clamp(anfang, 0, laenge));
+        cursor.setPosition(std::clamp(ende, 0, laenge), QTextCursor::KeepAnchor);
+        Memo()->setTextCursor(cursor);
+    }
+    void addSelection(int anfang, int ende) override { setSelection(0, anfang, ende); }
+    void removeSelection(int index) override
+    {
+        if (index == 0)
+            setCursorPosition(cursorPosition());
+    }
+    // The caret goes to the text, which brings it into view.
+    void scrollToSubstring(int anfang, int ende) override { setSelection(0, ende, anfang); }
+
+    QRect characterRect(int stelle) const override
+    {
+        QPlainTextEdit* memo = Memo();
+        if (stelle < 0 || stelle >= characterCount())
+            return {};
+        QTextCursor cursor(memo->document());
+        cursor.setPosition(stelle);
+        const QRect ort = memo->cursorRect(cursor);
+        const int breite = memo->fontMetrics().horizontalAdvance(Text().at(stelle));
+        return QRect(memo->viewport()->mapToGlobal(ort.topLeft()),
+                     QSize(std::max(breite, 1), ort.height()));
+    }
+    int offsetAtPoint(const QPoint& punkt) const override
+    {
+        QPlainTextEdit* memo = Memo();
+        const QPoint ort = memo->viewport()->mapFromGlobal(punkt);
+        if (!memo->viewport()->rect().contains(ort))
+            return -1;
+        return memo->cursorForPosition(ort).position();
+    }
+
+private:
+    QPlainTextEdit* Memo() const { return static_cast<QPlainTextEdit*>(widget()); }
+    QString Text() const { return Memo()->toPlainText(); }
+    int Stelle(int stelle) const { return stelle == -2 ? cursorPosition() : stelle; }
+    bool Ganz(QAccessible::TextBoundaryType grenze) const
+    {
+        return (grenze == QAccessible::LineBoundary || grenze == QAccessible::ParagraphBoundary) &&
+               Memo()->property(GanzLesenEigenschaft).toBool();
+    }
+};
+
+// An empty line edit that Tab reaches selects its empty text: Qt tells of that as a move of the
+// caret, before it tells of the focus, and a screen reader takes the move for the focus and then
+// says nothing of the field, neither its label nor its hint. The empty field gets the focus as
+// from any other cause, which selects nothing and so tells of nothing but the focus.
+class TLeeresFeldFokus : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override
+    {
+        if (ereignis->type() != QEvent::FocusIn)
+            return false;
+        const Qt::FocusReason grund = static_cast<QFocusEvent*>(ereignis)->reason();
+        auto* feld = qobject_cast<QLineEdit*>(objekt);
+        if (!feld || !feld->text().isEmpty() || !feld->inputMask().isEmpty() ||
+            qobject_cast<QAbstractSpinBox*>(feld->parent()) ||
+            (grund != Qt::TabFocusReason && grund != Qt::BacktabFocusReason &&
+             grund != Qt::ShortcutFocusReason))
+            return false;
+        QFocusEvent ersatz(QEvent::FocusIn, Qt::OtherFocusReason);
+        QCoreApplication::sendEvent(feld, &ersatz);
+        return true;
+    }
+};
+
 QAccessibleInterface* Zugangsfabrik(const QString& klasse, QObject* objekt)
 {
     if (klasse == QLatin1String("TStringGrid"))
@@ -638,6 +907,8 @@ QAccessibleInterface* Zugangsfabrik(const QString& klasse, QObject* objekt)
     // The line edit inside a spin box (the date pickers) is read through the box.
     if (klasse == QLatin1String("QLineEdit") && !qobject_cast<QAbstractSpinBox*>(objekt->parent()))
         return new TZeilenZugang(static_cast<QLineEdit*>(objekt));
+    if (klasse == QLatin1String("QPlainTextEdit"))
+        return new TMemoZugang(static_cast<QPlainTextEdit*>(objekt));
     if (klasse == QLatin1String("QToolButton")) {
         auto* knopf = static_cast<QToolButton*>(objekt);
         if (knopf->defaultAction() && !knopf->defaultAction()->shortcut().isEmpty())
@@ -666,9 +937,22 @@ void ZugangEinrichten()
 {
     static const bool eingerichtet = [] {
         QAccessible::installFactory(Zugangsfabrik);
+        QCoreApplication::instance()->installEventFilter(
+            new TLeeresFeldFokus(QCoreApplication::instance()));
         return true;
     }();
     Q_UNUSED(eingerichtet);
+}
+
+void ZusatzBeschriften(QWidget* control, QWidget* beschriftung)
+{
+    control->setProperty(ZusatzBeschriftungEigenschaft,
+                         QVariant::fromValue(QPointer<QWidget>(beschriftung)));
+}
+
+void GanzLesen(QPlainTextEdit* memo)
+{
+    memo->setProperty(GanzLesenEigenschaft, true);
 }
 
 void ZelleMelden(TStringGrid* grid)

@@ -1,6 +1,8 @@
 #pragma once
 
 class QListWidget;
+class QPlainTextEdit;
+class QWidget;
 class TStringGrid;
 
 // What assistive technology (a screen reader on the AT-SPI bus) reads of the controls where Qt's
@@ -27,7 +29,25 @@ class TStringGrid;
 //   date picker) stays as Qt reads it.
 // - The pages of a tab widget are panels, which a screen reader names (by their accessible
 //   names) as the focus moves onto another page.
+// - A memo (QPlainTextEdit) is read by the lines of its text, not by the lines it wraps them to;
+//   its text is one run of attributes.
+// - A line edit without a description of its own is described, while it is empty, by the grey
+//   text it then shows (its placeholder).
+// - An empty line edit that Tab reaches is told of as focused, and of nothing else: Qt told of
+//   the empty selection that Tab makes first, as a move of the caret, and a screen reader took
+//   that for the focus and said nothing of the field.
+// - A grid whose current cell changes under the focus without moving (Delete on a row, a row
+//   removed above it) tells of the cell anew.
 void ZugangEinrichten();
+
+// The control (a grid) is also labelled by `beschriftung`, whose accessible name a screen reader
+// says with the control's own: the amount grid by the label of the person whose amounts it
+// holds. The label's name is read as it stands whenever it is asked.
+void ZusatzBeschriften(QWidget* control, QWidget* beschriftung);
+
+// A screen reader reads the memo's whole text as one line: a text broken into short lines only
+// to fit the memo (the hints beside the amount grid).
+void GanzLesen(QPlainTextEdit* memo);
 
 // Tells assistive technology that the grid's current cell has the focus. The grid calls it when
 // its current cell changes while it has the focus, and when it gets the focus.

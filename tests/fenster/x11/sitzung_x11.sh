@@ -13,12 +13,9 @@ cd "$(dirname "$0")/../../.."
 wurzel_des_projekts=$PWD
 # shellcheck source=tests/support/x11.sh
 source tests/support/x11.sh
-if [ -z "${QUENDAL_X11_INNEN:-}" ]; then
-    bash scripts/install-deps.sh
-    cmake --preset ci >/dev/null
-    cmake --build --preset ci --target quendal
-    exec env QUENDAL_X11_INNEN=1 xvfb-run -a -s "-screen 0 1280x800x24" bash "$0"
-fi
+bash scripts/install-deps.sh
+cmake --preset ci >/dev/null
+cmake --build --preset ci --target quendal
 
 BILDER=$wurzel_des_projekts/build/ci/x11
 mkdir -p "$BILDER"
@@ -26,24 +23,20 @@ export QT_QPA_PLATFORM=xcb
 unset LC_ALL
 export LANG=de_DE.UTF-8
 
-ordner=$(mktemp -d /tmp/quendal-x11.XXXXXX)
-pids=()
-aufraeumen()
-{
-    for pid in "${pids[@]}"; do kill -KILL "$pid" 2>/dev/null || true; done
-    rm -rf "$ordner"
-}
-trap aufraeumen EXIT
-
 meldung() { echo "sitzung_x11: $*"; }
 fehler()
 {
     echo "FAILED: $*" >&2
-    for datei in "$ordner"/*.err; do
+    for datei in "${ordner:-/nonexistent}"/*.err; do
         [ -e "$datei" ] && { echo "--- $datei" >&2; cat "$datei" >&2; }
     done
     exit 1
 }
+
+# The programs started below are ended with the session (weitere_pids).
+xvfb_sitzung /tmp/quendal-x11.XXXXXX
+ordner=$arbeit
+meldung "virtual screen $DISPLAY"
 
 cp "$wurzel_des_projekts/build/ci/app/quendal" "$ordner/"
 DATEN=$ordner/quendal_data.cfg
@@ -56,7 +49,7 @@ starten()
 {
     "$ordner/quendal" 2>"$ordner/$1.err" &
     pid=$!
-    pids+=("$pid")
+    weitere_pids+=("$pid")
 }
 
 # Whether the process still runs (an ended one that is not yet waited for does not).

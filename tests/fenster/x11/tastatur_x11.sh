@@ -39,20 +39,7 @@ if ! werkzeuge_da; then
 fi
 [ -x "$PROGRAMM" ] || fehler "$PROGRAMM is missing: build it first (cmake --build --preset ci)"
 
-arbeit=$(mktemp -d /tmp/quendal-tastatur.XXXXXX)
-xvfb_pid=""
-programm_pid=""
-aufraeumen()
-{
-    prozess_beenden "$programm_pid"
-    prozess_beenden "$xvfb_pid"
-    rm -rf "$arbeit"
-}
-trap aufraeumen EXIT
-trap 'exit 130' INT
-trap 'exit 143' TERM
-
-xvfb_starten "$arbeit"
+xvfb_sitzung /tmp/quendal-tastatur.XXXXXX
 meldung "virtual screen $DISPLAY"
 
 # The keyboard run must not move or click the mouse: every mouse action goes through `maus`,
@@ -243,5 +230,91 @@ done < <(sed -n '/Überweisungen/q;p' "$tastatur/bericht.txt" |
 cmp -s "$arbeit/erwartet.txt" "$tastatur/codes.txt" ||
     fehler "the GiroCodes read: $(cat "$tastatur/codes.txt"); expected: $(cat "$arbeit/erwartet.txt")"
 meldung "GiroCode: $(tr '\n' '|' <"$tastatur/codes.txt")"
+# --- Dates typed into the pickers, and their calendar from the keyboard ------------------------
+# A date typed day first counts once it is complete: "14022027" into the day of the end date of a
+# span from 15.01.2027 would give, at "14", a day before the start; "3112" into the day of a
+# February date would give 03.11. F4 and Alt+Down open the calendar, whose arrows and Enter
+# choose a day.
+
+# Waits for the window's title to be the given one.
+titel_warten()
+{
+    local titel=""
+    for _ in $(seq 50); do
+        titel=$(xdotool getwindowname "$fenster" 2>/dev/null || true)
+        [ "$titel" = "$1" ] && return 0
+        sleep 0.1
+    done
+    scheitern "the title is \"$titel\", not \"$1\""
+}
+
+datumseingabe()
+{
+    modus=datum
+    local ordner=$arbeit/datum
+    mkdir -p "$ordner/heim" "$ordner/laufzeit"
+    chmod 0700 "$ordner/laufzeit"
+    cp "$PROGRAMM" "$ordner/quendal"
+    printf '%s\r\n' '[WG]' '0=Anna' '1=Bert' \
+        '[BASISWERTE]' 'Datum=15.01.2027' 'GanzerMonat=Nein' 'DatumBis=20.01.2027' \
+        '[Anna]' 'Fehltage=0' 'Ausgaben=12#*' 'Beschreibungen=#*' 'Dabei=1' \
+        '[Bert]' 'Fehltage=0' 'Ausgaben=30#*' 'Beschreibungen=#*' 'Dabei=1' \
+        >"$ordner/quendal_data.cfg"
+    env -i PATH=/usr/bin:/bin HOME="$ordner/heim" DISPLAY="$DISPLAY" \
+        XDG_RUNTIME_DIR="$ordner/laufzeit" LANG=de_DE.UTF-8 QT_QPA_PLATFORM=xcb \
+        "$ordner/quendal" >"$arbeit/$modus.log" 2>&1 &
+    programm_pid=$!
+    fenster=$(fenster_warten "$programm_pid" '^Abrechnung') ||
+        scheitern "no window \"Abrechnung ...\" appeared"
+    fokus "$fenster"
+    titel_warten "Abrechnung vom 15.01.2027 bis 20.01.2027"
+
+    # From the grid: the included list, the three parts of the start, the list "Nicht dabei",
+    # then the day of the end. The first digits change nothing yet.
+    tasten Tab Tab Tab Tab Tab Tab
+    tippen 14
+    titel_warten "Abrechnung vom 15.01.2027 bis 20.01.2027"
+    tippen 022027
+    titel_warten "Abrechnung vom 15.01.2027 bis 14.02.2027"
+
+    # Tab to the period choice, Up to the whole month (of January); Shift+Tab back over the
+    # list "Nicht dabei" to the year of the start and to its month, Up to February; Shift+Tab to
+    # its day and "3112", the first digits of the 31st of December. Tab from the year leaves the
+    # picker and takes the date.
+    tasten Tab Up
+    titel_warten "Abrechnung für Januar 2027"
+    tasten shift+Tab shift+Tab shift+Tab Up
+    titel_warten "Abrechnung für Februar 2027"
+    tasten shift+Tab
+    tippen 3112
+    titel_warten "Abrechnung für Februar 2027"
+    tasten Tab
+    titel_warten "Abrechnung für Dezember 2027"
+
+    # Back into the start date: F4 opens the calendar at 31.12.2027, Right and Enter choose the
+    # 1st of January; Alt+Down opens it again, Left and Enter choose the 31st of December.
+    tasten shift+Tab
+    tasten F4
+    sleep 0.5
+    tasten Right Return
+    titel_warten "Abrechnung für Januar 2028"
+    tasten alt+Down
+    sleep 0.5
+    tasten Left Return
+    titel_warten "Abrechnung für Dezember 2027"
+
+    tasten ctrl+q
+    timeout 20 tail --pid="$programm_pid" -f /dev/null || scheitern "the program did not end"
+    wait "$programm_pid" || scheitern "the program ended with status $?"
+    programm_pid=""
+    daten=$(tr -d '\r' <"$ordner/quendal_data.cfg")
+    for zeile in 'Datum=31.12.2027' 'GanzerMonat=Ja' 'DatumBis='; do
+        grep -qxF "$zeile" <<<"$daten" || fehler "the data file lacks \"$zeile\": $daten"
+    done
+    meldung "dates typed day first and the calendar from F4 and Alt+Down: done"
+}
+datumseingabe
+
 echo "PASSED: a month done with the keyboard alone gives the data file and the report the mouse" \
-    "gives (${SECONDS} s)"
+    "gives; dates typed day first count once complete, F4 and Alt+Down open the calendar" \
+    "(${SECONDS} s)"

@@ -9,9 +9,17 @@ on both pages:
   row being its header;
 - a key that changes the period choice tells of no focus anywhere else (the closed calendars of
   the date pickers claimed it), a move in the amount grid tells of the cell that gets the focus,
-  headed by its column, and Tab into a list tells of its current entry.
+  headed by its column, and Tab into a list tells of its current entry;
+- the amount grid is labelled by the name of the person whose amounts it holds, the hints beside
+  it read as one line, and the proposal by its payment lines, however the memo wraps them;
+- Delete on a row tells of the cell that is then current;
+- an empty field reached with Tab (the bank account's holder) tells of its focus first and is
+  described by its default, the grey name it shows;
+- Ctrl+I in the list "Nicht dabei" includes the entry that the list told of, also when Tab left it
+  unselected.
 Keys go to the program through xdotool. Prints what it read; exits with 1 on the first finding.
 """
+import os
 import subprocess
 import sys
 import time
@@ -81,6 +89,24 @@ def beschreiben(objekt):
 def tasten(*namen):
     subprocess.run(["xdotool", "key", "--delay", "80", *namen], check=True)
     warten(0.6)
+
+
+def zeile(objekt, stelle):
+    """The line of an object's text at the offset, as a screen reader asks for it."""
+    text, _, _ = objekt.queryText().getTextAtOffset(stelle, pyatspi.TEXT_BOUNDARY_LINE_START)
+    return text.rstrip("\n")
+
+
+def fenster_fokus():
+    """The program's window takes the focus again, as a window manager gives it back after a
+    dialog."""
+    subprocess.run(["xdotool", "windowfocus", os.environ["QUENDAL_FENSTER"]], check=False)
+    warten(0.6)
+
+
+def listeneintraege(anwendung, name):
+    liste = next(o for o in alle(anwendung) if o.getRole() == pyatspi.ROLE_LIST and o.name == name)
+    return [liste.getChildAtIndex(i).name for i in range(liste.childCount)]
 
 
 def textfelder_pruefen(anwendung):
@@ -193,6 +219,25 @@ def main():
     if kopf != "Beträge" or zellen[-1].name != "3":
         fehler("Down in the grid told of the cell %r under %r" % (zellen[-1].name, kopf))
 
+    # The grid is labelled by the name of the person it shows, which a screen reader says first.
+    beschriftungen = []
+    for beziehung in raster.getRelationSet():
+        if beziehung.getRelationType() == pyatspi.RELATION_LABELLED_BY:
+            beschriftungen += [beziehung.getTarget(i).name for i in range(beziehung.getNTargets())]
+    print("the grid %r is labelled by %s" % (raster.name, beschriftungen))
+    if "Anna:" not in beschriftungen:
+        fehler("the amount grid does not say whose amounts they are: %s" % beschriftungen)
+
+    # The hints are read whole, wherever the caret is.
+    hinweise = next(o for o in alle(anwendung)
+                    if o.getRole() == pyatspi.ROLE_TEXT and o.name == "Hinweise")
+    ganz = hinweise.queryText().getText(0, -1)
+    for stelle in (0, 20):
+        gelesen = zeile(hinweise, stelle)
+        if gelesen != ganz:
+            fehler("the hints read %r at offset %d, not their whole text" % (gelesen, stelle))
+    print("the hints read whole: %r" % ganz)
+
     # Tab from the grid into the list of the included tells of the list's current entry.
     fokus.clear()
     tasten("Tab")
@@ -211,8 +256,71 @@ def main():
     ergebnis = tabellen[0].queryTable()
     namen = [ergebnis.getAccessibleAt(zeile, 0).name for zeile in range(ergebnis.nRows)]
     print("result rows: %s" % namen)
-    if namen != ["Anna", "Carla"]:
-        fehler("the result table's rows are %s, not the two included people" % namen)
+    if namen != ["Anna", "Carla", "Maximiliane-Charlotte von Hohenzollern"]:
+        fehler("the result table's rows are %s, not the three included people" % namen)
+
+    # The proposal by its payment lines: each one whole, wherever in it the caret stands, though
+    # the memo shows it on two lines.
+    memo = next(o for o in alle(anwendung) if o.getRole() == pyatspi.ROLE_TEXT
+                and o.name == "Vorschlag für den Geldwechsel:")
+    zahlungen = memo.queryText().getText(0, -1).split("\n")
+    if len(zahlungen) != 2:
+        fehler("the proposal reads %r" % zahlungen)
+    for stelle in (0, len(zahlungen[0]) - 2):
+        if zeile(memo, stelle) != zahlungen[0]:
+            fehler("the proposal reads %r at offset %d, not the payment %r"
+                   % (zeile(memo, stelle), stelle, zahlungen[0]))
+    if zeile(memo, len(zahlungen[0]) + 3) != zahlungen[1]:
+        fehler("the second payment reads %r" % zeile(memo, len(zahlungen[0]) + 3))
+    print("the proposal reads by payments: %s" % zahlungen)
+
+    # Back to the page "Eingaben" with Ctrl+Page Up, which puts the focus into the grid. Delete
+    # on the first row: the second moves up, and the grid tells of its cell.
+    tasten("ctrl+Prior")
+    if not zustand(raster, pyatspi.STATE_FOCUSED):
+        fehler("Ctrl+Page Up did not show the page Eingaben with the focus in the grid")
+    tasten("Up")
+    fokus.clear()
+    tasten("Delete")
+    zellen = [o.name for o in fokus if o.getRole() == pyatspi.ROLE_TABLE_CELL]
+    print("Delete in the grid: then %s" % zellen)
+    if zellen[-1:] != ["3"]:
+        fehler("Delete told of no new current cell: %s" % [beschreiben(o) for o in fokus])
+
+    # The bank account: Tab from the IBAN to the empty holder tells of the holder's focus before
+    # anything else of it, and its default is its description.
+    meldungen = []
+    pyatspi.Registry.registerEventListener(
+        lambda e: meldungen.append((e.type, e.source.name)), "object:text-caret-moved")
+    pyatspi.Registry.registerEventListener(
+        lambda e: meldungen.append((e.type, e.source.name)) if e.detail1 else None,
+        "object:state-changed:focused")
+    tasten("ctrl+b")
+    warten(1)
+    meldungen.clear()
+    tasten("Tab")
+    vom_inhaber = [art for art, name in meldungen if name == "Kontoinhaber:"]
+    print("Tab to the holder: %s" % vom_inhaber)
+    if not vom_inhaber or not vom_inhaber[0].startswith("object:state-changed:focused"):
+        fehler("the empty holder's field first told of %s" % vom_inhaber)
+    inhaber = next(o for o in alle(anwendung)
+                   if o.getRole() == pyatspi.ROLE_TEXT and o.name == "Kontoinhaber:")
+    print("the holder is described as %r" % inhaber.description)
+    if inhaber.description != "Anna":
+        fehler("the holder's default is not read: %r" % inhaber.description)
+    tasten("Escape")
+    fenster_fokus()
+
+    # "Nicht dabei": Space chooses Bert, Ctrl+I includes him; the list then tells of Dora, whom
+    # nothing selects, and Ctrl+I includes her.
+    tasten("Tab", "Tab", "Tab", "Tab", "Tab", "space", "ctrl+i")
+    if "Bert" not in listeneintraege(anwendung, "In dieser Abrechnung dabei:"):
+        fehler("Space and Ctrl+I did not include Bert")
+    tasten("ctrl+i")
+    dabei = listeneintraege(anwendung, "In dieser Abrechnung dabei:")
+    print("after Ctrl+I on the entry told of: included %s" % dabei)
+    if "Dora" not in dabei:
+        fehler("Ctrl+I did not include the entry the list told of: %s" % dabei)
     print("PASSED")
 
 

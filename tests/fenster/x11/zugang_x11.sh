@@ -3,8 +3,10 @@
 # D-Bus session of its own with the AT-SPI bus, read with pyatspi as Orca reads it
 # (tests/fenster/x11/zugang_x11.py): the names of the controls that take the focus, the commands'
 # names and keys, the tables' column headers and rows, the whole text of every text field in one
-# run of attributes, and the focus the program reports while keys change the period and move in
-# the amount grid, on both pages.
+# run of attributes, the focus the program reports while keys change the period and move in the
+# amount grid, on both pages; the person the amount grid names, the hints and the proposal read
+# by lines of their text, the cell Delete leaves current, the empty holder of a bank account
+# reached with Tab, and Ctrl+I on the entry of "Nicht dabei" that Tab leaves unselected.
 #
 # It runs the test command's build (build/ci/app/quendal; another with QUENDAL_PROGRAMM=<path>)
 # from a copy in a temporary folder, so that the data file lies beside it.
@@ -57,29 +59,130 @@ ordner=$arbeit/programm
 mkdir -p "$ordner" "$arbeit/heim" "$arbeit/laufzeit"
 chmod 0700 "$arbeit/laufzeit"
 cp "$PROGRAMM" "$ordner/quendal"
-# November 2026: Anna with two amounts, Carla with one, Bert not included.
-printf '%s\r\n' '[WG]' '0=Anna' '1=Bert' '2=Carla' \
+# November 2026: Anna with two amounts, Carla with one, Maximiliane with one and a name that
+# makes every payment to her wider than the proposal's memo; Bert and Dora not included.
+printf '%s\r\n' '[WG]' '0=Anna' '1=Bert' '2=Carla' '3=Dora' \
+    '4=Maximiliane-Charlotte von Hohenzollern' \
     '[BASISWERTE]' 'Datum=10.11.2026' 'GanzerMonat=Ja' 'DatumBis=' \
     '[Anna]' 'Fehltage=0' 'Ausgaben=12,50#*3#*' 'Beschreibungen=Brot#*Milch#*' 'Dabei=1' \
     '[Bert]' 'Fehltage=0' 'Ausgaben=99#*' 'Beschreibungen=Bier#*' 'Dabei=0' \
     '[Carla]' 'Fehltage=5' 'Ausgaben=30#*' 'Beschreibungen=Obst#*' 'Dabei=1' \
-    >"$ordner/quendal_data.cfg"
+    '[Dora]' 'Fehltage=0' 'Ausgaben=' 'Beschreibungen=' 'Dabei=0' \
+    '[Maximiliane-Charlotte von Hohenzollern]' 'Fehltage=0' 'Ausgaben=90#*' \
+    'Beschreibungen=#*' 'Dabei=1' \
+    >"$arbeit/haushalt.cfg"
 
-HOME=$arbeit/heim XDG_RUNTIME_DIR=$arbeit/laufzeit LANG=de_DE.UTF-8 QT_QPA_PLATFORM=xcb \
-    QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$ordner/quendal" >"$arbeit/quendal.log" 2>&1 &
-programm_pid=$!
-fenster=$(fenster_warten "$programm_pid" '^Abrechnung') || {
-    cat "$arbeit/quendal.log" >&2
-    fehler "no window \"Abrechnung ...\" appeared"
+# Starts the copy of the program on the household and gives its window the focus.
+programm_starten()
+{
+    cp "$arbeit/haushalt.cfg" "$ordner/quendal_data.cfg"
+    HOME=$arbeit/heim XDG_RUNTIME_DIR=$arbeit/laufzeit LANG=de_DE.UTF-8 QT_QPA_PLATFORM=xcb \
+        QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$ordner/quendal" >"$arbeit/quendal.log" 2>&1 &
+    programm_pid=$!
+    fenster=$(fenster_warten "$programm_pid" '^Abrechnung') || {
+        cat "$arbeit/quendal.log" >&2
+        fehler "no window \"Abrechnung ...\" appeared"
+    }
+    timeout 5 xdotool windowfocus --sync "$fenster" 2>/dev/null || xdotool windowfocus "$fenster"
 }
-timeout 5 xdotool windowfocus --sync "$fenster" 2>/dev/null || xdotool windowfocus "$fenster"
+programm_starten
 
-if ! "$PYTHON" tests/fenster/x11/zugang_x11.py; then
+if ! QUENDAL_FENSTER=$fenster "$PYTHON" tests/fenster/x11/zugang_x11.py; then
     echo "--- quendal's output ---" >&2
     cat "$arbeit/quendal.log" >&2
     fehler "the reading on the AT-SPI bus is not what a screen reader needs"
 fi
+# --- What Orca says --------------------------------------------------------------------------
+# Orca itself on the same bus, its speech noted in a file (it needs no sound for that),
+# on the program started anew: entering the grid it names the person, the proposal it says by
+# payments, the hints whole, after Delete the new current cell, and the empty holder of a bank
+# account with its default.
+ORCA_PROTOKOLL=$arbeit/orca.log
+
+# What Orca has said, one utterance to a line (the lines of one joined with "|"), after the first
+# `marke` utterances.
+orca_rede()
+{
+    grep -a '^SPEECH OUTPUT: ' "$ORCA_PROTOKOLL" 2>/dev/null | tail -n +"$(($1 + 1))" |
+        sed 's/^SPEECH OUTPUT: //'
+}
+orca_marke() { orca_rede 0 | wc -l; }
+# orca_hoert MARKE MUSTER: waits up to 20 s for an utterance since MARKE that matches MUSTER
+# (grep -E, from the utterance's start).
+orca_hoert()
+{
+    for _ in $(seq 100); do
+        orca_rede "$1" | grep -qE "^'$2" && return 0
+        sleep 0.2
+    done
+    echo "--- Orca said since then:" >&2
+    orca_rede "$1" >&2
+    fehler "Orca did not say $2"
+}
+orca_tasten()
+{
+    timeout 20 xdotool key --delay 150 "$@"
+    sleep 0.5
+}
+
+orca_pruefen()
+{
+    prozess_beenden "$programm_pid"
+    # Orca's log of its speech for its own regression tests, written to the file line by line.
+    HOME=$arbeit/heim XDG_RUNTIME_DIR=$arbeit/laufzeit LANG=de_DE.UTF-8 "$PYTHON" -c '
+import logging, runpy, sys
+class Zeile(logging.Formatter):
+    def format(self, record):
+        return record.getMessage().replace("\n", "|")
+datei = logging.FileHandler(sys.argv[1], mode="w", encoding="utf-8")
+datei.setFormatter(Zeile())
+logging.getLogger("speech").addHandler(datei)
+sys.argv = ["orca", "--replace"]
+runpy.run_path("/usr/bin/orca", run_name="__main__")
+' "$ORCA_PROTOKOLL" >"$arbeit/orca.out" 2>&1 &
+    weitere_pids+=($!)
+    for _ in $(seq 100); do
+        [ "$(orca_marke)" -gt 0 ] && break
+        sleep 0.2
+    done
+    [ "$(orca_marke)" -gt 0 ] || fehler "Orca said nothing: $(tail -5 "$arbeit/orca.out")"
+    local marke
+    marke=$(orca_marke)
+    programm_starten
+    orca_hoert "$marke" "Anna: Beträge und Beschreibungen"
+    meldung "Orca names the person on entering the grid"
+
+    marke=$(orca_marke)
+    orca_tasten ctrl+Next Tab Tab Tab Tab
+    orca_hoert "$marke" "Carla -> Maximiliane-Charlotte von Hohenzollern: [0-9]+,[0-9]{2}\\.'"
+    meldung "Orca says a payment of the proposal whole"
+
+    marke=$(orca_marke)
+    orca_tasten ctrl+Prior Delete
+    orca_hoert "$marke" "3\\.'"
+    meldung "Orca says the cell that Delete leaves current"
+
+    marke=$(orca_marke)
+    orca_tasten shift+Tab shift+Tab
+    orca_hoert "$marke" "Nur Zahlen und .*Entf-Taste\\.'"
+    meldung "Orca reads the hints whole"
+
+    marke=$(orca_marke)
+    orca_tasten Tab Tab ctrl+b
+    sleep 1
+    orca_tasten Tab
+    orca_hoert "$marke" "Kontoinhaber:"
+    orca_hoert "$marke" "Anna\\.'"
+    meldung "Orca says the empty holder and its default"
+}
+if command -v orca >/dev/null; then
+    orca_pruefen
+else
+    echo "SKIPPED: what Orca says was not heard: orca is not installed"
+fi
+
 echo "PASSED: every control the focus reaches is named, every command has its name and key," \
-    "no column header is a number, every text field reads its whole text, and the focus is" \
-    "reported where it is, on both pages" \
+    "no column header is a number, every text field reads its whole text, the focus is" \
+    "reported where it is, on both pages, and the grid, the memos, Delete, an empty field and" \
+    "the lists' arrows read as a screen reader needs" \
     "(${SECONDS} s)"
