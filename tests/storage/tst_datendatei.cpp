@@ -597,10 +597,10 @@ private Q_SLOTS:
             << "04.03.0002" << Deutsch << heute << QDate();
         QTest::newRow("year below zero, typed into the file")
             << "5.1.-2002" << Deutsch << heute << QDate();
-        QTest::newRow("first year the pickers show") << "01.01.0100" << Deutsch << heute
-                                                     << QDate(100, 1, 1);
-        QTest::newRow("last year the pickers show") << "31.12.9999" << Deutsch << heute
-                                                    << QDate(9999, 12, 31);
+        QTest::newRow("first year the pickers show")
+            << "01.01.0100" << Deutsch << heute << QDate(100, 1, 1);
+        QTest::newRow("last year the pickers show")
+            << "31.12.9999" << Deutsch << heute << QDate(9999, 12, 31);
         QTest::newRow("two-digit year at the window's start")
             << "01.01.74" << Deutsch << heute << QDate(1974, 1, 1);
         QTest::newRow("two-digit year at the window's end")
