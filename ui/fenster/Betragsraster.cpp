@@ -272,15 +272,15 @@ void TDURavaduvoreForm::SGrdWerteZellenEinfuegen(int spalte, int zeile,
 {
     // Line after line from the current row on, rows added as needed: in the amount column the
     // first field is the amount and the rest its description; in the description column the
-    // line is the description. Blank lines are left out; so is a line whose amount the check
-    // refuses, and all of those are named in one message.
+    // line is the description. Lines that show nothing are left out; so is a line whose amount the
+    // check refuses, and all of those are named in one message.
     const QLocale& locale = m_umgebung.Locale;
     QStringList abgelehnt;
     QString ersetzt;
     int ziel = zeile;
     for (qsizetype i = 0; i < zeilen.size(); ++i) {
         QStringList felder = zeilen[i];
-        if (NurLeerzeichen(felder.join(QString())))
+        if (felder.join(QString()).trimmed().isEmpty())
             continue;
         for (QString& feld : felder) {
             const QString vorher = feld;
@@ -291,7 +291,7 @@ void TDURavaduvoreForm::SGrdWerteZellenEinfuegen(int spalte, int zeile,
         const QString betrag = spalte == 0 ? felder.first() : QString();
         if (spalte == 0 && !BetragAnnehmen(betrag, locale)) {
             const QString zeilenText = QStringLiteral("Zeile %1").arg(i + 1);
-            if (NurLeerzeichen(betrag))
+            if (betrag.trimmed().isEmpty())
                 abgelehnt.append(zeilenText + QStringLiteral(": kein Betrag"));
             else if (BetragLesen(betrag, locale))
                 abgelehnt.append(zeilenText +
@@ -404,7 +404,8 @@ void TDURavaduvoreForm::ZeilenOhneBetragZeigen()
 {
     QList<int> zeilen;
     for (int zeile = 0; zeile < SGrdWerte->RowCount(); ++zeile) {
-        if (!NurLeerzeichen(SGrdWerte->Cells(1, zeile)) &&
+        // A description that shows nothing is none.
+        if (!SGrdWerte->Cells(1, zeile).trimmed().isEmpty() &&
             !BetragAnnehmen(SGrdWerte->Cells(0, zeile), m_umgebung.Locale))
             zeilen.append(zeile + 1);
     }
