@@ -211,10 +211,11 @@ monat()
     im_dialog '^Bankverbindung' eval "tippen '$IBAN_GETIPPT'; tasten Tab; tippen '$INHABER';
         tasten Return"
 
-    # Bert: one amount with its description. Tab leaves the grid for the list of the included,
-    # Down there shows Bert, Shift+Tab goes back into the grid, Home into the amounts' column.
+    # Bert: one amount with its description. Tab leaves the grid (from Anna's description) for
+    # the list of the included, Down there shows Bert, Shift+Tab goes back into the grid, where
+    # the first amount is the current cell.
     if [ "$modus" = tastatur ]; then
-        tasten Tab Down shift+Tab Home
+        tasten Tab Down shift+Tab
     else
         maus 110 204
         maus 348 76
