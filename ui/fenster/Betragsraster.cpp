@@ -13,6 +13,7 @@
 #include "Zahlenlesen.h"
 #include "Zahlentext.h"
 
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -237,10 +238,10 @@ void TDURavaduvoreForm::SGrdWerteSetEditText(int spalte, int zeile, const QStrin
     QString bereinigt = text;
     const qsizetype verboten = UnspeicherbareZeichenErsetzen(bereinigt);
     const QLocale& locale = m_umgebung.Locale;
-    // The amount column is judged by the cell reported: a description whose editor closes as
-    // the user goes on to an amount is no amount.
-    // A sign alone is an amount being typed: it stays while the cell is open, counting as
-    // nothing. A cell closed on it holds no amount.
+    // The amount column is judged by the cell reported, not by the current one: a description
+    // whose editor closes as the user goes on to an amount is no amount. A sign alone is an
+    // amount being typed: it stays while the cell is open, counting as nothing; a cell closed
+    // on it holds no amount.
     const bool begonnen = SGrdWerte->EditorOffen() && NurVorzeichen(bereinigt);
     if (!bereinigt.isEmpty() && spalte == 0 && !begonnen && !BetragAnnehmen(bereinigt, locale)) {
         // What was typed or pasted goes again, exactly that, with one message; the amount is
@@ -413,11 +414,14 @@ void TDURavaduvoreForm::ZeilenOhneBetragZeigen()
     if (text == LblZeilenOhneBetrag->text() && LblZeilenOhneBetrag->isHidden() == text.isEmpty())
         return;
     LblZeilenOhneBetrag->setText(text);
-    // The note takes the grid's lowest rows; the grid gets them back when it goes.
-    const int hoehe = text.isEmpty() ? 0 : LblZeilenOhneBetrag->heightForWidth(208);
-    LblZeilenOhneBetrag->setGeometry(0, 233 - hoehe, 208, hoehe);
+    // The note takes the grid's lowest rows, down to the panel's bottom edge; the grid gets them
+    // back when it goes.
+    const int breite = SGrdWerte->width();
+    const int unten = Panel1->height();
+    const int hoehe = text.isEmpty() ? 0 : LblZeilenOhneBetrag->heightForWidth(breite);
+    LblZeilenOhneBetrag->setGeometry(SGrdWerte->x(), unten - hoehe, breite, hoehe);
     LblZeilenOhneBetrag->setVisible(!text.isEmpty());
-    SGrdWerte->resize(208, text.isEmpty() ? 213 : 213 - hoehe - 2);
+    SGrdWerte->resize(breite, unten - SGrdWerte->y() - (text.isEmpty() ? 0 : hoehe + 2));
     // A screen reader says the grid's description when it changes while the grid has the focus.
     SGrdWerte->setAccessibleDescription(text);
 }
