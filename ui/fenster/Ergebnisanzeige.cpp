@@ -99,16 +99,19 @@ void TDURavaduvoreForm::FehltageWarnen(int tageImZeitraum)
     const QFontMetrics masse = LblFehltageErgebnisse->fontMetrics();
     QStringList genannt;
     qsizetype weitere = 0;
-    for (const QString& name : LBoxDabeiNamen->Eintraege()) {
-        const TMiBeWoAusgaben* person = PersonenAusgaben->FindeName(name);
-        if (!person || !FehltageAusserhalb(*person, tageImZeitraum))
+    // In the household's order, as the result table; the days first, since after every key
+    // the lists of a large household are looked through only for the few that are outside.
+    for (int i = 0; i < PersonenAusgaben->Count(); ++i) {
+        const TMiBeWoAusgaben* person = PersonenAusgaben->Items(i);
+        if (!FehltageAusserhalb(*person, tageImZeitraum) ||
+            LBoxDabeiNamen->Suchen(person->Name) < 0)
             continue;
         if (genannt.size() == Genannt) {
             ++weitere;
             continue;
         }
-        genannt.append(QStringLiteral("%1 (%2)").arg(masse.elidedText(name, Qt::ElideRight, 120),
-                                                     GanzzahlText(person->Fehltage)));
+        genannt.append(QStringLiteral("%1 (%2)").arg(
+            masse.elidedText(person->Name, Qt::ElideRight, 120), GanzzahlText(person->Fehltage)));
     }
     if (weitere > 0)
         genannt.append(QStringLiteral("%1 weitere").arg(weitere));
