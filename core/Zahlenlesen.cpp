@@ -104,6 +104,14 @@ std::optional<long double> BetragAnnehmen(const QString& text, const QLocale& lo
     return std::nullopt;
 }
 
+bool NurVorzeichen(const QString& text)
+{
+    qsizetype i = 0;
+    while (i < text.size() && text[i] == QLatin1Char(' '))
+        ++i;
+    return i == text.size() - 1 && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-'));
+}
+
 std::optional<qint32> GanzzahlLesen(const QString& text)
 {
     const qsizetype n = text.size();

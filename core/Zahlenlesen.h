@@ -23,6 +23,11 @@ inline constexpr long double GroessterBetrag = 1e15L;
 // rule, and smaller in magnitude than GroessterBetrag.
 std::optional<long double> BetragAnnehmen(const QString& text, const QLocale& locale);
 
+// A number begun and not yet typed: optional leading blanks and a sign ("+" or "-") alone. The
+// amount rule and the integer rule read such a text once a digit follows; until then it does
+// not read and counts as nothing.
+bool NurVorzeichen(const QString& text);
+
 // Adds an amount to a sum that is kept as a double.
 inline double ZurSummeAddieren(double summe, long double betrag)
 {

@@ -98,6 +98,8 @@ private Q_SLOTS:
         QTest::newRow("negative") << "-2" << true << -2;
         QTest::newRow("plus sign") << "+12" << true << 12;
         QTest::newRow("leading blanks") << "   5" << true << 5;
+        QTest::newRow("one leading blank") << " 3" << true << 3;
+        QTest::newRow("leading blanks before the sign") << "  -3" << true << -3;
         QTest::newRow("leading zeros") << "0012" << true << 12;
         QTest::newRow("hex with dollar") << "$1A" << true << 26;
         QTest::newRow("hex with x") << "x1f" << true << 31;
@@ -113,6 +115,7 @@ private Q_SLOTS:
         QTest::newRow("letter") << "x" << false << 0;
         QTest::newRow("letter after digits") << "12a" << false << 0;
         QTest::newRow("lone minus") << "-" << false << 0;
+        QTest::newRow("blank between sign and digits") << "- 3" << false << 0;
         QTest::newRow("decimal comma") << "1,5" << false << 0;
         QTest::newRow("one beyond the largest value") << "2147483648" << false << 0;
         QTest::newRow("one below the smallest value") << "-2147483649" << false << 0;
@@ -133,6 +136,38 @@ private Q_SLOTS:
         QCOMPARE(ergebnis.has_value(), liest);
         if (liest)
             QCOMPARE(*ergebnis, wert);
+    }
+
+    void nurVorzeichen_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("begonnen");
+
+        QTest::newRow("minus") << "-" << true;
+        QTest::newRow("plus") << "+" << true;
+        QTest::newRow("blanks before the minus") << "   -" << true;
+        QTest::newRow("empty text") << "" << false;
+        QTest::newRow("blanks alone") << "  " << false;
+        QTest::newRow("blank after the sign") << "- " << false;
+        QTest::newRow("two signs") << "--" << false;
+        QTest::newRow("sign and digit") << "-3" << false;
+        QTest::newRow("sign and decimal comma") << "-," << false;
+        QTest::newRow("tab before the sign") << "\t-" << false;
+    }
+
+    void nurVorzeichen()
+    {
+        // A sign that a digit has yet to follow: neither rule reads it, and it counts as nothing
+        // while it is typed.
+        QFETCH(QString, text);
+        QFETCH(bool, begonnen);
+        QCOMPARE(NurVorzeichen(text), begonnen);
+        if (begonnen) {
+            QVERIFY(!BetragLesen(text, QLocale()));
+            QVERIFY(!GanzzahlLesen(text));
+            QVERIFY(BetragLesen(text + QLatin1Char('7'), QLocale()));
+            QVERIFY(GanzzahlLesen(text + QLatin1Char('7')));
+        }
     }
 };
 

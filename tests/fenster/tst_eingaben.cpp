@@ -5,8 +5,13 @@
 #include "Zahlenlesen.h"
 #include "Zahlentext.h"
 
+#include <QAction>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QHash>
+#include <QHelpEvent>
+#include <QMenu>
+#include <QToolTip>
 
 namespace {
 
@@ -499,20 +504,92 @@ private Q_SLOTS:
 
     void minusVorDenBetrag()
     {
-        // A sign alone is no amount yet: typed first it goes again; put before the digits it
-        // stays, as the help page tells.
+        // A negative amount is typed in order, the sign first; it can also be put before the
+        // digits afterwards, as the help page tells.
         Starten(QStringLiteral("[WG]\n0=Anna\n1=Bert\n"));
         probe->Tippen(QStringLiteral("-"));
-        QCOMPARE(probe->dialoge.Texte(QStringLiteral("Fehler")), QStringList{NurZahlen});
-        QCOMPARE(Raster()->Cells(0, 0), QString());
-        probe->dialoge.Vergessen();
+        QVERIFY(probe->dialoge.Aufrufe.isEmpty());
+        QCOMPARE(Raster()->Cells(0, 0), QStringLiteral("-"));
+        QVERIFY(!probe->fenster->EingabeFehler);
+        // The sign alone counts as nothing.
+        QCOMPARE(probe->Feld("EditSummeAusgaben"), QStringLiteral("0"));
+        probe->Tippen(QStringLiteral("3,5"));
+        QCOMPARE(Person("Anna")->Ausgaben, QStringList{"-3,5"});
+        QCOMPARE(probe->Feld("EditSummeAusgaben"), QStringLiteral("-3,5"));
+        QCOMPARE(probe->Geldwechsel(), QStringList{"Anna -> Bert: 1,75"});
+        probe->Taste(Qt::Key_Down);
         probe->Tippen(QStringLiteral("3"));
         probe->Taste(Qt::Key_Home);
-        probe->Tippen(QStringLiteral("-"));
+        probe->Tippen(QStringLiteral("+"));
         QVERIFY(probe->dialoge.Aufrufe.isEmpty());
-        QCOMPARE(Raster()->Cells(0, 0), QStringLiteral("-3"));
-        QCOMPARE(Person("Anna")->Ausgaben, QStringList{"-3"});
-        QCOMPARE(probe->Feld("EditSummeAusgaben"), QStringLiteral("-3"));
+        QCOMPARE(Person("Anna")->Ausgaben, QStringList({"-3,5", "+3"}));
+        QCOMPARE(probe->Feld("EditSummeAusgaben"), QStringLiteral("-0,5"));
+    }
+
+    void vorzeichenAllein_data()
+    {
+        QTest::addColumn<QString>("eingabe");
+        QTest::addColumn<QString>("schritte");
+        QTest::addColumn<int>("zeilen");
+
+        QTest::newRow("minus left with Escape") << "-"
+                                                << "Esc" << 1;
+        QTest::newRow("plus left with Enter") << "+"
+                                              << "Enter" << 1;
+        QTest::newRow("minus on the last row, Down adds no row") << "-"
+                                                                 << "Down Esc" << 1;
+        QTest::newRow("minus, Right to the description") << "-"
+                                                         << "Right" << 1;
+        QTest::newRow("minus, another cell clicked") << "-"
+                                                     << "Klick" << 1;
+        QTest::newRow("minus, another person shown") << "-"
+                                                     << "Bert Anna" << 1;
+        QTest::newRow("blanks and a sign pasted, Escape") << "*  -"
+                                                          << "Esc" << 1;
+    }
+
+    void vorzeichenAllein()
+    {
+        // A sign that no digit follows is no amount: the cell closed on it holds nothing, with
+        // the message about numbers once, and nothing is pending that blocks the next keys.
+        QFETCH(QString, eingabe);
+        QFETCH(QString, schritte);
+        QFETCH(int, zeilen);
+        Starten(QStringLiteral("[WG]\n0=Anna\n1=Bert\n"));
+        if (eingabe.startsWith(QLatin1Char('*'))) {
+            QGuiApplication::clipboard()->setText(eingabe.mid(1));
+            probe->Taste(Qt::Key_F2);
+            QTest::keyClick(probe->Fokus(), Qt::Key_V, Qt::ControlModifier);
+        } else {
+            probe->Tippen(eingabe);
+        }
+        QVERIFY(probe->dialoge.Aufrufe.isEmpty());
+        QVERIFY(Raster()->EditorOffen());
+        Schritte(schritte);
+        QCOMPARE(probe->dialoge.Texte(QStringLiteral("Fehler")), QStringList{NurZahlen});
+        QCOMPARE(probe->dialoge.Aufrufe.size(), 1);
+        QCOMPARE(Raster()->Cells(0, 0), QString());
+        QCOMPARE(Raster()->RowCount(), zeilen);
+        QVERIFY(!probe->fenster->EingabeFehler);
+        Zelle(0, 0);
+        probe->Tippen(QStringLiteral("4"));
+        QCOMPARE(Person("Anna")->Ausgaben.first(), QStringLiteral("4"));
+        QCOMPARE(probe->Feld("EditSummeAusgaben"), QStringLiteral("4"));
+    }
+
+    void vorzeichenNachLeerzeichen()
+    {
+        // Blanks may stand before the sign (a pasted " -"); the digit that follows makes it an
+        // amount.
+        Starten(QStringLiteral("[WG]\n0=Anna\n1=Bert\n"));
+        probe->Taste(Qt::Key_F2);
+        QGuiApplication::clipboard()->setText(QStringLiteral(" -"));
+        QTest::keyClick(probe->Fokus(), Qt::Key_V, Qt::ControlModifier);
+        probe->Tippen(QStringLiteral("2"));
+        probe->Taste(Qt::Key_Return);
+        QVERIFY(probe->dialoge.Aufrufe.isEmpty());
+        QCOMPARE(Raster()->Cells(0, 0), QStringLiteral(" -2"));
+        QCOMPARE(Person("Anna")->Summe, -2.0);
     }
 
     void buchstabeMittenInZahl()
@@ -550,8 +627,8 @@ private Q_SLOTS:
                                            << "x" << false;
         QTest::newRow("second separator in the middle") << "F2 Home Right"
                                                         << "," << false;
-        QTest::newRow("text with a line break pasted over the amount") << "F2"
-                                                                       << "12\n13" << true;
+        QTest::newRow("amount with a currency sign pasted over the amount") << "F2"
+                                                                            << "12 €" << true;
         QTest::newRow("letters pasted into the middle") << "F2 Home Right"
                                                         << "ab" << true;
     }
@@ -657,7 +734,7 @@ private Q_SLOTS:
 
         QTest::newRow("typed into a description") << 1 << false << "Łódź"
                                                   << " ód ";
-        QTest::newRow("pasted into a description") << 1 << true << "Brot\nund *Milch"
+        QTest::newRow("pasted into a description") << 1 << true << "Brot\tund *Milch"
                                                    << "Brot und  Milch";
         QTest::newRow("pasted into an amount") << 0 << true << "12#"
                                                << "12 ";
@@ -698,6 +775,10 @@ private Q_SLOTS:
 
         QTest::newRow("three days") << "3" << 3 << "3" << false;
         QTest::newRow("negative days are taken as they are") << "-2" << -2 << "-2" << false;
+        QTest::newRow("a blank before the number") << " 3" << 3 << " 3" << false;
+        QTest::newRow("blanks before the sign") << "  -2" << -2 << "  -2" << false;
+        QTest::newRow("a blank alone keeps the days") << " " << 4 << " " << false;
+        QTest::newRow("a blank after the number empties the field") << "3 " << 3 << "" << true;
         QTest::newRow("a letter empties the field") << "x" << 4 << "" << true;
     }
 
@@ -726,6 +807,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("rest");
         QTest::newRow("all digits deleted") << "";
         QTest::newRow("a sign left") << "-";
+        QTest::newRow("blanks and a sign left") << "  +";
     }
 
     void leeresFehltagefeldZeigtDenGespeichertenWert()
@@ -1000,6 +1082,354 @@ private Q_SLOTS:
         QCOMPARE(Label(), QStringLiteral("Émile:"));
         QCOMPARE(probe->Raster(), QStringList{"8|"});
         QCOMPARE(Person("Anna")->Ausgaben, QStringList{QString()});
+    }
+
+    void anderePersonBeginntBeimErstenBetrag()
+    {
+        // Tab from a description to the list, Down to the next person, Shift+Tab back: what is
+        // typed then is the new person's first amount, not a description.
+        Starten(Drei);
+        Zelle(1, 1);
+        probe->Taste(Qt::Key_F2);
+        probe->Tippen(QStringLiteral("e"));
+        probe->Taste(Qt::Key_Tab);
+        QCOMPARE(probe->Fokus(), Dabei());
+        probe->Taste(Qt::Key_Down);
+        QCOMPARE(Label(), QStringLiteral("Bert:"));
+        QTest::keyClick(probe->Fokus(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(probe->Fokus(), Raster());
+        QCOMPARE(Raster()->Col(), 0);
+        QCOMPARE(Raster()->Row(), 0);
+        probe->Tippen(QStringLiteral("25,80"));
+        QCOMPARE(Person("Bert")->Ausgaben, QStringList{"25,80"});
+        QCOMPARE(Person("Bert")->Beschreibungen, QStringList{"Bier"});
+        QCOMPARE(Person("Anna")->Beschreibungen, QStringList({"Brot", "e"}));
+        QVERIFY(probe->dialoge.Aufrufe.isEmpty());
+        // Including somebody shows the same person again: the cell stays where it is.
+        Dabei()->SetItemIndex(Dabei()->Suchen(QStringLiteral("Carla")));
+        probe->Klicken("SpdBtnAktNameRaus");
+        Waehlen(Dabei(), QStringLiteral("Bert"));
+        Zelle(1, 0);
+        Waehlen(NichtDabei(), QStringLiteral("Carla"));
+        probe->Klicken("SpdBtnAktNameDazu");
+        QCOMPARE(Label(), QStringLiteral("Bert:"));
+        QCOMPARE(Raster()->Col(), 1);
+    }
+
+    void beschreibungIstKeinBetrag()
+    {
+        // A description whose cell closes as the mouse goes on to an amount is no amount: it
+        // stays whole, without a message.
+        Starten(Drei);
+        Zelle(1, 0);
+        probe->Tippen(QStringLiteral("Brötchen"));
+        const QRect betrag = Raster()->visualRect(Raster()->model()->index(1, 0));
+        QTest::mouseClick(Raster()->viewport(), Qt::LeftButton, {}, betrag.center());
+        QVERIFY(!Raster()->EditorOffen());
+        QCOMPARE(Raster()->Cells(1, 0), QStringLiteral("Brötchen"));
+        QVERIFY(probe->dialoge.Aufrufe.isEmpty());
+        QVERIFY(!probe->fenster->EingabeFehler);
+        probe->Tippen(QStringLiteral("4"));
+        QCOMPARE(Person("Anna")->Ausgaben, QStringList({"10", "4"}));
+        QCOMPARE(Person("Anna")->Beschreibungen, QStringList({"Brötchen", "Milch"}));
+    }
+
+    void zeileOhneBetrag()
+    {
+        // A description without an amount stays in the record while the program runs, and the
+        // window says below the grid that the data file cannot keep it; nothing asks.
+        Starten(QStringLiteral("[WG]\n0=Anna\n1=Bert\n[Anna]\nAusgaben=5#*\n"
+                               "Beschreibungen=Brot#*\n"));
+        auto* hinweis = probe->Control<QLabel>("LblZeilenOhneBetrag");
+        QVERIFY(hinweis->isHidden());
+        const int hoehe = Raster()->height();
+        Zelle(0, 0);
+        probe->Taste(Qt::Key_Down);
+        probe->Taste(Qt::Key_Right);
+        probe->Tippen(QStringLiteral("Milch"));
+        const QString text = QStringLiteral(
+            "Zeile 2 hat eine Beschreibung, aber keinen Betrag: sie wird nicht gespeichert.");
+        QVERIFY(hinweis->isVisible());
+        QCOMPARE(hinweis->text(), text);
+        QCOMPARE(Raster()->accessibleDescription(), text);
+        // The note takes the grid's lowest rows and no more of the panel.
+        QVERIFY(Raster()->height() < hoehe);
+        QVERIFY(Raster()->geometry().bottom() < hinweis->geometry().top());
+        QCOMPARE(hinweis->geometry().bottom(), Raster()->parentWidget()->height() - 1);
+        QCOMPARE(Person("Anna")->Ausgaben, QStringList({"5", ""}));
+        QCOMPARE(Person("Anna")->Beschreibungen, QStringList({"Brot", "Milch"}));
+        // Up on that last row keeps it: it is not empty.
+        probe->Taste(Qt::Key_Escape);
+        probe->Taste(Qt::Key_Up);
+        QCOMPARE(probe->Raster(), QStringList({"5|Brot", "|Milch"}));
+        // Another person shown and Anna again: the row is there, and so is the note.
+        Waehlen(Dabei(), QStringLiteral("Bert"));
+        QVERIFY(hinweis->isHidden());
+        QCOMPARE(Raster()->height(), hoehe);
+        Waehlen(Dabei(), QStringLiteral("Anna"));
+        QCOMPARE(probe->Raster(), QStringList({"5|Brot", "|Milch"}));
+        QVERIFY(hinweis->isVisible());
+        // Several rows are named together.
+        Raster()->SetCells(0, 0, QString());
+        Zelle(0, 0);
+        probe->Taste(Qt::Key_Escape);
+        QCOMPARE(hinweis->text(), QStringLiteral("Die Zeilen 1 und 2 haben eine Beschreibung, aber "
+                                                 "keinen Betrag: sie werden nicht gespeichert."));
+        QVERIFY(probe->dialoge.Aufrufe.isEmpty());
+        QVERIFY(probe->Schliessen());
+        QVERIFY(probe->Text().contains(QStringLiteral("[Anna]\nAusgaben=\nBeschreibungen=\n")));
+    }
+
+    void zeilenOhneBetragNennen_data()
+    {
+        QTest::addColumn<QString>("ausgaben");
+        QTest::addColumn<QString>("beschreibungen");
+        QTest::addColumn<QString>("hinweis");
+
+        QTest::newRow("two rows") << "#*5#*#*"
+                                  << "a#*b#*c#*"
+                                  << "Die Zeilen 1 und 3 haben eine Beschreibung, aber keinen "
+                                     "Betrag: sie werden nicht gespeichert.";
+        QTest::newRow("six rows, four named")
+            << "#*#*#*#*#*#*"
+            << "a#*b#*c#*d#*e#*f#*"
+            << "Die Zeilen 1, 2, 3, 4 und 2 weitere haben eine Beschreibung, aber keinen Betrag: "
+               "sie werden nicht gespeichert.";
+        QTest::newRow("a blank description is none") << "#*5#*"
+                                                     << " #*b#*"
+                                                     << "";
+    }
+
+    void zeilenOhneBetragNennen()
+    {
+        // The file holds the rows: a pasted column without amounts would give them. The first
+        // load drops such rows; here they come from the grid.
+        QFETCH(QString, ausgaben);
+        QFETCH(QString, beschreibungen);
+        QFETCH(QString, hinweis);
+        Starten(QStringLiteral("[WG]\n0=Anna\n1=Bert\n"));
+        const QStringList betraege = ausgaben.split(QStringLiteral("#*"));
+        const QStringList texte = beschreibungen.split(QStringLiteral("#*"));
+        Raster()->SetRowCount(static_cast<int>(betraege.size()) - 1);
+        Raster()->SpalteSetzen(0, betraege);
+        Raster()->SpalteSetzen(1, texte);
+        Zelle(0, 0);
+        probe->Taste(Qt::Key_Escape);
+        auto* label = probe->Control<QLabel>("LblZeilenOhneBetrag");
+        QCOMPARE(label->isVisible(), !hinweis.isEmpty());
+        QCOMPARE(label->text(), hinweis);
+        if (!hinweis.isEmpty())
+            QVERIFY(label->height() >= label->heightForWidth(label->width()));
+    }
+
+    void fehltageAusserhalbDesZeitraums()
+    {
+        // February 2027 has 28 days. Absent days below 0 or beyond them are taken as typed,
+        // and said at the field and on the page "Ergebnisse"; the same when the period shrinks
+        // below the days typed.
+        Starten(QStringLiteral("[WG]\n0=Anna\n1=Bert\n2=Carla\n[BASISWERTE]\nDatum=10.03.2027\n"
+                               "GanzerMonat=Ja\nDatumBis=\n[Bert]\nFehltage=30\n"
+                               "[Carla]\nFehltage=45\nDabei=0\n"));
+        auto* amFeld = probe->Control<QLabel>("LblFehltageWarnung");
+        auto* ergebnisse = probe->Control<QLabel>("LblFehltageErgebnisse");
+        auto* edit = probe->Control<QLineEdit>("EditFehltage");
+        QCOMPARE(probe->Feld("EditTageImZeitraum"), QStringLiteral("31"));
+        QVERIFY(amFeld->isHidden());
+        QVERIFY(ergebnisse->text().isEmpty());
+
+        // The period shortened to February: Bert's 30 days are too many. Anna is shown.
+        auto* von = probe->Control<TDatumsWahl>("DateTimePicker");
+        von->setFocus();
+        von->setSelectedSection(QDateTimeEdit::MonthSection);
+        QTest::keyClick(von, Qt::Key_Down);
+        QCOMPARE(probe->Feld("EditTageImZeitraum"), QStringLiteral("28"));
+        QVERIFY(amFeld->isHidden());
+        const QString nurBert = QStringLiteral("Fehltage außerhalb von 0 bis 28, den Tagen des "
+                                               "Zeitraums: Bert (30). Die Anteile sind so nicht "
+                                               "sinnvoll.");
+        QCOMPARE(ergebnisse->text(), nurBert);
+        QCOMPARE(probe->Control<QWidget>("SgrdPlusMinus")->accessibleDescription(), nurBert);
+        probe->Seite(1);
+        QVERIFY(ergebnisse->isVisible());
+        probe->Seite(0);
+
+        // Anna's typed days: 40 and -1 are said at the field, 28 is not.
+        const auto tippen = [&](const QString& tage) {
+            edit->setFocus();
+            edit->selectAll();
+            QTest::keyClicks(edit, tage);
+        };
+        tippen(QStringLiteral("40"));
+        QCOMPARE(Person("Anna")->Fehltage, 40);
+        QVERIFY(amFeld->isVisible());
+        QCOMPARE(amFeld->text(), QStringLiteral("Mehr als die 28 Tage des Zeitraums!"));
+        QCOMPARE(edit->accessibleDescription(), amFeld->text());
+        QCOMPARE(ergebnisse->text(), QStringLiteral("Fehltage außerhalb von 0 bis 28, den Tagen "
+                                                    "des Zeitraums: Anna (40), Bert (30). Die "
+                                                    "Anteile sind so nicht sinnvoll."));
+        tippen(QStringLiteral("28"));
+        QVERIFY(amFeld->isHidden());
+        QCOMPARE(edit->accessibleDescription(), QString());
+        QCOMPARE(ergebnisse->text(), nurBert);
+        tippen(QStringLiteral("-1"));
+        QCOMPARE(amFeld->text(), QStringLiteral("Weniger als 0 Fehltage!"));
+        QVERIFY(ergebnisse->text().contains(QStringLiteral("Anna (-1), Bert (30)")));
+        // The field speaks of the person shown, the page of those included.
+        Waehlen(Dabei(), QStringLiteral("Bert"));
+        QCOMPARE(amFeld->text(), QStringLiteral("Mehr als die 28 Tage des Zeitraums!"));
+        probe->Klicken("SpdBtnAktNameRaus");
+        QCOMPARE(Label(), QStringLiteral("Anna:"));
+        QCOMPARE(amFeld->text(), QStringLiteral("Weniger als 0 Fehltage!"));
+        QVERIFY(ergebnisse->text().contains(QStringLiteral(": Anna (-1). ")));
+        tippen(QStringLiteral("0"));
+        QVERIFY(amFeld->isHidden());
+        QVERIFY(ergebnisse->text().isEmpty());
+        QVERIFY(probe->dialoge.Aufrufe.isEmpty());
+        // Nothing is refused: the settlement takes the days as typed.
+        QVERIFY(probe->Schliessen());
+        QVERIFY(probe->Text().contains(QStringLiteral("[Bert]\nFehltage=30\n")));
+    }
+
+    void einfuegenAusTabelle_data()
+    {
+        QTest::addColumn<QString>("vorher");
+        QTest::addColumn<QString>("wie");
+        QTest::addColumn<QString>("ablage");
+        QTest::addColumn<QStringList>("raster");
+        QTest::addColumn<QStringList>("meldungen");
+
+        // Anna's rows before: 10 Brot, 20 Milch. "Spalte Zeile" of the cell pasted into.
+        QTest::newRow("one column from the first row, the closed cell")
+            << "0 0"
+            << "Strg+V"
+            << "12,50\n3,20\n7,00\n"
+            << QStringList({"12,50|Brot", "3,20|Milch", "7,00|"}) << QStringList{};
+        QTest::newRow("two columns with Windows line ends")
+            << "0 0"
+            << "Strg+V"
+            << "12,50\tBrot\r\n3,20\tMilch, frisch\r\n"
+            << QStringList({"12,50|Brot", "3,20|Milch, frisch"}) << QStringList{};
+        QTest::newRow("one line with two fields")
+            << "0 0"
+            << "Strg+V"
+            << "4,99\tKäse" << QStringList({"4,99|Käse", "20|Milch"}) << QStringList{};
+        QTest::newRow("from the second row on, over an amount and below the grid")
+            << "0 1"
+            << "Strg+V"
+            << "1\n2\n"
+            << QStringList({"10|Brot", "1|Milch", "2|"}) << QStringList{};
+        QTest::newRow("in the open cell")
+            << "0 0"
+            << "F2 Strg+V"
+            << "8\n9" << QStringList({"8|Brot", "9|Milch"}) << QStringList{};
+        QTest::newRow("by the open cell's context menu")
+            << "0 0"
+            << "Menue"
+            << "8\tWein\n9" << QStringList({"8|Wein", "9|Milch"}) << QStringList{};
+        QTest::newRow("lines that do not read are left out and named in one message")
+            << "0 0"
+            << "Strg+V"
+            << "5\nfünf\n\n1.234,50\tMiete\n\tTrinkgeld\n1e20\n6"
+            << QStringList({"5|Brot", "6|Milch"})
+            << QStringList{NurZahlen + QStringLiteral(" Nicht eingefügt:\nZeile 2: „fünf“\n"
+                                                      "Zeile 4: „1.234,50“\nZeile 5: kein "
+                                                      "Betrag\nZeile 6: „1e20“ ab einer "
+                                                      "Billiarde")};
+        QTest::newRow("code characters in a description become blanks")
+            << "0 0"
+            << "Strg+V"
+            << "3\tA#B\n4\tC" << QStringList({"3|A B", "4|C"}) << QStringList{CodeZeichen};
+        QTest::newRow("into the description column")
+            << "1 0"
+            << "Strg+V"
+            << "Wurst\nKäse\tfein\nObst\n"
+            << QStringList({"10|Wurst", "20|Käse fein", "|Obst"}) << QStringList{};
+    }
+
+    void einfuegenAusTabelle()
+    {
+        // Lines copied from a spreadsheet become rows from the current row on, each amount
+        // checked; the record, the sum and the results follow at once, also when the mouse
+        // alone pasted.
+        QFETCH(QString, vorher);
+        QFETCH(QString, wie);
+        QFETCH(QString, ablage);
+        QFETCH(QStringList, raster);
+        QFETCH(QStringList, meldungen);
+        Starten(QStringLiteral("[WG]\n0=Anna\n1=Bert\n[Anna]\nAusgaben=10#*20#*\n"
+                               "Beschreibungen=Brot#*Milch#*\n"));
+        const QStringList zelle = vorher.split(QLatin1Char(' '));
+        Zelle(zelle[0].toInt(), zelle[1].toInt());
+        QGuiApplication::clipboard()->setText(ablage);
+        for (const QString& schritt : wie.split(QLatin1Char(' '))) {
+            if (schritt == u"F2") {
+                probe->Taste(Qt::Key_F2);
+            } else if (schritt == u"Strg+V") {
+                QTest::keyClick(probe->Fokus(), Qt::Key_V, Qt::ControlModifier);
+            } else {
+                Raster()->EditorOeffnen();
+                QLineEdit* editor = Raster()->Editor();
+                QContextMenuEvent ereignis(QContextMenuEvent::Mouse, editor->rect().center(),
+                                           editor->mapToGlobal(editor->rect().center()));
+                QApplication::sendEvent(editor, &ereignis);
+                auto* menue = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                QVERIFY(menue);
+                auto* einfuegen = menue->findChild<QAction*>(QStringLiteral("edit-paste"));
+                QVERIFY(einfuegen);
+                einfuegen->trigger();
+                menue->close();
+            }
+        }
+        QCOMPARE(probe->Raster(), raster);
+        QStringList gezeigt;
+        for (const auto& aufruf : std::as_const(probe->dialoge.Aufrufe))
+            gezeigt.append(aufruf.Text);
+        QCOMPARE(gezeigt, meldungen);
+        // The current cell stays where the paste began.
+        QCOMPARE(Raster()->Row(), zelle[1].toInt());
+        QCOMPARE(Person("Anna")->Ausgaben, Raster()->Spalte(0));
+        QCOMPARE(Person("Anna")->Beschreibungen, Raster()->Spalte(1));
+        double summe = 0;
+        for (const QString& betrag : Raster()->Spalte(0)) {
+            if (const auto wert = BetragAnnehmen(betrag, QLocale()))
+                summe = ZurSummeAddieren(summe, *wert);
+        }
+        QCOMPARE(probe->Feld("EditSummeAusgaben"), ZahlText(summe, QLocale()));
+        QCOMPARE(probe->Feld("EditGesamtSumme"), BetragText(summe, QLocale()));
+        QVERIFY(!probe->fenster->EingabeFehler);
+        // Every amount the grid holds now is one.
+        for (const QString& betrag : Raster()->Spalte(0))
+            QVERIFY2(betrag.isEmpty() || BetragAnnehmen(betrag, QLocale()), qPrintable(betrag));
+    }
+
+    void abgeschnitteneTexteImHinweis()
+    {
+        // A description or a name cut at its cell's edge shows whole as the tool tip; a text
+        // that fits leaves the grid's own hint.
+        const QString lang = QStringLiteral("Getränke für das Sommerfest im Hof <b>Grill</b>");
+        const QString name = QStringLiteral("Maximiliane-Charlotte von Hohenzollern-Sigmaringen");
+        Starten(QStringLiteral("[WG]\n0=Anna\n1=%1\n[Anna]\nAusgaben=5#*7#*\n"
+                               "Beschreibungen=%2#*Brot#*\n")
+                    .arg(name, lang));
+        // The tip shown over the cell; a tip hides only after a while, so a marker tells that
+        // none came.
+        const auto hinweis = [](TStringGrid* grid, int spalte, int zeile) {
+            const QPoint stelle = grid->visualRect(grid->model()->index(zeile, spalte)).center();
+            const QPoint global = grid->viewport()->mapToGlobal(stelle);
+            const QString keiner = QStringLiteral("(kein Hinweis)");
+            QToolTip::showText(global, keiner);
+            QHelpEvent ereignis(QEvent::ToolTip, stelle, global);
+            QApplication::sendEvent(grid->viewport(), &ereignis);
+            return QToolTip::text() == keiner ? QString() : QToolTip::text();
+        };
+        const QString ganz = hinweis(Raster(), 1, 0);
+        QVERIFY2(ganz.contains(lang.toHtmlEscaped()), qPrintable(ganz));
+        QCOMPARE(hinweis(Raster(), 1, 1), QStringLiteral("Hier die Beträge eingeben"));
+        probe->Seite(1);
+        auto* tabelle = probe->Control<TStringGrid>("SgrdPlusMinus");
+        QCOMPARE(tabelle->Cells(0, 2), name);
+        QCOMPARE(hinweis(tabelle, 0, 2), name);
+        QCOMPARE(hinweis(tabelle, 0, 1), QString());
     }
 
     void einMonatVonAnfangBisEnde()

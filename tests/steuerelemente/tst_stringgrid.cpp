@@ -3,13 +3,18 @@
 
 #include "Eingabemethode.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QScrollBar>
 #include <QTest>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -554,6 +559,136 @@ private Q_SLOTS:
         QTest::keyClick(m_grid, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(m_grid->Cells(1, 2), QStringLiteral("12"));
         QVERIFY(!m_grid->EditorOffen());
+    }
+
+    void block_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("spalte");
+        QTest::addColumn<QString>("block");
+
+        // The block as its lines joined by "|", their fields by "/"; "-" for a text of one cell.
+        QTest::newRow("one column with a line break at the end") << "12,50\n3,20\n"
+                                                                 << 0 << "12,50|3,20";
+        QTest::newRow("two columns with CR LF") << "1\tBrot\r\n2\tMilch\r\n"
+                                                << 0 << "1/Brot|2/Milch";
+        QTest::newRow("old Mac line ends") << "1\r2" << 0 << "1|2";
+        QTest::newRow("one line with a tab") << "1\tBrot" << 0 << "1/Brot";
+        QTest::newRow("a tab in the last column is one cell") << "1\tBrot" << 1 << "-";
+        QTest::newRow("a line break in the last column is a block")
+            << "Brot\nMilch" << 1 << "Brot|Milch";
+        QTest::newRow("one cell copied from a spreadsheet") << "7\n" << 0 << "7";
+        QTest::newRow("an empty line inside stays") << "1\n\n2" << 0 << "1||2";
+        QTest::newRow("a plain text") << "12,50" << 0 << "-";
+        QTest::newRow("a line break alone") << "\n" << 0 << "";
+    }
+
+    void block()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, spalte);
+        QFETCH(QString, block);
+        const auto zeilen = m_grid->Block(text, spalte);
+        if (block == u"-") {
+            QVERIFY(!zeilen);
+            return;
+        }
+        QVERIFY(zeilen);
+        QStringList gelesen;
+        for (const QStringList& felder : *zeilen)
+            gelesen.append(felder.join(QLatin1Char('/')));
+        QCOMPARE(gelesen.join(QLatin1Char('|')), block);
+    }
+
+    void blockEinfuegen_data()
+    {
+        QTest::addColumn<QString>("tasten");
+        QTest::addColumn<bool>("menue");
+        QTest::addColumn<bool>("offen");
+
+        QTest::newRow("Ctrl+V on the closed cell") << "" << false << false;
+        QTest::newRow("Ctrl+V in the open editor") << "{F2}" << false << true;
+        QTest::newRow("the open editor's context menu") << "{F2}" << true << true;
+    }
+
+    void blockEinfuegen()
+    {
+        // A block goes to its handler with the current cell, however it is pasted; the editor
+        // reports no paste of its own and stays as it was, showing what the handler wrote.
+        QFETCH(QString, tasten);
+        QFETCH(bool, menue);
+        QFETCH(bool, offen);
+        QStringList bloecke;
+        m_grid->OnZellenEinfuegen = [&](int spalte, int zeile, const QList<QStringList>& zeilen) {
+            bloecke.append(
+                QStringLiteral("%1/%2 %3 Zeilen").arg(spalte).arg(zeile).arg(zeilen.size()));
+            m_grid->SetCells(spalte, zeile, zeilen.first().first());
+        };
+        m_grid->SetCurrent(0, 1);
+        Tippen(tasten);
+        m_protokoll.clear();
+        QApplication::clipboard()->setText(QStringLiteral("4\n5\n6"));
+        if (menue) {
+            QLineEdit* editor = m_grid->Editor();
+            QContextMenuEvent ereignis(QContextMenuEvent::Mouse, editor->rect().center(),
+                                       editor->mapToGlobal(editor->rect().center()));
+            QApplication::sendEvent(editor, &ereignis);
+            auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            QVERIFY(popup);
+            auto* einfuegen = popup->findChild<QAction*>(QStringLiteral("edit-paste"));
+            QVERIFY(einfuegen);
+            einfuegen->trigger();
+            popup->close();
+        } else {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+        }
+        QCOMPARE(bloecke, QStringList{"0/1 3 Zeilen"});
+        QCOMPARE(Meldungen(), QStringList{});
+        QCOMPARE(m_grid->EditorOffen(), offen);
+        QCOMPARE(m_grid->Cells(0, 1), QStringLiteral("4"));
+        if (offen)
+            QCOMPARE(m_grid->Editor()->text(), QStringLiteral("4"));
+        // A text of one cell is pasted into it as before; without a handler a block is too.
+        QApplication::clipboard()->setText(QStringLiteral("7"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(m_grid->Cells(0, 1), offen ? QStringLiteral("47") : QStringLiteral("7"));
+        m_grid->OnZellenEinfuegen = nullptr;
+        m_grid->EditorSchliessen();
+        QApplication::clipboard()->setText(QStringLiteral("8\n9"));
+        QTest::keyClick(m_grid, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(m_grid->Cells(0, 1), QStringLiteral("8\n9"));
+        QCOMPARE(bloecke.size(), 1);
+    }
+
+    void abgeschnitteneZelleZeigtIhrenText()
+    {
+        // The tip over a cell: the whole text where the cell cuts it, else the grid's own.
+        m_grid->setToolTip(QStringLiteral("Raster"));
+        const QString lang = QStringLiteral("Ein Text, der in keine Spalte dieser Breite passt");
+        m_grid->SetCells(1, 0, lang);
+        m_grid->SetCells(1, 1, QStringLiteral("kurz"));
+        m_grid->SetCells(0, 2, QStringLiteral("<b>fett</b> und mehr"));
+        const auto hinweis = [this](int spalte, int zeile) {
+            const QPoint stelle =
+                m_grid->visualRect(m_grid->model()->index(zeile, spalte)).center();
+            const QPoint global = m_grid->viewport()->mapToGlobal(stelle);
+            const QString keiner = QStringLiteral("(kein Hinweis)");
+            QToolTip::showText(global, keiner);
+            QHelpEvent ereignis(QEvent::ToolTip, stelle, global);
+            QApplication::sendEvent(m_grid->viewport(), &ereignis);
+            return QToolTip::text() == keiner ? QString() : QToolTip::text();
+        };
+        QCOMPARE(hinweis(1, 0), lang);
+        QCOMPARE(hinweis(1, 1), QStringLiteral("Raster"));
+        QCOMPARE(hinweis(0, 1), QStringLiteral("Raster"));
+        // A text that looks like markup shows as it is.
+        QVERIFY(hinweis(0, 2).contains(QStringLiteral("&lt;b&gt;fett&lt;/b&gt; und mehr")));
+        // The same in a read-only grid; a wider column takes the tip away.
+        m_grid->SetEditierbar(false);
+        m_grid->setToolTip(QString());
+        QCOMPARE(hinweis(1, 0), lang);
+        m_grid->setColumnWidth(1, 600);
+        QCOMPARE(hinweis(1, 0), QString());
     }
 
     void programmTextErscheintImOffenenEditor()

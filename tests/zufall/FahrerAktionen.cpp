@@ -420,8 +420,39 @@ TBefund TZufallsFahrer::Einfuegen(const QString& text)
     if (ImKalender(ziel))
         return {};
     QGuiApplication::clipboard()->setText(text);
+    std::optional<TBlockErwartung> erwartet;
+    if (!QApplication::activePopupWidget() && Gehoert(m_probe->fenster->SGrdWerte, ziel))
+        erwartet = BlockErwarten(text);
     QTest::keyClick(ziel, Qt::Key_V, Qt::ControlModifier);
-    return {};
+    Weiter();
+    return erwartet ? BlockPruefen(*erwartet) : TBefund{};
+}
+
+// The entry "Einfügen" of the open cell's context menu, chosen with the mouse: the paste of the
+// mouse alone. Nothing happens while no cell is open.
+TBefund TZufallsFahrer::MenueEinfuegen(const QString& text)
+{
+    TStringGrid* raster = m_probe->fenster->SGrdWerte;
+    PopupSchliessen();
+    QLineEdit* editor = raster->Editor();
+    if (!raster->EditorOffen() || !editor->isVisible() || !raster->isEnabled())
+        return {};
+    QGuiApplication::clipboard()->setText(text);
+    const std::optional<TBlockErwartung> erwartet = BlockErwarten(text);
+    const QPoint stelle = editor->rect().center();
+    QContextMenuEvent ereignis(QContextMenuEvent::Mouse, stelle, editor->mapToGlobal(stelle));
+    QApplication::sendEvent(editor, &ereignis);
+    auto* menue = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QAction* einfuegen = menue ? menue->findChild<QAction*>(QStringLiteral("edit-paste")) : nullptr;
+    if (!einfuegen)
+        return Befund("Einfügen", QStringLiteral("Das Kontextmenü der Zelle hat kein Einfügen"));
+    QTest::mouseClick(menue, Qt::LeftButton, {}, menue->actionGeometry(einfuegen).center());
+    Weiter();
+    if (!QApplication::activePopupWidget() && !m_probe->fenster->isActiveWindow()) {
+        m_probe->fenster->activateWindow();
+        Weiter();
+    }
+    return erwartet ? BlockPruefen(*erwartet) : TBefund{};
 }
 
 TBefund TZufallsFahrer::Sperre(const QString& an)

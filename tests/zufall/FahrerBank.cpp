@@ -208,6 +208,11 @@ TBefund TZufallsFahrer::KontenwegPruefen(const QStringList& gefragt) const
                           .arg(gefragt.join(QStringLiteral(", ")), Kurz(*m_kontoFuer)));
     }
     for (const TSkriptDialoge::TAufruf& aufruf : m_probe->dialoge.Aufrufe) {
+        // Choosing the entry of a participant list shows that person, which closes the open
+        // cell: a sign alone left there is no amount, and the message about numbers says so.
+        if (m_vorzeichenOffen && aufruf.Art == QLatin1String("Fehler") &&
+            aufruf.Text == QLatin1String("Nur Zahlen und Dezimalkomma in dieser Liste erlaubt!"))
+            continue;
         if (aufruf.Art != Bankverbindung && aufruf.Art != Warnung) {
             return Befund(
                 "Bankdialog",

@@ -119,7 +119,7 @@ const QStringList& Betragszeichen()
 {
     static const QStringList zeichen = Gewichtet(
         {{"0", 4}, {"1", 5}, {"2", 4},      {"3", 3},          {"4", 3}, {"5", 4}, {"6", 2},
-         {"7", 2}, {"8", 2}, {"9", 3},      {",", 8},          {".", 2}, {"-", 2}, {"+", 1},
+         {"7", 2}, {"8", 2}, {"9", 3},      {",", 8},          {".", 2}, {"-", 4}, {"+", 2},
          {"e", 2}, {"E", 1}, {" ", 2},      {"a", 1},          {"x", 1}, {"Q", 1}, {"#", 2},
          {"*", 2}, {"ä", 1}, {"ö", 1},      {"ü", 1},          {"ß", 1}, {"Ä", 1}, {"€", 2},
          {"é", 1}, {"Ł", 1}, {"\u00a0", 1}, {"\U0001F600", 1}, {"$", 1}, {"'", 1}});
@@ -189,6 +189,7 @@ const QStringList& Einfuegestuecke()
                                                   {"1e-320", 1},
                                                   {"4,9e-324", 1},
                                                   {" 8 ", 1},
+                                                  {" -", 1},
                                                   {"1.5", 1},
                                                   {"abc", 1},
                                                   {"Brot", 2},
@@ -252,6 +253,49 @@ QString Einfuegetext(TZufall& zufall)
     for (int i = 0; i < stuecke; ++i)
         text += zufall.Eines(Einfuegestuecke());
     return text;
+}
+
+// Lines as a spreadsheet copies them: amounts, some that do not read, descriptions after a tab,
+// blank lines, the line ends of Windows, Mac or Unix, mostly a line break at the end.
+QString Tabellentext(TZufall& zufall)
+{
+    static const QStringList betraege = Gewichtet({{"12,50", 3},
+                                                   {"3,20", 2},
+                                                   {"7", 2},
+                                                   {"-4,99", 2},
+                                                   {" 8 ", 1},
+                                                   {",5", 1},
+                                                   {"1e3", 1},
+                                                   {"1.234,50", 1},
+                                                   {"fünf", 1},
+                                                   {"", 1},
+                                                   {"-", 1},
+                                                   {"12#", 1},
+                                                   {"2e15", 1},
+                                                   {"9,99 €", 1}});
+    static const QStringList beschreibungen = Gewichtet({{"Brot", 2},
+                                                         {"Milch, frisch", 1},
+                                                         {"", 1},
+                                                         {"Käse*", 1},
+                                                         {"Łódź", 1},
+                                                         {"Wein\tRot", 1},
+                                                         {"   ", 1}});
+    static const QStringList enden = {QStringLiteral("\n"), QStringLiteral("\r\n"),
+                                      QStringLiteral("\r")};
+    const QString ende = zufall.Eines(enden);
+    QStringList zeilen;
+    const int anzahl = 1 + zufall.Zahl(zufall.Wurf(5) ? 30 : 5);
+    for (int i = 0; i < anzahl; ++i) {
+        if (zufall.Wurf(5)) {
+            zeilen.append(QString());
+            continue;
+        }
+        QString zeile = zufall.Eines(betraege);
+        if (zufall.Wurf(50))
+            zeile += QLatin1Char('\t') + zufall.Eines(beschreibungen);
+        zeilen.append(zeile);
+    }
+    return zeilen.join(ende) + (zufall.Wurf(70) ? ende : QString());
 }
 
 QString AndereSchreibung(const QString& name, TZufall& zufall)
@@ -456,6 +500,12 @@ TAktion TZufallsFahrer::Erzeugen(TZufall& zufall) const
         dazu(900, [&] { return aktion("Taste", zufall.Eines(RasterTasten())); });
         dazu(80, [&] { return aktion("Eingabe", zufall.Eines(Eingabetexte())); });
         dazu(80, [&] { return aktion("Einfuegen", Einfuegetext(zufall)); });
+        dazu(50, [&] { return aktion("Einfuegen", Tabellentext(zufall)); });
+        if (f->SGrdWerte->EditorOffen())
+            dazu(20, [&] {
+                return aktion("MenueEinfuegen",
+                              zufall.Wurf(70) ? Tabellentext(zufall) : Einfuegetext(zufall));
+            });
     } else if (inFehltagen) {
         dazu(800, [&] { return aktion("Zeichen", zufall.Eines(Fehltagszeichen())); });
         dazu(300, [&] { return aktion("Taste", zufall.Eines(FeldTasten())); });

@@ -9,6 +9,7 @@
 #include "MiBeWoAusgaben.h"
 #include "NamenListe.h"
 #include "WGAusgaben.h"
+#include "Windows1252.h"
 #include "Zahlenlesen.h"
 #include "Zahlentext.h"
 
@@ -74,6 +75,8 @@ TBefund TZufallsFahrer::Pruefen(const TSchnappschuss& vorher, const TAktion& akt
         befund = BankbefehlPruefen();
     if (!befund.Gefunden())
         befund = OrdnerPruefen(vorher);
+    if (!befund.Gefunden())
+        befund = HinweisePruefen();
     return befund;
 }
 
@@ -222,9 +225,13 @@ TBefund TZufallsFahrer::AktPersonPruefen(const TSchnappschuss& vorher, const TAk
                                               ZahlText(akt->Summe, QLocale())));
         }
     }
-    // Every amount in the grid reads: what the check refuses goes again at once.
+    // Every amount in the grid reads: what the check refuses goes again at once. A sign alone
+    // is an amount being typed, in the open cell only.
     for (int zeile = 0; zeile < raster->RowCount(); ++zeile) {
         const QString betrag = raster->Cells(0, zeile);
+        const bool offen = raster->EditorOffen() && raster->Col() == 0 && raster->Row() == zeile;
+        if (offen && NurVorzeichen(betrag))
+            continue;
         if (!betrag.isEmpty() && !BetragAnnehmen(betrag, QLocale())) {
             return Befund("Raster", QStringLiteral("Die Betragszelle %1 hält „%2“, keinen Betrag")
                                         .arg(zeile)
@@ -313,6 +320,196 @@ TBefund TZufallsFahrer::UebernahmePruefen() const
         return Befund("Raster", QStringLiteral("Nach einer Taste im Raster hält „%1“ nicht die "
                                                "Zeilen des Rasters")
                                     .arg(Kurz(akt->Name)));
+    }
+    // The sum is that of the amounts that read, from the first row to the last; a sign alone
+    // counts as nothing.
+    double summe = 0;
+    for (const QString& betrag : akt->Ausgaben) {
+        if (const auto wert = BetragAnnehmen(betrag, QLocale()))
+            summe = ZurSummeAddieren(summe, *wert);
+    }
+    if (akt->Summe != summe) {
+        return Befund("Summe", QStringLiteral("„%1“ hat die Summe %2, die Beträge ergeben %3")
+                                   .arg(Kurz(akt->Name))
+                                   .arg(akt->Summe)
+                                   .arg(summe));
+    }
+    return {};
+}
+
+TBefund TZufallsFahrer::HinweisePruefen() const
+{
+    const TDURavaduvoreForm* f = m_probe->fenster.get();
+    const TStringGrid* raster = f->SGrdWerte;
+    QList<int> ohneBetrag;
+    for (int zeile = 0; zeile < raster->RowCount(); ++zeile) {
+        if (!raster->Cells(1, zeile).trimmed().isEmpty() &&
+            !BetragAnnehmen(raster->Cells(0, zeile), QLocale()))
+            ohneBetrag.append(zeile + 1);
+    }
+    // The note names the first of them first.
+    const QString anfang =
+        ohneBetrag.isEmpty() ? QString()
+        : ohneBetrag.size() == 1
+            ? QStringLiteral("Zeile %1 hat ").arg(ohneBetrag.first())
+            : QStringLiteral("Die Zeilen %1%2")
+                  .arg(ohneBetrag.first())
+                  .arg(ohneBetrag.size() == 2 ? QStringLiteral(" und ") : QStringLiteral(", "));
+    const QLabel* notiz = f->LblZeilenOhneBetrag;
+    if (notiz->isHidden() != ohneBetrag.isEmpty() || !notiz->text().startsWith(anfang)) {
+        return Befund("Hinweis", QStringLiteral("Zeilen ohne Betrag %1, unter dem Raster steht "
+                                                "„%2“")
+                                     .arg(ohneBetrag.size())
+                                     .arg(notiz->isHidden() ? QString() : Kurz(notiz->text())));
+    }
+    if (!ohneBetrag.isEmpty())
+        ++m_zaehler[QStringLiteral("Zeilen ohne Betrag gezeigt")];
+
+    const int tage = f->EditTageImZeitraum->text().toInt();
+    const auto ausserhalb = [tage](const TMiBeWoAusgaben* person) {
+        return person->Fehltage < 0 || person->Fehltage > tage;
+    };
+    const TMiBeWoAusgaben* akt = f->AktPerson;
+    const bool gezeigt = akt && f->LBoxDabeiNamen->Suchen(akt->Name) >= 0;
+    const bool amFeld = gezeigt && ausserhalb(akt);
+    if (f->LblFehltageWarnung->isHidden() == amFeld) {
+        return Befund("Hinweis",
+                      QStringLiteral("Fehltage %1 bei %2 Tagen, am Feld steht „%3“")
+                          .arg(gezeigt ? QString::number(akt->Fehltage) : QStringLiteral("-"))
+                          .arg(tage)
+                          .arg(f->LblFehltageWarnung->text()));
+    }
+    QStringList draussen;
+    for (const QString& name : f->LBoxDabeiNamen->Eintraege()) {
+        const TMiBeWoAusgaben* person = f->PersonenAusgaben->FindeName(name);
+        if (person && ausserhalb(person))
+            draussen.append(name);
+    }
+    if (f->LblFehltageErgebnisse->text().isEmpty() != draussen.isEmpty()) {
+        return Befund("Hinweis",
+                      QStringLiteral("%1 Beteiligte mit Fehltagen außerhalb, auf den Ergebnissen "
+                                     "steht „%2“")
+                          .arg(draussen.size())
+                          .arg(Kurz(f->LblFehltageErgebnisse->text())));
+    }
+    if (!draussen.isEmpty())
+        ++m_zaehler[QStringLiteral("Fehltage außerhalb gezeigt")];
+    return {};
+}
+
+namespace {
+
+// As the window makes a pasted field storable: every character the data file cannot hold, and
+// the codes of the line breaks, become blanks.
+bool Ersetzen(QString& feld)
+{
+    bool ersetzt = false;
+    for (QChar& zeichen : feld) {
+        if (zeichen == QLatin1Char('#') || zeichen == QLatin1Char('*') ||
+            zeichen.category() == QChar::Other_Control ||
+            ErstesFremdzeichen(QStringView(&zeichen, 1)) >= 0) {
+            zeichen = QLatin1Char(' ');
+            ersetzt = true;
+        }
+    }
+    return ersetzt;
+}
+
+} // namespace
+
+std::optional<TZufallsFahrer::TBlockErwartung>
+TZufallsFahrer::BlockErwarten(const QString& text) const
+{
+    const TStringGrid* raster = m_probe->fenster->SGrdWerte;
+    if (!raster->isEnabled() || !raster->isVisible())
+        return std::nullopt;
+    const int spalte = raster->Col();
+    // The driver's own reading of a block: lines split at CR LF, CR or LF, a line break at the
+    // end ending the last line, fields split at tabs.
+    QString zeilen = text;
+    zeilen.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    zeilen.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    if (!zeilen.contains(QLatin1Char('\n')) && !(spalte == 0 && zeilen.contains(QLatin1Char('\t'))))
+        return std::nullopt;
+    if (zeilen.endsWith(QLatin1Char('\n')))
+        zeilen.chop(1);
+    TBlockErwartung erwartet{raster->Spalte(0), raster->Spalte(1), {}, false};
+    int ziel = raster->Row();
+    const QStringList liste = zeilen.split(QLatin1Char('\n'));
+    for (qsizetype i = 0; i < liste.size(); ++i) {
+        QStringList felder = liste[i].split(QLatin1Char('\t'));
+        if (felder.join(QString()).trimmed().isEmpty())
+            continue;
+        for (QString& feld : felder)
+            erwartet.Ersetzt = Ersetzen(feld) || erwartet.Ersetzt;
+        if (spalte == 0 && !BetragAnnehmen(felder.first(), QLocale())) {
+            erwartet.Abgelehnt.append(static_cast<int>(i + 1));
+            continue;
+        }
+        while (erwartet.Betraege.size() <= ziel) {
+            erwartet.Betraege.append(QString());
+            erwartet.Beschreibungen.append(QString());
+        }
+        if (spalte == 0) {
+            erwartet.Betraege[ziel] = felder.first();
+            if (felder.size() > 1)
+                erwartet.Beschreibungen[ziel] = felder.mid(1).join(QLatin1Char(' '));
+        } else {
+            erwartet.Beschreibungen[ziel] = felder.join(QLatin1Char(' '));
+        }
+        ++ziel;
+    }
+    return erwartet;
+}
+
+TBefund TZufallsFahrer::BlockPruefen(const TBlockErwartung& erwartet) const
+{
+    const TDURavaduvoreForm* f = m_probe->fenster.get();
+    ++m_zaehler[QStringLiteral("Blöcke eingefügt")];
+    if (f->SGrdWerte->Spalte(0) != erwartet.Betraege ||
+        f->SGrdWerte->Spalte(1) != erwartet.Beschreibungen) {
+        QStringList raster;
+        for (int zeile = 0; zeile < f->SGrdWerte->RowCount(); ++zeile)
+            raster.append(f->SGrdWerte->Cells(0, zeile) + QLatin1Char('|') +
+                          f->SGrdWerte->Cells(1, zeile));
+        QStringList soll;
+        for (qsizetype zeile = 0; zeile < erwartet.Betraege.size(); ++zeile)
+            soll.append(erwartet.Betraege[zeile] + QLatin1Char('|') +
+                        erwartet.Beschreibungen[zeile]);
+        return Befund("Einfügen", QStringLiteral("Das Raster hält [%1], erwartet [%2]")
+                                      .arg(Kurz(raster.join(QStringLiteral("; "))),
+                                           Kurz(soll.join(QStringLiteral("; ")))));
+    }
+    if (f->AktPerson && (f->AktPerson->Ausgaben != erwartet.Betraege ||
+                         f->AktPerson->Beschreibungen != erwartet.Beschreibungen)) {
+        return Befund("Einfügen", QStringLiteral("„%1“ hält nach dem Einfügen nicht die Zeilen "
+                                                 "des Rasters")
+                                      .arg(Kurz(f->AktPerson->Name)));
+    }
+    const QStringList fehler = m_probe->dialoge.Texte(QStringLiteral("Fehler"));
+    const QStringList nachrichten = m_probe->dialoge.Texte(QStringLiteral("Nachricht"));
+    if (erwartet.Abgelehnt.isEmpty()) {
+        if (!fehler.isEmpty() || nachrichten.size() != (erwartet.Ersetzt ? 1 : 0)) {
+            return Befund("Einfügen", QStringLiteral("%1 Fehler und %2 Nachrichten nach einem "
+                                                     "Block ohne abgelehnte Zeile")
+                                          .arg(fehler.size())
+                                          .arg(nachrichten.size()));
+        }
+        return {};
+    }
+    ++m_zaehler[QStringLiteral("Blöcke mit abgelehnten Zeilen")];
+    if (fehler.size() != 1 || !nachrichten.isEmpty())
+        return Befund("Einfügen", QStringLiteral("%1 Fehler und %2 Nachrichten für abgelehnte "
+                                                 "Zeilen statt einer Meldung")
+                                      .arg(fehler.size())
+                                      .arg(nachrichten.size()));
+    // The message names the lines refused, the first ten of them.
+    for (qsizetype i = 0; i < std::min<qsizetype>(erwartet.Abgelehnt.size(), 10); ++i) {
+        if (!fehler.first().contains(QStringLiteral("Zeile %1:").arg(erwartet.Abgelehnt[i]))) {
+            return Befund("Einfügen", QStringLiteral("Die Meldung „%1“ nennt Zeile %2 nicht")
+                                          .arg(Kurz(fehler.first()))
+                                          .arg(erwartet.Abgelehnt[i]));
+        }
     }
     return {};
 }

@@ -9,6 +9,7 @@
 #include "MiBeWoAusgaben.h"
 #include "SortierteListe.h"
 #include "StringGrid.h"
+#include "Zahlenlesen.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -49,6 +50,7 @@ const TZufallsFahrer::TEintrag TZufallsFahrer::Tabelle[] = {
     {"Zeichen", &TZufallsFahrer::Zeichen},
     {"Eingabe", &TZufallsFahrer::Eingabe},
     {"Einfuegen", &TZufallsFahrer::Einfuegen},
+    {"MenueEinfuegen", &TZufallsFahrer::MenueEinfuegen},
     {"Sperre", &TZufallsFahrer::Sperre},
     {"Befehl", &TZufallsFahrer::Befehl},
     {"NameDoppelklick", &TZufallsFahrer::NameDoppelklick},
@@ -99,6 +101,9 @@ TBefund TZufallsFahrer::Ausfuehren(const TAktion& aktion)
     m_kontoAntworten.clear();
     m_kontoFuer.reset();
     m_ordnerErwartet = false;
+    const TStringGrid* raster = m_probe->fenster->SGrdWerte;
+    m_vorzeichenOffen = raster->EditorOffen() && raster->Col() == 0 &&
+                        NurVorzeichen(raster->Cells(0, raster->Row()));
 
     TAusfuehrung ausfuehrung = nullptr;
     for (const TEintrag& eintrag : Tabelle) {

@@ -63,7 +63,15 @@ struct TBefund {
 //   current person's record unless an amount was refused; while nobody is shown, before and
 //   after an action, no record changes (its lines and absent days), except by clearing all
 //   inputs; every amount cell of the grid holds an amount (a character the check refused never
-//   stays);
+//   stays), or a sign alone in the cell that is open, which counts as nothing in the sum;
+// - a block pasted into the grid (lines copied from a spreadsheet, by Ctrl+V or the open cell's
+//   context menu) fills the rows from the current row on as the driver's own model of it says:
+//   amount and description after a tab in the amount column, the line in the description
+//   column, blank lines and lines whose amount the check refuses left out, the refused ones
+//   named in exactly one message; the record follows at once;
+// - the note below the grid shows exactly while a row holds a description and no amount, the
+//   warning below the absent days exactly while the shown person's days lie below 0 or beyond
+//   the period's, and the one on the page "Ergebnisse" exactly while an included person's do;
 // - a person who is not included has Fehlbetrag 0;
 // - with two or more included people and presence days, their shortfalls add up to zero within
 //   the rounding of the amounts involved;
@@ -174,6 +182,7 @@ private:
     TBefund Zeichen(const QString& zeichen);
     TBefund Eingabe(const QString& text);
     TBefund Einfuegen(const QString& text);
+    TBefund MenueEinfuegen(const QString& text);
     TBefund Sperre(const QString& an);
     TBefund Befehl(const QString& tasteUndAntwort);
     TBefund NameDoppelklick(const QString& antworten);
@@ -199,7 +208,21 @@ private:
     TBefund KontenwegPruefen(const QStringList& gefragt) const;
     TBefund BankbefehlPruefen() const;
     TBefund OrdnerPruefen(const TSchnappschuss& vorher) const;
+    TBefund HinweisePruefen() const;
 
+    // The grid as the paste of the text at its current cell must leave it, and the messages it
+    // must give; none when the text is no block or the grid takes no paste.
+    struct TBlockErwartung {
+        QStringList Betraege;
+        QStringList Beschreibungen;
+        // The line numbers (from 1) the message names; no message without them.
+        QList<int> Abgelehnt;
+        // Characters of the block became blanks: a message of its own when none is refused.
+        bool Ersetzt = false;
+    };
+    std::optional<TBlockErwartung> BlockErwarten(const QString& text) const;
+    // Compares the grid, the record and the messages with what the paste must have given.
+    TBefund BlockPruefen(const TBlockErwartung& erwartet) const;
     // The answers the dialog "Bankverbindung" gets in this action.
     void KontenVorgeben(const QString& antworten);
     // The person the command "Bankverbindung" is for: the one the page "Eingaben" shows;
@@ -235,6 +258,8 @@ private:
     // Whether the running action must hand the folder of the reports to the file manager; not
     // set when a popup takes the key.
     std::optional<bool> m_ordnerErwartet;
+    // Before the running action the grid's open amount cell held a sign alone.
+    bool m_vorzeichenOffen = false;
 };
 
 // Plays the list in a new driver, from an empty data folder, and closes at the end; the first

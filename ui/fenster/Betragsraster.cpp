@@ -13,7 +13,11 @@
 #include "Zahlenlesen.h"
 #include "Zahlentext.h"
 
+#include <QFrame>
+#include <QLabel>
 #include <QLineEdit>
+
+#include <algorithm>
 
 namespace {
 
@@ -49,6 +53,48 @@ QString ZeichenVerboten(const QString& text, qsizetype index)
         .arg(ZeichenFuerMeldung(text, index));
 }
 
+// An amount cell that counts as nothing: empty, or a sign that a digit has yet to follow.
+bool BetragFehlt(const QString& betrag)
+{
+    return betrag.isEmpty() || NurVorzeichen(betrag);
+}
+
+bool NurLeerzeichen(const QString& text)
+{
+    return std::all_of(text.cbegin(), text.cend(),
+                       [](QChar zeichen) { return zeichen == QLatin1Char(' '); });
+}
+
+// "2", "2 und 5", "2, 3 und 5".
+QString Aufzaehlung(const QStringList& teile)
+{
+    if (teile.size() < 2)
+        return teile.value(0);
+    return teile.mid(0, teile.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" und ") +
+           teile.last();
+}
+
+// The note on the grid's rows (numbered from 1) that have a description and no amount.
+QString OhneBetragText(const QList<int>& zeilen)
+{
+    if (zeilen.isEmpty())
+        return {};
+    if (zeilen.size() == 1) {
+        return QStringLiteral("Zeile %1 hat eine Beschreibung, aber keinen Betrag: sie wird nicht "
+                              "gespeichert.")
+            .arg(zeilen.first());
+    }
+    constexpr qsizetype Genannt = 4;
+    QStringList nummern;
+    for (qsizetype i = 0; i < std::min(zeilen.size(), Genannt); ++i)
+        nummern.append(QString::number(zeilen[i]));
+    if (zeilen.size() > Genannt)
+        nummern.append(QStringLiteral("%1 weitere").arg(zeilen.size() - Genannt));
+    return QStringLiteral("Die Zeilen %1 haben eine Beschreibung, aber keinen Betrag: sie werden "
+                          "nicht gespeichert.")
+        .arg(Aufzaehlung(nummern));
+}
+
 // A pasted text is checked as typed characters are: every character the data file cannot hold
 // becomes a blank. The index of the first such character, or -1.
 qsizetype UnspeicherbareZeichenErsetzen(QString& text)
@@ -77,7 +123,8 @@ void TDURavaduvoreForm::SGrdWerteKeyDown(quint16& taste)
 {
     const int letzte = SGrdWerte->RowCount() - 1;
     const int zeile = SGrdWerte->Row();
-    const bool letzteGefuellt = !SGrdWerte->Cells(0, letzte).isEmpty();
+    // A sign alone is no amount yet: no row is added after it.
+    const bool letzteGefuellt = !BetragFehlt(SGrdWerte->Cells(0, letzte));
     switch (taste) {
     case Taste::Unten:
         if (!EingabeFehler && zeile == letzte && letzteGefuellt)
@@ -94,7 +141,9 @@ void TDURavaduvoreForm::SGrdWerteKeyDown(quint16& taste)
         }
         break;
     case Taste::Oben:
-        if (zeile == letzte && !letzteGefuellt) {
+        // Only a row that holds nothing goes: a description typed into the last row stays.
+        if (zeile == letzte && SGrdWerte->Cells(0, letzte).isEmpty() &&
+            SGrdWerte->Cells(1, letzte).isEmpty()) {
             SGrdWerte->SetRowCount(letzte);
             SGrdWerte->SetRow(SGrdWerte->RowCount() - 1);
         }
@@ -138,7 +187,7 @@ void TDURavaduvoreForm::PersonUebernehmen()
     double summe = 0;
     for (int zeile = 0; zeile < SGrdWerte->RowCount(); ++zeile) {
         const QString betrag = SGrdWerte->Cells(0, zeile);
-        if (betrag.isEmpty())
+        if (BetragFehlt(betrag))
             continue;
         if (const auto wert = BetragAnnehmen(betrag, m_umgebung.Locale))
             summe = ZurSummeAddieren(summe, *wert);
@@ -149,6 +198,7 @@ void TDURavaduvoreForm::PersonUebernehmen()
     AktPerson->Ausgaben = SGrdWerte->Spalte(0);
     AktPerson->Beschreibungen = SGrdWerte->Spalte(1);
     RasterStandMerken();
+    ZeilenOhneBetragZeigen();
     EditSummeAusgaben->setText(ZahlText(AktPerson->Summe, m_umgebung.Locale));
     Berechnen();
 }
@@ -188,32 +238,106 @@ void TDURavaduvoreForm::SGrdWerteSetEditText(int spalte, int zeile, const QStrin
     QString bereinigt = text;
     const qsizetype verboten = UnspeicherbareZeichenErsetzen(bereinigt);
     const QLocale& locale = m_umgebung.Locale;
-    if (!bereinigt.isEmpty() && SGrdWerte->Col() == 0 && !BetragAnnehmen(bereinigt, locale)) {
+    // The amount column is judged by the cell reported, not by the current one: a description
+    // whose editor closes as the user goes on to an amount is no amount. A sign alone is an
+    // amount being typed: it stays while the cell is open, counting as nothing; a cell closed
+    // on it holds no amount.
+    const bool begonnen = SGrdWerte->EditorOffen() && NurVorzeichen(bereinigt);
+    if (!bereinigt.isEmpty() && spalte == 0 && !begonnen && !BetragAnnehmen(bereinigt, locale)) {
         // What was typed or pasted goes again, exactly that, with one message; the amount is
         // then as it was before. Only when there is no change to take back (the final text of
-        // a closing editor) the last character goes.
+        // a closing editor) the last character goes, and with a sign the blanks before it.
         if (!SGrdWerte->AenderungZuruecknehmen()) {
-            const QString zelle = SGrdWerte->Cells(spalte, zeile);
+            QString zelle = SGrdWerte->Cells(spalte, zeile);
             if (!zelle.isEmpty())
-                SGrdWerte->SetCells(spalte, zeile, zelle.chopped(1));
+                zelle.chop(1);
+            if (NurLeerzeichen(zelle))
+                zelle.clear();
+            SGrdWerte->SetCells(spalte, zeile, zelle);
         }
         const QString bleibt = SGrdWerte->Cells(spalte, zeile);
-        EingabeFehler = !bleibt.isEmpty() && !BetragAnnehmen(bleibt, locale);
+        EingabeFehler = !BetragFehlt(bleibt) && !BetragAnnehmen(bleibt, locale);
+        ZeilenOhneBetragZeigen();
         // An amount too large is refused as one that does not read, with its own message.
         throw TFehler(BetragLesen(bereinigt, locale) ? ZuGross : NurZahlen);
     }
-    if (verboten >= 0) {
+    if (verboten >= 0)
         SGrdWerte->SetCells(spalte, zeile, bereinigt);
+    ZeilenOhneBetragZeigen();
+    if (verboten >= 0)
         m_umgebung.Dialoge->Nachricht(ZeichenVerboten(text, verboten));
+}
+
+void TDURavaduvoreForm::SGrdWerteZellenEinfuegen(int spalte, int zeile,
+                                                 const QList<QStringList>& zeilen)
+{
+    // Line after line from the current row on, rows added as needed: in the amount column the
+    // first field is the amount and the rest its description; in the description column the
+    // line is the description. Lines that show nothing are left out; so is a line whose amount the
+    // check refuses, and all of those are named in one message.
+    const QLocale& locale = m_umgebung.Locale;
+    QStringList abgelehnt;
+    QString ersetzt;
+    int ziel = zeile;
+    for (qsizetype i = 0; i < zeilen.size(); ++i) {
+        QStringList felder = zeilen[i];
+        if (felder.join(QString()).trimmed().isEmpty())
+            continue;
+        for (QString& feld : felder) {
+            const QString vorher = feld;
+            const qsizetype verboten = UnspeicherbareZeichenErsetzen(feld);
+            if (verboten >= 0 && ersetzt.isEmpty())
+                ersetzt = ZeichenVerboten(vorher, verboten);
+        }
+        const QString betrag = spalte == 0 ? felder.first() : QString();
+        if (spalte == 0 && !BetragAnnehmen(betrag, locale)) {
+            const QString zeilenText = QStringLiteral("Zeile %1").arg(i + 1);
+            if (betrag.trimmed().isEmpty())
+                abgelehnt.append(zeilenText + QStringLiteral(": kein Betrag"));
+            else if (BetragLesen(betrag, locale))
+                abgelehnt.append(zeilenText +
+                                 QStringLiteral(": „%1“ ab einer Billiarde").arg(betrag));
+            else
+                abgelehnt.append(zeilenText + QStringLiteral(": „%1“").arg(betrag));
+            continue;
+        }
+        if (ziel >= SGrdWerte->RowCount())
+            SGrdWerte->SetRowCount(ziel + 1);
+        if (spalte == 0) {
+            SGrdWerte->SetCells(0, ziel, betrag);
+            if (felder.size() > 1)
+                SGrdWerte->SetCells(1, ziel, felder.mid(1).join(QLatin1Char(' ')));
+        } else {
+            SGrdWerte->SetCells(1, ziel, felder.join(QLatin1Char(' ')));
+        }
+        ++ziel;
     }
+    // A paste is a change of cells, as a change report is.
+    EingabeFehler = false;
+    if (AktPerson)
+        PersonUebernehmen();
+    else
+        ZeilenOhneBetragZeigen();
+    if (!abgelehnt.isEmpty()) {
+        constexpr qsizetype Genannt = 10;
+        QStringList meldung = {NurZahlen + QStringLiteral(" Nicht eingefügt:")};
+        meldung.append(abgelehnt.mid(0, Genannt));
+        if (abgelehnt.size() > Genannt)
+            meldung.append(QStringLiteral("und %1 weitere Zeilen").arg(abgelehnt.size() - Genannt));
+        if (!ersetzt.isEmpty())
+            meldung.append(ersetzt);
+        throw TFehler(meldung.join(QLatin1Char('\n')));
+    }
+    if (!ersetzt.isEmpty())
+        m_umgebung.Dialoge->Nachricht(ersetzt);
 }
 
 void TDURavaduvoreForm::EditFehltageChange()
 {
-    // An empty field, and a sign that a number has yet to follow, leave the record as it is.
+    // An empty field, blanks alone and a sign that a number has yet to follow (" 3" and "-3"
+    // are typed so) leave the record as it is.
     const QString text = EditFehltage->text();
-    if (text.isEmpty() || text.trimmed() == QLatin1String("-") ||
-        text.trimmed() == QLatin1String("+"))
+    if (NurLeerzeichen(text) || NurVorzeichen(text))
         return;
     const auto fehltage = GanzzahlLesen(text);
     if (!fehltage) {
@@ -272,6 +396,32 @@ void TDURavaduvoreForm::LeereEingabenZeigen()
     SGrdWerte->SpalteLeeren(1);
     SGrdWerte->SetRowCount(0);
     RasterStandMerken();
+    ZeilenOhneBetragZeigen();
     EditFehltage->setText(QStringLiteral("0"));
     EditSummeAusgaben->setText(QStringLiteral("0"));
+}
+
+void TDURavaduvoreForm::ZeilenOhneBetragZeigen()
+{
+    QList<int> zeilen;
+    for (int zeile = 0; zeile < SGrdWerte->RowCount(); ++zeile) {
+        // A description that shows nothing is none.
+        if (!SGrdWerte->Cells(1, zeile).trimmed().isEmpty() &&
+            !BetragAnnehmen(SGrdWerte->Cells(0, zeile), m_umgebung.Locale))
+            zeilen.append(zeile + 1);
+    }
+    const QString text = OhneBetragText(zeilen);
+    if (text == LblZeilenOhneBetrag->text() && LblZeilenOhneBetrag->isHidden() == text.isEmpty())
+        return;
+    LblZeilenOhneBetrag->setText(text);
+    // The note takes the grid's lowest rows, down to the panel's bottom edge; the grid gets them
+    // back when it goes.
+    const int breite = SGrdWerte->width();
+    const int unten = Panel1->height();
+    const int hoehe = text.isEmpty() ? 0 : LblZeilenOhneBetrag->heightForWidth(breite);
+    LblZeilenOhneBetrag->setGeometry(SGrdWerte->x(), unten - hoehe, breite, hoehe);
+    LblZeilenOhneBetrag->setVisible(!text.isEmpty());
+    SGrdWerte->resize(breite, unten - SGrdWerte->y() - (text.isEmpty() ? 0 : hoehe + 2));
+    // A screen reader says the grid's description when it changes while the grid has the focus.
+    SGrdWerte->setAccessibleDescription(text);
 }

@@ -181,6 +181,9 @@ private:
     void ErgebnisKopfSchreiben();
     // The rows of the result table below its heading; no rows leave one empty row.
     void TabelleFuellen(const std::vector<TErgebnisZeile>& zeilen);
+    // Absent days below 0 or beyond the days of the period, which the settlement takes as they
+    // are: the shown person's at the field, every included person's on the page "Ergebnisse".
+    void FehltageWarnen(int tageImZeitraum);
 
     // Teilnehmer.cpp
 public:
@@ -218,6 +221,8 @@ public:
     // last stored or shown, as a key release in the grid does; before anything reads the
     // records as the user left them (the close's save).
     void RasterUebernehmen();
+    // A block pasted into the grid from its cell on (TStringGrid::OnZellenEinfuegen).
+    void SGrdWerteZellenEinfuegen(int spalte, int zeile, const QList<QStringList>& zeilen);
 
 private:
     // The amount grid's column widths.
@@ -229,6 +234,9 @@ private:
     bool RasterGeaendert() const;
     // The grid with one empty row, absent days and sum 0.
     void LeereEingabenZeigen();
+    // The note below the grid on its rows that have a description and no amount, which the
+    // data file cannot keep.
+    void ZeilenOhneBetragZeigen();
 
     // Berichtdruck.cpp
 public:
@@ -317,6 +325,10 @@ public:
     QLineEdit* EditSummeAusgaben = nullptr;
     QLineEdit* EditFehltage = nullptr;
     QTextEdit* MemoInfo = nullptr;
+    // Shown only while they have something to say: below the grid, the rows without an amount;
+    // below the absent days, days outside the period.
+    QLabel* LblZeilenOhneBetrag = nullptr;
+    QLabel* LblFehltageWarnung = nullptr;
     // Page "Ergebnisse".
     TStringGrid* SgrdPlusMinus = nullptr;
     QPlainTextEdit* MemoGeld = nullptr;
@@ -325,6 +337,8 @@ public:
     QLineEdit* EditGesamtFehltage = nullptr;
     QLineEdit* EditGesamtAnwesend = nullptr;
     QLineEdit* EditTageImZeitraum = nullptr;
+    // Shown only while an included person's absent days lie outside the period.
+    QLabel* LblFehltageErgebnisse = nullptr;
     // Button bar.
     QToolButton* SpdBtnClose = nullptr;
     QToolButton* SpdBtnLoeschen = nullptr;

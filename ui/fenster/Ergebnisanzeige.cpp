@@ -7,10 +7,20 @@
 #include "WGAusgaben.h"
 #include "Zahlentext.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
 #include <algorithm>
+
+namespace {
+
+bool FehltageAusserhalb(const TMiBeWoAusgaben& person, int tageImZeitraum)
+{
+    return person.Fehltage < 0 || person.Fehltage > tageImZeitraum;
+}
+
+} // namespace
 
 void TDURavaduvoreForm::ErgebnisKopfSchreiben()
 {
@@ -62,4 +72,59 @@ void TDURavaduvoreForm::Berechnen()
     TabelleFuellen(ergebnis.GenugLeute ? ergebnis.Zeilen : keine);
     MemoGeld->setPlainText(ergebnis.Geldwechsel.join(QLatin1Char('\n')));
     m_zahlungen = ergebnis.Zahlungen;
+    FehltageWarnen(ergebnis.TageImZeitraum);
+}
+
+// The settlement takes such days as they are (a share below zero, or beyond the total): it is
+// said where the days are typed and where the results are read, and nothing is refused.
+void TDURavaduvoreForm::FehltageWarnen(int tageImZeitraum)
+{
+    QString amFeld;
+    if (const TMiBeWoAusgaben* person = GezeigtePerson();
+        person && FehltageAusserhalb(*person, tageImZeitraum)) {
+        amFeld = person->Fehltage < 0
+                     ? QStringLiteral("Weniger als 0 Fehltage!")
+                     : QStringLiteral("Mehr als die %1 Tage des Zeitraums!").arg(tageImZeitraum);
+    }
+    if (amFeld != LblFehltageWarnung->text() ||
+        LblFehltageWarnung->isHidden() != amFeld.isEmpty()) {
+        LblFehltageWarnung->setText(amFeld);
+        LblFehltageWarnung->setVisible(!amFeld.isEmpty());
+        EditFehltage->setAccessibleDescription(amFeld);
+    }
+
+    // Names as long as the label's width allows, the days beside them; a few names, the rest
+    // counted.
+    constexpr qsizetype Genannt = 3;
+    const QFontMetrics masse = LblFehltageErgebnisse->fontMetrics();
+    QStringList genannt;
+    qsizetype weitere = 0;
+    // In the household's order, as the result table; the days first, since after every key
+    // the lists of a large household are looked through only for the few that are outside.
+    for (int i = 0; i < PersonenAusgaben->Count(); ++i) {
+        const TMiBeWoAusgaben* person = PersonenAusgaben->Items(i);
+        if (!FehltageAusserhalb(*person, tageImZeitraum) ||
+            LBoxDabeiNamen->Suchen(person->Name) < 0)
+            continue;
+        if (genannt.size() == Genannt) {
+            ++weitere;
+            continue;
+        }
+        genannt.append(QStringLiteral("%1 (%2)").arg(
+            masse.elidedText(person->Name, Qt::ElideRight, 120), GanzzahlText(person->Fehltage)));
+    }
+    if (weitere > 0)
+        genannt.append(QStringLiteral("%1 weitere").arg(weitere));
+    const QString ergebnisse =
+        genannt.isEmpty()
+            ? QString()
+            : QStringLiteral("Fehltage außerhalb von 0 bis %1, den Tagen des Zeitraums: %2. Die "
+                             "Anteile sind so nicht sinnvoll.")
+                  .arg(QString::number(tageImZeitraum), genannt.join(QStringLiteral(", ")));
+    if (ergebnisse != LblFehltageErgebnisse->text() ||
+        LblFehltageErgebnisse->isHidden() != ergebnisse.isEmpty()) {
+        LblFehltageErgebnisse->setText(ergebnisse);
+        LblFehltageErgebnisse->setVisible(!ergebnisse.isEmpty());
+        SgrdPlusMinus->setAccessibleDescription(ergebnisse);
+    }
 }

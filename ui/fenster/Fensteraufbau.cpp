@@ -127,6 +127,21 @@ QFrame* Trennlinie(QWidget* eltern, const char* name, int links, int oben, int b
     return linie;
 }
 
+// A note that shows only while it has something to say: plain text in dark red, wrapped at its
+// width, hidden until then.
+QLabel* Warnung(QWidget* eltern, const char* name, int links, int oben, int breite, int hoehe)
+{
+    auto* label = Erzeugen<QLabel>(eltern, name, links, oben, breite, hoehe);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, QColor(0x99, 0x00, 0x00));
+    label->setPalette(palette);
+    label->hide();
+    return label;
+}
+
 QFrame* Tafel(QWidget* eltern, const char* name, int innenrand)
 {
     auto* tafel = new QFrame(eltern);
@@ -260,6 +275,8 @@ void TDURavaduvoreForm::PersonAufbauen(QWidget* rechts)
     SGrdWerte->SetZeilenHoehe(16);
     SGrdWerte->setColumnWidth(0, 101);
     SGrdWerte->setColumnWidth(1, 101);
+    // It takes the grid's lowest rows while it is shown (ZeilenOhneBetragZeigen).
+    LblZeilenOhneBetrag = Warnung(Panel1, "LblZeilenOhneBetrag", 0, 233, 208, 0);
     auto* summe = Erzeugen<QLabel>(rechts, "Label3", 36, 268, 60, 13);
     summe->setText(QStringLiteral("Summe:"));
     summe->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -272,6 +289,7 @@ void TDURavaduvoreForm::PersonAufbauen(QWidget* rechts)
     EditFehltage = Erzeugen<QLineEdit>(rechts, "EditFehltage", 104, 292, 208, 21);
     EditFehltage->setText(QStringLiteral("0"));
     EditFehltage->setToolTip(QStringLiteral("Hier die eventuell anfallenden Fehltage eingeben"));
+    LblFehltageWarnung = Warnung(rechts, "LblFehltageWarnung", 104, 314, 208, 13);
     MemoInfo = Memo<QTextEdit>(rechts, "MemoInfo", 8, 328, 305, 41);
     QFont infoSchrift(
         VorhandeneSchrift({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")}));
@@ -321,6 +339,7 @@ void TDURavaduvoreForm::ErgebnisseAufbauen()
     EditTageImZeitraum =
         NurLesenFeld(erg, "EditTageImZeitraum", 408, 332, 80,
                      QStringLiteral("Anzahl der Tage, die der Abrechnungszeitraum hat"));
+    LblFehltageErgebnisse = Warnung(erg, "LblFehltageErgebnisse", 8, 336, 240, 42);
 }
 
 // The button bar below the pages.

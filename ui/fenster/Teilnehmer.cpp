@@ -35,6 +35,9 @@ void TDURavaduvoreForm::PersonAnzeigen(int index)
 {
     if (LBoxDabeiNamen->Anzahl() == 0)
         return;
+    // A cell still open is judged now, while the person it belongs to is current (a sign
+    // alone goes).
+    SGrdWerte->EditorSchliessen();
     // The grid belongs to the current person and is stored only into it.
     if (AktPerson) {
         AktPerson->Ausgaben = SGrdWerte->Spalte(0);
@@ -42,6 +45,7 @@ void TDURavaduvoreForm::PersonAnzeigen(int index)
     }
     SGrdWerte->SpalteLeeren(0);
     SGrdWerte->SpalteLeeren(1);
+    const TMiBeWoAusgaben* vorher = AktPerson;
     AktPerson = PersonenAusgaben->FindeName(LBoxDabeiNamen->Eintrag(index));
     BankBefehlSetzen();
     if (!AktPerson)
@@ -58,7 +62,12 @@ void TDURavaduvoreForm::PersonAnzeigen(int index)
         SGrdWerte->SpalteSetzen(1, AktPerson->Beschreibungen);
     }
     SGrdWerte->SetRowCount(zeilen);
+    // Another person's amounts are typed from the first amount on: the column the last person
+    // was left in would take an amount for a description.
+    if (AktPerson != vorher)
+        SGrdWerte->SetCurrent(0, 0);
     RasterStandMerken();
+    ZeilenOhneBetragZeigen();
     EditFehltage->setText(GanzzahlText(AktPerson->Fehltage));
     EditSummeAusgaben->setText(ZahlText(AktPerson->Summe, m_umgebung.Locale));
 }
@@ -151,6 +160,7 @@ void TDURavaduvoreForm::SpdBtnNamenDazuClick()
     LBoxDabeiNamen->Hinzufuegen(name);
     if (NamenListe->Anzahl() == 1) {
         AktPerson = person;
+        SGrdWerte->SetCurrent(0, 0);
         RasterStandMerken();
         SGrdWerte->setEnabled(true);
         LBoxDabeiNamen->SetItemIndex(0);

@@ -6,16 +6,20 @@
 
 #include <QAccessible>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
+#include <QToolTip>
 
 #include <algorithm>
 
@@ -63,6 +67,21 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* ereignis) override { m_grid->TasteGedrueckt(ereignis); }
+    void contextMenuEvent(QContextMenuEvent* ereignis) override
+    {
+        // The line edit's own menu, whose paste takes a block as Ctrl+V does.
+        QMenu* menue = createStandardContextMenu();
+        menue->setAttribute(Qt::WA_DeleteOnClose);
+        // The entry is the one connected to the line edit's paste.
+        for (QAction* eintrag : menue->actions()) {
+            // Qt connects it by the names of signal and slot.
+            if (disconnect(eintrag, SIGNAL(triggered()), this, SLOT(paste()))) {
+                eintrag->setObjectName(QStringLiteral("edit-paste"));
+                connect(eintrag, &QAction::triggered, this, [this] { m_grid->EditorEinfuegen(); });
+            }
+        }
+        menue->popup(ereignis->globalPos());
+    }
     void keyReleaseEvent(QKeyEvent* ereignis) override { m_grid->TasteLosgelassen(ereignis); }
     void inputMethodEvent(QInputMethodEvent* ereignis) override
     {
@@ -110,6 +129,15 @@ QChar GetipptesZeichen(const QKeyEvent& ereignis)
     if (!text.isEmpty() && text.at(0).isPrint())
         return text.at(0);
     return {};
+}
+
+// A tool tip that shows the text as it is, also a text that Qt would take for markup.
+QString TextAlsHinweis(const QString& text)
+{
+    if (!Qt::mightBeRichText(text))
+        return text;
+    return QStringLiteral("<p style=\"white-space:pre-wrap\">") + text.toHtmlEscaped() +
+           QStringLiteral("</p>");
 }
 
 } // namespace
@@ -423,9 +451,43 @@ void TStringGrid::Kopieren() const
     QGuiApplication::clipboard()->setText(Cells(Col(), Row()));
 }
 
+std::optional<QList<QStringList>> TStringGrid::Block(const QString& text, int spalte) const
+{
+    QString zeilen = text;
+    zeilen.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    zeilen.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    const bool mehrereSpalten = spalte + 1 < columnCount() && zeilen.contains(QLatin1Char('\t'));
+    if (!zeilen.contains(QLatin1Char('\n')) && !mehrereSpalten)
+        return std::nullopt;
+    // A spreadsheet ends what it copies with a line break.
+    if (zeilen.endsWith(QLatin1Char('\n')))
+        zeilen.chop(1);
+    QList<QStringList> block;
+    for (const QString& zeile : zeilen.split(QLatin1Char('\n')))
+        block.append(zeile.split(QLatin1Char('\t')));
+    return block;
+}
+
+bool TStringGrid::BlockEinfuegen()
+{
+    if (!OnZellenEinfuegen || !m_editierbar)
+        return false;
+    const auto block = Block(QGuiApplication::clipboard()->text(), Col());
+    if (!block)
+        return false;
+    OnZellenEinfuegen(Col(), Row(), *block);
+    return true;
+}
+
+void TStringGrid::EditorEinfuegen()
+{
+    if (!BlockEinfuegen())
+        m_editor->paste();
+}
+
 void TStringGrid::Einfuegen()
 {
-    if (QGuiApplication::clipboard()->text().isEmpty())
+    if (QGuiApplication::clipboard()->text().isEmpty() || BlockEinfuegen())
         return;
     EditorOeffnen();
     if (!EditorOffen())
@@ -464,6 +526,8 @@ void TStringGrid::TasteGedrueckt(QKeyEvent* ereignis)
         } else if (!verworfen) {
             if (taste == Taste::Escape) {
                 EditorSchliessen();
+            } else if (ereignis->matches(QKeySequence::Paste)) {
+                EditorEinfuegen();
             } else {
                 m_editor->Bearbeiten(ereignis);
                 // A key the line edit has no use for must not travel on to the grid, which
@@ -717,6 +781,32 @@ void TStringGrid::mouseDoubleClickEvent(QMouseEvent* ereignis)
     QTableWidget::mouseDoubleClickEvent(ereignis);
     if (ereignis->button() == Qt::LeftButton && ziel.isValid() && ziel == currentIndex())
         EditorOeffnen();
+}
+
+bool TStringGrid::Abgeschnitten(const QModelIndex& index) const
+{
+    if (!index.isValid())
+        return false;
+    const QString text = index.data(Qt::DisplayRole).toString();
+    if (text.isEmpty())
+        return false;
+    // The item view draws a cell's text within this margin at either side.
+    const int rand = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    return fontMetrics().horizontalAdvance(text) > visualRect(index).width() - 2 * rand;
+}
+
+bool TStringGrid::viewportEvent(QEvent* ereignis)
+{
+    if (ereignis->type() == QEvent::ToolTip) {
+        const auto* hilfe = static_cast<QHelpEvent*>(ereignis);
+        const QModelIndex index = indexAt(hilfe->pos());
+        if (Abgeschnitten(index)) {
+            QToolTip::showText(hilfe->globalPos(), TextAlsHinweis(index.data().toString()),
+                               viewport(), visualRect(index));
+            return true;
+        }
+    }
+    return QTableWidget::viewportEvent(ereignis);
 }
 
 void TStringGrid::mouseMoveEvent(QMouseEvent* ereignis)

@@ -4,6 +4,7 @@
 #include <QTableWidget>
 
 #include <functional>
+#include <optional>
 
 class QLineEdit;
 class TKopfZeilen;
@@ -50,6 +51,12 @@ class TZellenEditor;
 // - With the editor closed, Ctrl+C copies the current cell's text, and Ctrl+V replaces it with
 //   the clipboard's text (editable grids only) as a paste into its opened editor would: the
 //   change is reported as every change of the editor is, and the editor closes again.
+// - A paste of a block of cells, a text copied from a spreadsheet (see Block), goes to
+//   OnZellenEinfuegen where that is set, whether by Ctrl+V on the closed cell, by Ctrl+V in the
+//   open editor or by the entry of the editor's context menu; the handler places it from the
+//   current cell on. The open editor stays open and shows what the handler put into its cell.
+// - A cell whose text is cut at its right edge shows the whole text as its tool tip; the other
+//   cells show the grid's tool tip.
 // - A row of a read-only grid whose cells are all empty is not drawn highlighted.
 // Errors raised by the handlers are the caller's to catch: the window runs each of them
 // through its error guard.
@@ -64,6 +71,14 @@ public:
     std::function<void(quint16& taste, Qt::KeyboardModifiers umschalt)> OnKeyUp;
     std::function<void(QChar& zeichen)> OnKeyPress;
     std::function<void(int spalte, int zeile, const QString& text)> OnSetEditText;
+    // A block pasted at the cell: its lines, each split at its tabs (Block).
+    std::function<void(int spalte, int zeile, const QList<QStringList>& zeilen)> OnZellenEinfuegen;
+
+    // The cells a pasted text fills when it is put at a cell of column `spalte`: a text that
+    // holds a line break (CR, LF or CR LF), or a tab while a column follows `spalte`, is a block
+    // of lines, each split at its tabs; a line break at its end ends its last line. Any other
+    // text is the text of one cell: none.
+    std::optional<QList<QStringList>> Block(const QString& text, int spalte) const;
 
     int RowCount() const { return rowCount(); }
     void SetRowCount(int anzahl);
@@ -127,6 +142,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* ereignis) override;
     void mouseDoubleClickEvent(QMouseEvent* ereignis) override;
     void mouseMoveEvent(QMouseEvent* ereignis) override;
+    bool viewportEvent(QEvent* ereignis) override;
 
 private:
     friend class TZellenEditor;
@@ -144,6 +160,14 @@ private:
     // Ctrl+C and Ctrl+V on the closed current cell.
     void Kopieren() const;
     void Einfuegen();
+    // The paste of the open editor: a block goes to OnZellenEinfuegen, any other text into the
+    // editor.
+    void EditorEinfuegen();
+    // Hands the clipboard's text to OnZellenEinfuegen when it is a block; false when it is not
+    // or nobody takes blocks.
+    bool BlockEinfuegen();
+    // The cell's text is wider than the cell shows.
+    bool Abgeschnitten(const QModelIndex& index) const;
     void EditorPlatzieren();
     void ZelleSchreiben(int spalte, int zeile, const QString& text);
     bool ZelleGibtEs(int spalte, int zeile) const;

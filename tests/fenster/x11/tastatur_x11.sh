@@ -1,14 +1,18 @@
 #!/usr/bin/env bash
 # A month done with the keyboard alone, on a real X server (Xvfb) driven with xdotool without a
-# single mouse event: three names added, amounts and descriptions typed for two of them, absent
-# days, a bank account for one of them, one person excluded and included again, the page
-# "Ergebnisse", the report printed (into a PDF file: no printer is set up), the program ended with
-# its key. The same month is then done with the mouse for every command, list, page and field
-# (typing what only the keys can type); both runs must leave the same data file and the same
-# report, and the report's GiroCodes, read back with zbarimg, pay what the report proposes.
+# single mouse event: three names added, amounts and descriptions typed for two of them, for the
+# third a negative amount typed sign first and two rows pasted from the clipboard as a
+# spreadsheet leaves them, absent days, a bank account for one of them, one person excluded and
+# included again, the page "Ergebnisse", the report printed (into a PDF file: no printer is set
+# up), the program ended with its key. The same month is then done with the mouse for every
+# command, list, page and field (typing what only the keys can type; the rows pasted through the
+# open cell's context menu); both runs must leave the same data file and the same report, and
+# the report's GiroCodes, read back with zbarimg, pay what the report proposes.
 #
 # It runs the test command's build (build/ci/app/quendal; another with QUENDAL_PROGRAMM=<path>)
-# from a copy in a temporary folder, so that the data file lies beside it.
+# from a copy in a temporary folder, so that the data file lies beside it; the clipboard is held
+# by the build's x11_ablage (build/ci/tests/fenster/x11_ablage; another with
+# QUENDAL_ABLAGE=<path>).
 #
 # Ends with "SKIPPED: ..." and status 0 when Xvfb, xdotool, poppler-utils or zbar-tools are missing
 # and cannot be installed, and with status 0 only when every check held.
@@ -18,6 +22,7 @@ cd "$(dirname "$0")/../../.."
 source tests/support/x11.sh
 wurzel_des_projekts=$PWD
 PROGRAMM=${QUENDAL_PROGRAMM:-$wurzel_des_projekts/build/ci/app/quendal}
+ABLAGE=${QUENDAL_ABLAGE:-$wurzel_des_projekts/build/ci/tests/fenster/x11_ablage}
 
 meldung() { echo "tastatur_x11: $*"; }
 fehler()
@@ -38,8 +43,10 @@ if ! werkzeuge_da; then
     fi
 fi
 [ -x "$PROGRAMM" ] || fehler "$PROGRAMM is missing: build it first (cmake --build --preset ci)"
+[ -x "$ABLAGE" ] || fehler "$ABLAGE is missing: build it first (cmake --build --preset ci)"
 
 xvfb_sitzung /tmp/quendal-tastatur.XXXXXX
+ablage_pid=""
 meldung "virtual screen $DISPLAY"
 
 # The keyboard run must not move or click the mouse: every mouse action goes through `maus`,
@@ -56,9 +63,36 @@ maus()
     timeout 10 xdotool mousemove --window "$fenster" "$1" "$2" click --repeat "${3:-1}" 1
     sleep 0.3
 }
+# The right mouse button, for a context menu.
+maus_rechts()
+{
+    [ "$modus" = maus ] || fehler "a mouse event in the keyboard run: $*"
+    timeout 10 xdotool mousemove --window "$fenster" "$1" "$2" click 3
+    sleep 0.5
+}
+# The entry "Einfügen" of the context menu that is open (the program's other visible window):
+# the sixth of its entries, 101 pixels below the menu's top edge, below two entries, a separator
+# and three entries of 22 pixels each.
+kontext_einfuegen()
+{
+    [ "$modus" = maus ] || fehler "a mouse event in the keyboard run: the context menu"
+    local menue="" lage
+    for _ in $(seq 50); do
+        menue=$(timeout 5 xdotool search --all --onlyvisible --pid "$programm_pid" 2>/dev/null |
+            grep -vx "$fenster" | head -n 1 || true)
+        [ -n "$menue" ] && break
+        sleep 0.1
+    done
+    [ -n "$menue" ] || scheitern "no context menu appeared"
+    lage=$(xdotool getwindowgeometry --shell "$menue")
+    timeout 10 xdotool mousemove "$(($(sed -n 's/^X=//p' <<<"$lage") + 40))" \
+        "$(($(sed -n 's/^Y=//p' <<<"$lage") + 101))" click 1
+    sleep 0.3
+}
 # Keys to the window or dialog that has the focus.
 tasten() { timeout 20 xdotool key --delay 50 "$@"; sleep 0.2; }
-tippen() { timeout 20 xdotool type --delay 50 "$1"; sleep 0.2; }
+# "--": a text may begin with "-".
+tippen() { timeout 20 xdotool type --delay 50 -- "$1"; sleep 0.2; }
 # Gives the window the focus, as a window manager would.
 fokus()
 {
@@ -85,6 +119,29 @@ scheitern()
     echo "--- quendal's output ---" >&2
     cat "$arbeit/$modus.log" >&2 || true
     fehler "$modus: $*"
+}
+
+# ablage TEXT: the clipboard holds the text (printf's escapes: \t, \n) as a spreadsheet holds
+# the cells copied from it, until ablage_los.
+ablage()
+{
+    local text
+    # shellcheck disable=SC2059
+    printf -v text "$1"
+    env -i PATH=/usr/bin:/bin DISPLAY="$DISPLAY" QT_QPA_PLATFORM=xcb \
+        XDG_RUNTIME_DIR="$arbeit/$modus/laufzeit" "$ABLAGE" "$text" >"$arbeit/ablage.log" 2>&1 &
+    ablage_pid=$!
+    weitere_pids+=("$ablage_pid")
+    for _ in $(seq 100); do
+        grep -q bereit "$arbeit/ablage.log" && return 0
+        sleep 0.1
+    done
+    fehler "x11_ablage did not take the clipboard: $(cat "$arbeit/ablage.log")"
+}
+ablage_los()
+{
+    prozess_beenden "$ablage_pid"
+    ablage_pid=""
 }
 
 # The name dialog answered with the name and Enter.
@@ -141,10 +198,11 @@ monat()
     im_dialog '^Bankverbindung' eval "tippen '$IBAN_GETIPPT'; tasten Tab; tippen '$INHABER';
         tasten Return"
 
-    # Bert: one amount with its description. Tab leaves the grid for the list of the included,
-    # Down there shows Bert, Shift+Tab goes back into the grid, Home into the amounts' column.
+    # Bert: one amount with its description. Tab leaves the grid (from Anna's description) for
+    # the list of the included, Down there shows Bert, Shift+Tab goes back into the grid, where
+    # the first amount is the current cell.
     if [ "$modus" = tastatur ]; then
-        tasten Tab Down shift+Tab Home
+        tasten Tab Down shift+Tab
     else
         maus 110 204
         maus 348 76
@@ -153,9 +211,33 @@ monat()
     tasten Right
     tippen Bier
 
-    # Carla out and in again: Down chooses her in the list, Ctrl+H excludes her; four Tabs (the
-    # date picker takes three, one for each of its parts) lead to the list "Nicht dabei", where
-    # Space chooses her and Ctrl+I includes her.
+    # Carla: a refund typed in order, the sign first, with its description; Down appends a row
+    # after it, Left goes back to the amounts, and two rows copied from a spreadsheet (an amount,
+    # a tab and a description; an amount alone; a line break at the end) are pasted there:
+    # Ctrl+V on the cell, or the entry "Einfügen" of the open cell's context menu.
+    if [ "$modus" = tastatur ]; then
+        tasten Tab Down shift+Tab
+    else
+        maus 110 217
+        maus 348 76
+    fi
+    tippen "-2,50"
+    tasten Right
+    tippen Pfand
+    tasten Down Left
+    ablage '7,00\tSaft\n3,20\n'
+    if [ "$modus" = tastatur ]; then
+        tasten ctrl+v
+    else
+        maus 348 92
+        maus_rechts 348 92
+        kontext_einfuegen
+    fi
+    ablage_los
+
+    # Carla out and in again: she is chosen in the list already (Down stays on the last entry),
+    # Ctrl+H excludes her; four Tabs (the date picker takes three, one for each of its parts)
+    # lead to the list "Nicht dabei", where Space chooses her and Ctrl+I includes her.
     if [ "$modus" = tastatur ]; then
         tasten Tab Down ctrl+h Tab Tab Tab Tab space ctrl+i
     else
@@ -204,11 +286,12 @@ cmp -s "$tastatur/bericht.txt" "$maus/bericht.txt" ||
     fehler "the reports differ: $(diff "$maus/bericht.txt" "$tastatur/bericht.txt")"
 daten=$(tr -d '\r' <"$tastatur/quendal_data.cfg")
 for zeile in '0=Anna' '1=Bert' '2=Carla' 'Fehltage=3' 'Ausgaben=12,50#*7#*' \
-    'Beschreibungen=Brot#*Milch#*' 'Ausgaben=30#*' 'Beschreibungen=Bier#*'; do
+    'Beschreibungen=Brot#*Milch#*' 'Ausgaben=30#*' 'Beschreibungen=Bier#*' \
+    'Ausgaben=-2,50#*7,00#*3,20#*' 'Beschreibungen=Pfand#*Saft#*#*'; do
     grep -qxF "$zeile" <<<"$daten" || fehler "the data file lacks \"$zeile\": $daten"
 done
 [ "$(grep -c '^Dabei=1$' <<<"$daten")" -eq 3 ] || fehler "not all three are included: $daten"
-for zeile in 'Anna +19,50' 'Bert +30,00' 'Carla +0,00' 'Gesamtsumme +: 49,50'; do
+for zeile in 'Anna +19,50' 'Bert +30,00' 'Carla +7,70' 'Gesamtsumme +: 57,20'; do
     grep -qE "$zeile" "$tastatur/bericht.txt" ||
         fehler "the report lacks \"$zeile\": $(cat "$tastatur/bericht.txt")"
 done
