@@ -7,6 +7,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <utility>
 
 double ZeilenSumme(const QStringList& ausgaben, const QLocale& locale, bool* lesbar)
 {
@@ -83,6 +84,22 @@ bool TEingaben::IstDabei(const QString& name) const
 {
     const TMiBeWoAusgaben* person = FindeName(name);
     return person && person->Dabei;
+}
+
+int TEingaben::DabeiAnzahl() const
+{
+    int anzahl = 0;
+    for (int i = 0; i < m_haushalt.Count(); ++i)
+        anzahl += m_haushalt.Items(i)->Dabei ? 1 : 0;
+    return anzahl;
+}
+
+TZeilen TEingaben::Zeilen(const QString& name) const
+{
+    const TMiBeWoAusgaben* person = FindeName(name);
+    if (!person)
+        throw TFehler(QStringLiteral("„%1“ steht nicht auf der Liste.").arg(name));
+    return {person->Ausgaben, person->Beschreibungen, person->Summe};
 }
 
 TPersonDaten TEingaben::PersonDaten(const QString& name) const
@@ -219,6 +236,19 @@ bool TEingaben::ZeilenSetzen(const QString& name, const QStringList& ausgaben,
     return true;
 }
 
+bool TEingaben::ZeilenSetzen(const QString& name, const TZeilen& zeilen)
+{
+    TMiBeWoAusgaben& person = Person(name);
+    if (person.Ausgaben == zeilen.Ausgaben && person.Beschreibungen == zeilen.Beschreibungen &&
+        person.Summe == zeilen.Summe)
+        return false;
+    person.Ausgaben = zeilen.Ausgaben;
+    person.Beschreibungen = zeilen.Beschreibungen;
+    person.Summe = zeilen.Summe;
+    Melden(TAenderung::TArt::Zeilen, name);
+    return true;
+}
+
 bool TEingaben::FehltageSetzen(const QString& name, qint32 fehltage)
 {
     TMiBeWoAusgaben& person = Person(name);
@@ -250,11 +280,15 @@ bool TEingaben::ZeitraumSetzen(const TZeitraum& zeitraum)
     return true;
 }
 
-void TEingaben::EingabenLoeschen(const QDateTime& jetzt)
+TEingaben::TGeloescht TEingaben::EingabenLoeschen(const QDateTime& jetzt)
 {
+    TGeloescht geloescht;
+    geloescht.Personen.reserve(static_cast<size_t>(m_haushalt.Count()));
+    geloescht.Zeitraum = m_zeitraum;
     for (int i = 0; i < m_haushalt.Count(); ++i) {
         TMiBeWoAusgaben* person = m_haushalt.Items(i);
-        person->Ausgaben.clear();
+        geloescht.Personen.push_back(
+            {person->Name, std::exchange(person->Ausgaben, {}), person->Summe, person->Fehltage});
         person->Fehltage = 0;
         person->Fehlbetrag = 0;
         person->Summe = 0;
@@ -264,6 +298,27 @@ void TEingaben::EingabenLoeschen(const QDateTime& jetzt)
     m_zeitraum.Bis = MitTag(m_zeitraum.Bis, jetzt.date());
     m_zeitraum.LetztesVon = WertVonZeitpunkt(jetzt);
     Melden(TAenderung::TArt::Geloescht);
+    return geloescht;
+}
+
+void TEingaben::EingabenWiederherstellen(const TGeloescht& geloescht)
+{
+    for (size_t i = 0; i < geloescht.Personen.size(); ++i) {
+        const TGeloescht::TPerson& alt = geloescht.Personen[i];
+        // Mostly the household is as it was cleared: the record at the same place.
+        const int stelle = static_cast<int>(i);
+        TMiBeWoAusgaben* person =
+            stelle < m_haushalt.Count() && m_haushalt.Items(stelle)->Name == alt.Name
+                ? m_haushalt.Items(stelle)
+                : m_haushalt.FindeName(alt.Name);
+        if (!person)
+            continue;
+        person->Ausgaben = alt.Ausgaben;
+        person->Summe = alt.Summe;
+        person->Fehltage = alt.Fehltage;
+    }
+    m_zeitraum = geloescht.Zeitraum;
+    Melden(TAenderung::TArt::Wiederhergestellt);
 }
 
 void TEingaben::StandSetzen(const TEingabenStand& stand)

@@ -30,6 +30,16 @@ struct TPersonDaten {
     friend bool operator==(const TPersonDaten&, const TPersonDaten&) = default;
 };
 
+// A person's amount lines with their sum, as the grid shows them and a step of undo takes them
+// back: the sum as it was formed, in whatever order (see TPersonDaten::Summe).
+struct TZeilen {
+    QStringList Ausgaben;
+    QStringList Beschreibungen;
+    double Summe = 0;
+
+    friend bool operator==(const TZeilen&, const TZeilen&) = default;
+};
+
 // All inputs of a settlement as a value: the period and every person in the household's order.
 struct TEingabenStand {
     TZeitraum Zeitraum;
@@ -52,6 +62,8 @@ struct TAenderung {
         Bankverbindung,
         Zeitraum,
         Geloescht,
+        // The inputs cleared came back (EingabenWiederherstellen).
+        Wiederhergestellt,
         Alles,
     };
     TArt Art;
@@ -82,8 +94,11 @@ public:
     QStringList Dabei() const;
     QStringList NichtDabei() const;
     bool IstDabei(const QString& name) const;
+    // How many people are included.
+    int DabeiAnzahl() const;
 
     TPersonDaten PersonDaten(const QString& name) const;
+    TZeilen Zeilen(const QString& name) const;
     TEingabenStand Stand() const;
 
     // The settlement of these inputs, from scratch. It writes the computed values (totals,
@@ -118,14 +133,30 @@ public:
     // nothing. `lesbar` (when given) tells whether every amount that is not empty reads.
     bool ZeilenSetzen(const QString& name, const QStringList& ausgaben,
                       const QStringList& beschreibungen, bool* lesbar = nullptr);
+    // The person's lines become these, with exactly this sum: lines brought back as they were.
+    bool ZeilenSetzen(const QString& name, const TZeilen& zeilen);
     bool FehltageSetzen(const QString& name, qint32 fehltage);
     bool BankverbindungSetzen(const QString& name, const QString& iban, const QString& inhaber);
     bool ZeitraumSetzen(const TZeitraum& zeitraum);
 
+    // What clearing took: every person's amounts, their sum and absent days, in the household's
+    // order, and the period.
+    struct TGeloescht {
+        struct TPerson {
+            QString Name;
+            QStringList Ausgaben;
+            double Summe = 0;
+            qint32 Fehltage = 0;
+        };
+        std::vector<TPerson> Personen;
+        TZeitraum Zeitraum;
+    };
     // Every person loses the amounts and absent days (descriptions stay, unseen and unsaved
     // without amounts); both dates become the day of `jetzt`, each keeping its time of day, and
-    // LetztesVon becomes `jetzt`.
-    void EingabenLoeschen(const QDateTime& jetzt);
+    // LetztesVon becomes `jetzt`. Returns what it took, for EingabenWiederherstellen.
+    TGeloescht EingabenLoeschen(const QDateTime& jetzt);
+    // Gives back what clearing took, to the people who are still there under those names.
+    void EingabenWiederherstellen(const TGeloescht& geloescht);
 
     // Everything becomes `stand`: a loaded file, a state brought back. The roster takes the
     // names as TNamenListe takes them; the records keep the order of `stand`.

@@ -4,6 +4,7 @@
 #include "BetragsText.h"
 #include "Datum.h"
 #include "DatumsText.h"
+#include "Eingaben.h"
 #include "Fehler.h"
 #include "IniDatei.h"
 #include "NamenListe.h"
@@ -82,7 +83,7 @@ struct TDateiZeilen {
 // The lines that do not read under `locale` (the empty row a grid shows for a person without
 // amounts, a rejected amount still in its cell) are left out, as the next load would drop them;
 // the others are written with a decimal comma.
-TDateiZeilen ZeilenFuerDatei(const TMiBeWoAusgaben& person, const QLocale& locale)
+TDateiZeilen ZeilenFuerDatei(const TPersonDaten& person, const QLocale& locale)
 {
     // Under settings with a decimal comma every text is in the file's form already.
     const bool wieInDerDatei = WieInDerDatei(locale);
@@ -137,10 +138,8 @@ void PersonLaden(const TIniDokument& dokument, const QString& name, TDatenStand&
     if (fehltage && !fehltage->isEmpty() && !GanzzahlLesen(*fehltage))
         befund.Werte.push_back({name, QStringLiteral("Fehltage"), *fehltage, QString()});
 
-    if (dokument.ZahlLesen(name, QStringLiteral("Dabei"), 1) != 0)
-        stand.Dabei.append(name);
-    else
-        stand.NichtDabei.append(name);
+    person->Dabei = dokument.ZahlLesen(name, QStringLiteral("Dabei"), 1) != 0;
+    (person->Dabei ? stand.Dabei : stand.NichtDabei).append(name);
 
     // An IBAN typed into the file by hand is taken as banks write it; one that fails the check
     // stays as it stands, so that the next save does not lose it.
@@ -221,6 +220,27 @@ QString TDatenDatei::DatenLaden(TDatenStand& stand, const QDate& heute, const QL
     return meldung;
 }
 
+QString TDatenDatei::DatenLaden(TEingaben& eingaben, const QDate& heute) const
+{
+    TZeitraum zeitraum = eingaben.Zeitraum();
+    TNamenListe namenListe(eingaben.Locale());
+    TWGAusgaben haushalt;
+    QStringList dabei;
+    QStringList nichtDabei;
+    TDatenStand geladen{zeitraum, namenListe, haushalt, dabei, nichtDabei};
+    const QString meldung = DatenLaden(geladen, heute, eingaben.Locale());
+    TEingabenStand stand{zeitraum, {}};
+    stand.Personen.reserve(static_cast<size_t>(haushalt.Count()));
+    for (int i = 0; i < haushalt.Count(); ++i) {
+        const TMiBeWoAusgaben* person = haushalt.Items(i);
+        stand.Personen.push_back({person->Name, person->Ausgaben, person->Beschreibungen,
+                                  person->Fehltage, person->Summe, person->Dabei, person->IBAN,
+                                  person->Kontoinhaber});
+    }
+    eingaben.StandSetzen(stand);
+    return meldung;
+}
+
 void TDatenDatei::Aendern(const std::function<void(TIniDokument&)>& aenderung) const
 {
     // Before the first write that leaves out what the load could not read.
@@ -256,27 +276,45 @@ void TDatenDatei::SicherungAnlegen() const
 void TDatenDatei::DatenSpeichern(const TZeitraum& zeitraum, const TWGAusgaben& haushalt,
                                  const QStringList& nichtDabei, const QLocale& locale) const
 {
-    // Only the lines the next load keeps are written, so that a file written here loads into
-    // the same lines and saves again to the same bytes, under any settings.
-    std::vector<TDateiZeilen> zeilen;
-    zeilen.reserve(static_cast<size_t>(haushalt.Count()));
-    for (int i = 0; i < haushalt.Count(); ++i) {
-        const TMiBeWoAusgaben* person = haushalt.Items(i);
-        NamePruefen(person->Name);
-        zeilen.push_back(ZeilenFuerDatei(*person, locale));
-        if (!person->Ausgaben.isEmpty()) {
-            // The amounts as they go into the file, with a comma whatever the user's
-            // separator is.
-            ListePruefen(zeilen.back().Geprueft, QStringLiteral("Der Betrag"), person->Name);
-            ListePruefen(person->Beschreibungen, QStringLiteral("Die Beschreibung"), person->Name);
-        }
-        ListePruefen({person->Kontoinhaber}, QStringLiteral("Der Kontoinhaber"), person->Name);
-    }
-
     QSet<QString> nicht;
     for (const QString& name : nichtDabei)
         nicht.insert(name.toCaseFolded());
+    TEingabenStand stand{zeitraum, {}};
+    stand.Personen.reserve(static_cast<size_t>(haushalt.Count()));
+    for (int i = 0; i < haushalt.Count(); ++i) {
+        const TMiBeWoAusgaben* person = haushalt.Items(i);
+        stand.Personen.push_back({person->Name, person->Ausgaben, person->Beschreibungen,
+                                  person->Fehltage, person->Summe,
+                                  !nicht.contains(person->Name.toCaseFolded()), person->IBAN,
+                                  person->Kontoinhaber});
+    }
+    DatenSpeichern(stand, locale);
+}
 
+void TDatenDatei::DatenSpeichern(const TEingaben& eingaben) const
+{
+    DatenSpeichern(eingaben.Stand(), eingaben.Locale());
+}
+
+void TDatenDatei::DatenSpeichern(const TEingabenStand& stand, const QLocale& locale) const
+{
+    // Only the lines the next load keeps are written, so that a file written here loads into
+    // the same lines and saves again to the same bytes, under any settings.
+    std::vector<TDateiZeilen> zeilen;
+    zeilen.reserve(stand.Personen.size());
+    for (const TPersonDaten& person : stand.Personen) {
+        NamePruefen(person.Name);
+        zeilen.push_back(ZeilenFuerDatei(person, locale));
+        if (!person.Ausgaben.isEmpty()) {
+            // The amounts as they go into the file, with a comma whatever the user's
+            // separator is.
+            ListePruefen(zeilen.back().Geprueft, QStringLiteral("Der Betrag"), person.Name);
+            ListePruefen(person.Beschreibungen, QStringLiteral("Die Beschreibung"), person.Name);
+        }
+        ListePruefen({person.Kontoinhaber}, QStringLiteral("Der Kontoinhaber"), person.Name);
+    }
+
+    const TZeitraum& zeitraum = stand.Zeitraum;
     // The load takes a span whose end does not lie on a later day than its start as the whole
     // month of the start: such a span (one day long, as clearing all inputs leaves it) is
     // written as that month, so that the file loads and saves again alike.
@@ -296,13 +334,13 @@ void TDatenDatei::DatenSpeichern(const TZeitraum& zeitraum, const TWGAusgaben& h
                                    DateiDatumsText(TagVonWert(zeitraum.Bis)));
         }
 
-        for (int i = 0; i < haushalt.Count(); ++i) {
-            const TMiBeWoAusgaben* person = haushalt.Items(i);
-            const QString& name = person->Name;
-            dokument.ZahlSchreiben(name, QStringLiteral("Fehltage"), person->Fehltage);
+        for (size_t i = 0; i < stand.Personen.size(); ++i) {
+            const TPersonDaten& person = stand.Personen[i];
+            const QString& name = person.Name;
+            dokument.ZahlSchreiben(name, QStringLiteral("Fehltage"), person.Fehltage);
             // Descriptions are kept only beside amounts: after clearing, a record may still
             // hold descriptions without a single amount line.
-            const TDateiZeilen& datei = zeilen[static_cast<size_t>(i)];
+            const TDateiZeilen& datei = zeilen[i];
             QString ausgaben;
             QString beschreibungen;
             if (!datei.Ausgaben.isEmpty()) {
@@ -311,10 +349,9 @@ void TDatenDatei::DatenSpeichern(const TZeitraum& zeitraum, const TWGAusgaben& h
             }
             dokument.TextSchreiben(name, QStringLiteral("Ausgaben"), ausgaben);
             dokument.TextSchreiben(name, QStringLiteral("Beschreibungen"), beschreibungen);
-            dokument.ZahlSchreiben(name, QStringLiteral("Dabei"),
-                                   nicht.contains(name.toCaseFolded()) ? 0 : 1);
-            WertOderKeiner(dokument, name, IbanSchluessel, person->IBAN);
-            WertOderKeiner(dokument, name, KontoinhaberSchluessel, person->Kontoinhaber);
+            dokument.ZahlSchreiben(name, QStringLiteral("Dabei"), person.Dabei ? 1 : 0);
+            WertOderKeiner(dokument, name, IbanSchluessel, person.IBAN);
+            WertOderKeiner(dokument, name, KontoinhaberSchluessel, person.Kontoinhaber);
         }
     });
 }

@@ -10,8 +10,10 @@
 #include <functional>
 #include <vector>
 
+class TEingaben;
 class TNamenListe;
 class TWGAusgaben;
+struct TEingabenStand;
 struct TZeitraum;
 
 // What DatenLaden returns for a broken roster section.
@@ -92,6 +94,9 @@ public:
     // reports in Befund(); the first write after such a load keeps the file as it was first
     // (Befund().Sicherung), once.
     QString DatenLaden(TDatenStand& stand, const QDate& heute, const QLocale& locale) const;
+    // The same into the month's inputs, in one change (TEingaben::StandSetzen), with the locale of
+    // `eingaben`; the period keeps the times of day it holds.
+    QString DatenLaden(TEingaben& eingaben, const QDate& heute) const;
 
     // What the last DatenLaden found that it could not take as the file holds it.
     const TLadeBefund& Befund() const { return m_befund; }
@@ -109,6 +114,9 @@ public:
     // when a value holds a character that Windows-1252 cannot encode; the file is then unchanged.
     void DatenSpeichern(const TZeitraum& zeitraum, const TWGAusgaben& haushalt,
                         const QStringList& nichtDabei, const QLocale& locale) const;
+    // The same for the inputs as a value, each person's Dabei as it holds it.
+    void DatenSpeichern(const TEingabenStand& stand, const QLocale& locale) const;
+    void DatenSpeichern(const TEingaben& eingaben) const;
 
     // Erases the roster section and the section of `name`, then writes the roster section anew
     // from `namenListe`. Raises as DatenSpeichern does.

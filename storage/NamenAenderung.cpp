@@ -3,43 +3,26 @@
 #include "DatenDatei.h"
 #include "Fehler.h"
 #include "NamenListe.h"
-#include "WGAusgaben.h"
 
-TMiBeWoAusgaben* NameAufnehmen(TNamenListe& namenListe, TWGAusgaben& haushalt,
-                               const TDatenDatei& datei, const QString& name)
+void NameAufnehmen(TEingaben& eingaben, const TDatenDatei& datei, const QString& name)
 {
     if (const QString grund = NamensFehler(name); !grund.isEmpty())
         throw TFehler(grund);
-    const int stelle = namenListe.Hinzufuegen(name);
-    try {
-        datei.NamenListeSchreiben(namenListe, name);
-    } catch (...) {
-        namenListe.Loeschen(stelle);
-        throw;
-    }
-    TMiBeWoAusgaben* person = haushalt.Add();
-    person->Name = name;
-    return person;
+    eingaben.AufnahmePruefen(name);
+    TNamenListe namenListe = eingaben.NamenListe();
+    namenListe.Hinzufuegen(name);
+    datei.NamenListeSchreiben(namenListe, name);
+    eingaben.PersonAufnehmen(name);
 }
 
-bool NameStreichen(TNamenListe& namenListe, TWGAusgaben& haushalt, const TDatenDatei& datei,
-                   const QString& name)
+std::optional<TEingaben::TEntfernt> NameStreichen(TEingaben& eingaben, const TDatenDatei& datei,
+                                                  const QString& name)
 {
-    TMiBeWoAusgaben* person = haushalt.FindeName(name);
-    if (!person)
-        return false;
-    const int stelle = namenListe.Suchen(name);
-    if (stelle < 0)
-        return false;
-    // The roster's own spelling goes back, should the file not take the change.
-    const QString eintrag = namenListe.Eintrag(stelle);
-    namenListe.Loeschen(stelle);
-    try {
-        datei.NamenListeSchreiben(namenListe, name);
-    } catch (...) {
-        namenListe.Hinzufuegen(eintrag);
-        throw;
-    }
-    haushalt.Entfernen(person);
-    return true;
+    if (!eingaben.FindeName(name))
+        return std::nullopt;
+    TNamenListe namenListe = eingaben.NamenListe();
+    if (const int stelle = namenListe.Suchen(name); stelle >= 0)
+        namenListe.Loeschen(stelle);
+    datei.NamenListeSchreiben(namenListe, name);
+    return eingaben.PersonEntfernen(name);
 }

@@ -83,6 +83,11 @@ private Q_SLOTS:
              anna},
             {"replace lines", [&](TEingaben& e) { return e.ZeilenSetzen(anna, {"1"}, {}); },
              TArt::Zeilen, anna},
+            {"lines brought back with their sum",
+             [&](TEingaben& e) {
+                 return e.ZeilenSetzen(anna, TZeilen{{"0,1", "0,2"}, {}, 0.3});
+             },
+             TArt::Zeilen, anna},
             {"absent days", [&](TEingaben& e) { return e.FehltageSetzen(anna, 5); }, TArt::Fehltage,
              anna},
             {"bank account",
@@ -103,6 +108,15 @@ private Q_SLOTS:
                  return true;
              },
              TArt::Geloescht, QString()},
+            {"the cleared inputs brought back",
+             [](TEingaben& e) {
+                 TEingaben andere(Deutsch);
+                 Haushalt(andere);
+                 e.EingabenWiederherstellen(
+                     andere.EingabenLoeschen(QDateTime(QDate(2026, 11, 3), QTime(12, 0))));
+                 return true;
+             },
+             TArt::Wiederhergestellt, QString()},
             {"a whole state",
              [](TEingaben& e) {
                  e.StandSetzen(TEingabenStand{});
@@ -132,6 +146,7 @@ private Q_SLOTS:
         QVERIFY(!eingaben.Herausnehmen(QStringLiteral("Bert")));
         QVERIFY(!eingaben.FehltageSetzen(anna, 2));
         QVERIFY(!eingaben.ZeilenSetzen(anna, {"12,50", "3"}, {"Brot", "Milch"}));
+        QVERIFY(!eingaben.ZeilenSetzen(anna, eingaben.Zeilen(anna)));
         QVERIFY(!eingaben.BankverbindungSetzen(anna, QString(), QString()));
         QVERIFY(!eingaben.ZeitraumSetzen(eingaben.Zeitraum()));
         QVERIFY(!eingaben.PersonUmbenennen(anna, anna));
@@ -298,6 +313,43 @@ private Q_SLOTS:
         QCOMPARE(eingaben.Zeitraum().Von, DatumsWert(QDate(2026, 11, 3), 0.25));
         QCOMPARE(eingaben.Zeitraum().Bis, DatumsWert(QDate(2026, 11, 3), 0.75));
         QCOMPARE(eingaben.LetztesVon(), WertVonZeitpunkt(jetzt));
+    }
+
+    void geloeschteEingabenKommenGanzZurueck()
+    {
+        TEingaben eingaben(Deutsch);
+        Haushalt(eingaben);
+        // A sum formed in the load's order, which the lines alone would not give again.
+        const QString anna = QStringLiteral("Anna");
+        eingaben.ZeilenSetzen(anna, TZeilen{{"0,1", "0,2", "0,3"}, {"a", "b", "c"}, 0.6});
+        TZeitraum zeitraum = eingaben.Zeitraum();
+        zeitraum.GanzerMonat = false;
+        zeitraum.Von = DatumsWert(QDate(2026, 10, 1), 0.25);
+        zeitraum.Bis = DatumsWert(QDate(2026, 10, 20), 0.75);
+        eingaben.ZeitraumSetzen(zeitraum);
+        const TEingabenStand vorher = eingaben.Stand();
+        const TEingaben::TGeloescht geloescht =
+            eingaben.EingabenLoeschen(QDateTime(QDate(2026, 11, 3), QTime(18, 0)));
+        QVERIFY(!(eingaben.Stand() == vorher));
+        eingaben.EingabenWiederherstellen(geloescht);
+        QVERIFY(eingaben.Stand() == vorher);
+        QCOMPARE(eingaben.FindeName(anna)->Summe, 0.6);
+        // Somebody who left since gets nothing back, and nobody else gets his.
+        eingaben.EingabenLoeschen(QDateTime(QDate(2026, 11, 3), QTime(18, 0)));
+        eingaben.PersonEntfernen(QStringLiteral("Bert"));
+        eingaben.EingabenWiederherstellen(geloescht);
+        QCOMPARE(eingaben.FindeName(anna)->Ausgaben, QStringList({"0,1", "0,2", "0,3"}));
+        QCOMPARE(eingaben.FindeName(QStringLiteral("Carla"))->Fehltage, 0);
+    }
+
+    void dabeiGezaehlt()
+    {
+        TEingaben eingaben(Deutsch);
+        QCOMPARE(eingaben.DabeiAnzahl(), 0);
+        Haushalt(eingaben);
+        QCOMPARE(eingaben.DabeiAnzahl(), 2);
+        eingaben.Einbeziehen(QStringLiteral("Bert"));
+        QCOMPARE(eingaben.DabeiAnzahl(), 3);
     }
 
     void standGehtHinUndZurueck()

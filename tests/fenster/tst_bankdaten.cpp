@@ -109,7 +109,7 @@ private Q_SLOTS:
         QCOMPARE(Vorgaben(probe.dialoge), QStringList{"|"});
         QCOMPARE(probe.dialoge.Texte(QStringLiteral("Warnung")), QStringList());
         const TMiBeWoAusgaben* anna =
-            probe.fenster->PersonenAusgaben->FindeName(QStringLiteral("Anna"));
+            probe.fenster->Eingaben().PersonenAusgaben().FindeName(QStringLiteral("Anna"));
         QCOMPARE(anna->IBAN, gespeichert);
         QCOMPARE(anna->Kontoinhaber, gespeicherterInhaber);
         // The grid's contents are no part of it: nothing else changed.
@@ -202,7 +202,7 @@ private Q_SLOTS:
             QCOMPARE(probe.dialoge.Texte(QStringLiteral("Fehler")), QStringList());
 
             const TMiBeWoAusgaben* anna =
-                probe.fenster->PersonenAusgaben->FindeName(QStringLiteral("Anna"));
+                probe.fenster->Eingaben().PersonenAusgaben().FindeName(QStringLiteral("Anna"));
             QVERIFY(probe.Schliessen());
             if (berichtigt) {
                 QCOMPARE(anna->IBAN, QStringLiteral("CH9300762011623852957"));
@@ -241,7 +241,7 @@ private Q_SLOTS:
         probe.dialoge.Konten = {TBankdaten{iban, inhaber}};
         QVERIFY(StrgB(probe));
         QCOMPARE(probe.dialoge.Texte(QStringLiteral("Warnung")), QStringList());
-        const TWGAusgaben& haushalt = *probe.fenster->PersonenAusgaben;
+        const TWGAusgaben& haushalt = probe.fenster->Eingaben().PersonenAusgaben();
         QCOMPARE(haushalt.FindeName(QStringLiteral("Anna"))->IBAN, QString());
         QCOMPARE(haushalt.FindeName(QStringLiteral("Anna"))->Kontoinhaber, QString());
 
@@ -288,11 +288,11 @@ private Q_SLOTS:
 
         // Dora stays the current person, but nobody is shown.
         probe.Klicken("SpdBtnAktNameRaus");
-        QCOMPARE(probe.fenster->AktPerson->Name, QStringLiteral("Dora"));
+        QCOMPARE(probe.Control<QLabel>("LblAusgabenFuer")->text(), QStringLiteral("(niemand)"));
         QCOMPARE(benutzbar(), nein);
         QVERIFY(!Kontextmenue(name, name->rect().center()));
 
-        probe.fenster->ListBoxNichtNamen->SetItemIndex(0);
+        probe.Control<TSortierteListe>("ListBoxNichtNamen")->SetItemIndex(0);
         probe.Klicken("SpdBtnAktNameDazu");
         QCOMPARE(benutzbar(), ja);
 
@@ -367,7 +367,7 @@ private Q_SLOTS:
         }
         QCOMPARE(probe.dialoge.Texte(QStringLiteral("Bankverbindung")), QStringList{person});
         QCOMPARE(name->text(), gezeigt);
-        const TWGAusgaben& haushalt = *probe.fenster->PersonenAusgaben;
+        const TWGAusgaben& haushalt = probe.fenster->Eingaben().PersonenAusgaben();
         for (const QString& wer : QStringList{"Anna", "Bert", "Carla"})
             QCOMPARE(haushalt.FindeName(wer)->IBAN, wer == person ? Iban : QString());
     }

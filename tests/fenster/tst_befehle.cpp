@@ -87,9 +87,10 @@ void Druecken(QWidget* control, const QKeySequence& taste)
 QStringList Zustand(TFensterProbe& probe)
 {
     QStringList zustand;
-    zustand << probe.fenster->LBoxDabeiNamen->Eintraege().join(u',')
-            << probe.fenster->ListBoxNichtNamen->Eintraege().join(u',') << probe.Raster().join(u';')
-            << probe.Feld("EditFehltage") << QString::number(probe.drucker.Auftraege.size())
+    zustand << probe.Control<TSortierteListe>("LBoxDabeiNamen")->Eintraege().join(u',')
+            << probe.Control<TSortierteListe>("ListBoxNichtNamen")->Eintraege().join(u',')
+            << probe.Raster().join(u';') << probe.Feld("EditFehltage")
+            << QString::number(probe.drucker.Auftraege.size())
             << probe.oeffner.Pfade.join(u',').replace(probe.verzeichnis.path(), QStringLiteral("*"))
             << probe.oeffner.Ordner.join(u',').replace(probe.verzeichnis.path(),
                                                        QStringLiteral("*"))
@@ -173,7 +174,7 @@ private Q_SLOTS:
             TFensterProbe probe;
             probe.Datei(Haushalt());
             probe.Starten();
-            probe.fenster->ListBoxNichtNamen->SetItemIndex(0);
+            probe.Control<TSortierteListe>("ListBoxNichtNamen")->SetItemIndex(0);
             if (seite == 1)
                 probe.Seite(1);
             probe.dialoge.Antworten = antworten;
@@ -289,13 +290,16 @@ private Q_SLOTS:
             Druecken(control, taste);
             QVERIFY2(Gelaufen(befehle).startsWith(QLatin1String("Befehl")), qPrintable(wo));
             QVERIFY2(zaehler->Druecke == 0, qPrintable(wo));
-            QVERIFY2(f->PageControl->currentIndex() == 1 - seite, qPrintable(wo));
+            QVERIFY2(probe.Control<QTabWidget>("PageControl")->currentIndex() == 1 - seite,
+                     qPrintable(wo));
             // What the click on the tab does: the print command on the results page, and the
             // inputs' commands and the grid's focus on the inputs page.
-            QVERIFY2(f->BefehlDrucken->isEnabled() == (seite == 0), qPrintable(wo));
-            QVERIFY2(f->BefehlLoeschen->isEnabled() == (seite == 1), qPrintable(wo));
+            QVERIFY2(probe.Control<QAction>("BefehlDrucken")->isEnabled() == (seite == 0),
+                     qPrintable(wo));
+            QVERIFY2(probe.Control<QAction>("BefehlLoeschen")->isEnabled() == (seite == 1),
+                     qPrintable(wo));
             if (seite == 1)
-                QVERIFY2(probe.Fokus() == f->SGrdWerte, qPrintable(wo));
+                QVERIFY2(probe.Fokus() == probe.Control<TStringGrid>("SGrdWerte"), qPrintable(wo));
         }
     }
 
@@ -338,26 +342,28 @@ private Q_SLOTS:
                            "[Bert]\nFehltage=0\nAusgaben=\nBeschreibungen=\nDabei=0\n"
                            "[Carla]\nFehltage=0\nAusgaben=30#*\nBeschreibungen=#*\nDabei=1\n"
                            "[Dora]\nFehltage=0\nAusgaben=\nBeschreibungen=\nDabei=0\n"));
-        TDURavaduvoreForm* f = probe.Starten();
+        probe.Starten();
         auto* control = probe.Control<TSortierteListe>(qPrintable(liste));
         // The entry with the frame, not selected: Dora, or Anna.
-        control->setCurrentRow(control == f->ListBoxNichtNamen ? 1 : 0,
+        control->setCurrentRow(control == probe.Control<TSortierteListe>("ListBoxNichtNamen") ? 1
+                                                                                              : 0,
                                QItemSelectionModel::NoUpdate);
         control->clearSelection();
         QCOMPARE(control->ItemIndex(), -1);
         if (fokusInDerListe)
             control->setFocus(Qt::TabFocusReason);
-        const bool dazu = control == f->ListBoxNichtNamen;
+        const bool dazu = control == probe.Control<TSortierteListe>("ListBoxNichtNamen");
         if (mitTaste)
             QTest::keyClick(QApplication::focusWidget(), dazu ? Qt::Key_I : Qt::Key_H,
                             Qt::ControlModifier);
         else
             probe.Klicken(dazu ? "SpdBtnAktNameDazu" : "SpdBtnAktNameRaus");
-        QCOMPARE(f->LBoxDabeiNamen->Eintraege().join(u','), dabei);
-        QCOMPARE(f->ListBoxNichtNamen->Eintraege().join(u','), nichtDabei);
+        QCOMPARE(probe.Control<TSortierteListe>("LBoxDabeiNamen")->Eintraege().join(u','), dabei);
+        QCOMPARE(probe.Control<TSortierteListe>("ListBoxNichtNamen")->Eintraege().join(u','),
+                 nichtDabei);
         // Anna left the included list; Carla is shown now.
         if (!dazu)
-            QCOMPARE(f->LblAusgabenFuer->text(), QStringLiteral("Carla:"));
+            QCOMPARE(probe.Control<QLabel>("LblAusgabenFuer")->text(), QStringLiteral("Carla:"));
     }
 
     // A disabled command's key does nothing; it goes on to the control with the focus, which
@@ -392,7 +398,7 @@ private Q_SLOTS:
         TFensterProbe probe;
         probe.Datei(haushalt);
         probe.Starten();
-        probe.fenster->ListBoxNichtNamen->SetItemIndex(0);
+        probe.Control<TSortierteListe>("ListBoxNichtNamen")->SetItemIndex(0);
         if (seite == 1)
             probe.Seite(1);
         probe.dialoge.Antworten = {true, true, true};
@@ -454,7 +460,7 @@ private Q_SLOTS:
             probe.Seite(1);
         const auto befehle = Befehle(probe.fenster.get());
         const QList<QWidget*> stopps = Tabstopps(probe.fenster.get());
-        auto* raster = probe.fenster->SGrdWerte;
+        auto* raster = probe.Control<TStringGrid>("SGrdWerte");
         std::vector<QKeyCombination> kombinationen;
         for (const Qt::Key taste : tasten) {
             for (const Qt::KeyboardModifiers umschalt : umschaltungen) {
@@ -486,8 +492,8 @@ private Q_SLOTS:
                                 kombination.keyboardModifiers());
                 while (QWidget* aufklapp = QApplication::activePopupWidget())
                     aufklapp->close();
-                if (probe.fenster->PageControl->currentIndex() != seite)
-                    probe.fenster->PageControl->setCurrentIndex(seite);
+                if (probe.Control<QTabWidget>("PageControl")->currentIndex() != seite)
+                    probe.Control<QTabWidget>("PageControl")->setCurrentIndex(seite);
                 const QString wo =
                     Name(control) + QLatin1Char(' ') + QKeySequence(kombination).toString();
                 QVERIFY2(zaehler->Druecke > vorher, qPrintable(wo));

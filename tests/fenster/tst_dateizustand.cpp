@@ -52,7 +52,7 @@ private Q_SLOTS:
             QVERIFY2(text.contains(teil), qPrintable(text));
         }
         // What reads is counted: Ben's lines are his, below the header without its "]".
-        QCOMPARE(probe.fenster->PersonenAusgaben->FindeName(QStringLiteral("Ben"))->Summe, 8.5);
+        QCOMPARE(probe.fenster->Eingaben().FindeName(QStringLiteral("Ben"))->Summe, 8.5);
         QCOMPARE(probe.Feld("EditGesamtSumme"), QStringLiteral("40,50"));
         QVERIFY(!QFileInfo::exists(sicherung));
         QVERIFY(probe.Control<QLabel>("LblSchreibWarnung")->isHidden());

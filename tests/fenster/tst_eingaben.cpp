@@ -1,7 +1,7 @@
 #include "Datum.h"
 #include "Eingabemethode.h"
+#include "Eingaben.h"
 #include "Fensterprobe.h"
-#include "WGAusgaben.h"
 #include "Zahlenlesen.h"
 #include "Zahlentext.h"
 
@@ -45,9 +45,10 @@ class TestEingaben : public QObject {
         return probe->Control<TSortierteListe>("ListBoxNichtNamen");
     }
     QString Label() const { return probe->Control<QLabel>("LblAusgabenFuer")->text(); }
-    TMiBeWoAusgaben* Person(const char* name) const
+    const TEingaben& Eingaben() const { return probe->fenster->Eingaben(); }
+    const TMiBeWoAusgaben* Person(const char* name) const
     {
-        return probe->fenster->PersonenAusgaben->FindeName(QString::fromUtf8(name));
+        return Eingaben().FindeName(QString::fromUtf8(name));
     }
 
     void Starten(const QString& datei = QString())
@@ -118,7 +119,6 @@ private Q_SLOTS:
         NameHinzufuegen(QStringLiteral("Anna"));
         QCOMPARE(Dabei()->Eintraege(), QStringList{"Anna"});
         QCOMPARE(Dabei()->ItemIndex(), 0);
-        QCOMPARE(probe->fenster->AktPerson, Person("Anna"));
         QCOMPARE(Label(), QStringLiteral("Anna"));
         QVERIFY(Raster()->isEnabled());
         QCOMPARE(probe->Raster(), QStringList{"|"});
@@ -136,9 +136,9 @@ private Q_SLOTS:
         QCOMPARE(Dabei()->Eintraege(), QStringList({"Anna", "Bert", "Carl"}));
         // Bert was added first and stays selected and shown.
         QCOMPARE(Dabei()->Eintrag(Dabei()->ItemIndex()), QStringLiteral("Bert"));
-        QCOMPARE(probe->fenster->AktPerson, Person("Bert"));
+        QCOMPARE(Label(), QStringLiteral("Bert"));
         // New records go to the end of the household; the roster is sorted.
-        QCOMPARE(probe->fenster->PersonenAusgaben->Items(2)->Name, QStringLiteral("Carl"));
+        QCOMPARE(Eingaben().PersonenAusgaben().Items(2)->Name, QStringLiteral("Carl"));
         QCOMPARE(probe->Text(), QStringLiteral("[WG]\n0=Anna\n1=Bert\n2=Carl\n"));
         QCOMPARE(probe->Feld("EditGesamtAnwesend"), QStringLiteral("93"));
     }
@@ -184,9 +184,9 @@ private Q_SLOTS:
             else
                 QVERIFY(warnungen[0] != QStringLiteral("Name schon vorhanden."));
         }
-        QCOMPARE(probe->fenster->NamenListe->Namen(), QStringList{"Anna"});
+        QCOMPARE(Eingaben().NamenListe().Namen(), QStringList{"Anna"});
         QCOMPARE(Dabei()->Eintraege(), QStringList{"Anna"});
-        QCOMPARE(probe->fenster->PersonenAusgaben->Count(), 1);
+        QCOMPARE(Eingaben().PersonenAusgaben().Count(), 1);
         QCOMPARE(probe->Bytes(), vorher);
     }
 
@@ -200,9 +200,9 @@ private Q_SLOTS:
         QCOMPARE(probe->dialoge.Texte(QStringLiteral("Warnung")),
                  QStringList{QStringLiteral("Unable to write to ") + probe->DateiPfad() +
                              QStringLiteral("\nAn der Stelle der Datei steht ein Ordner.")});
-        QCOMPARE(probe->fenster->NamenListe->Namen(), QStringList{"Anna"});
+        QCOMPARE(Eingaben().NamenListe().Namen(), QStringList{"Anna"});
         QCOMPARE(Dabei()->Eintraege(), QStringList{"Anna"});
-        QCOMPARE(probe->fenster->PersonenAusgaben->Count(), 1);
+        QCOMPARE(Eingaben().PersonenAusgaben().Count(), 1);
         // The name can be added once the file can be written again.
         QVERIFY(QDir(probe->verzeichnis.path()).rmdir(QStringLiteral("quendal_data.cfg")));
         NameHinzufuegen(QStringLiteral("Bert"));
@@ -247,7 +247,7 @@ private Q_SLOTS:
         QCOMPARE(Dabei()->Anzahl(), 0);
         QCOMPARE(Label(), QStringLiteral("(niemand)"));
         QVERIFY(!Raster()->isEnabled());
-        QCOMPARE(probe->fenster->AktPerson, Person("Carla"));
+        QCOMPARE(probe->Raster(), QStringList{"|"});
         QCOMPARE(probe->Geldwechsel().size(), 1);
         QVERIFY(probe->Geldwechsel()[0].startsWith(QStringLiteral("Berechnung macht keinen Sinn")));
 
@@ -282,7 +282,7 @@ private Q_SLOTS:
         QCOMPARE(Dabei()->ItemIndex(), 0);
         QCOMPARE(Label(), QStringLiteral("Bert:"));
         QCOMPARE(Person("Anna"), nullptr);
-        QCOMPARE(probe->fenster->NamenListe->Namen(), QStringList({"Bert", "Carla"}));
+        QCOMPARE(Eingaben().NamenListe().Namen(), QStringList({"Bert", "Carla"}));
         // The section goes at once, the roster is rewritten.
         const QString text = probe->Text();
         QVERIFY(text.endsWith(QStringLiteral("[WG]\n0=Bert\n1=Carla\n")));
@@ -311,8 +311,7 @@ private Q_SLOTS:
         QCOMPARE(probe->Raster(), QStringList{"|"});
         QCOMPARE(probe->Feld("EditFehltage"), QStringLiteral("0"));
         QCOMPARE(probe->Feld("EditSummeAusgaben"), QStringLiteral("0"));
-        QCOMPARE(probe->fenster->AktPerson, nullptr);
-        QCOMPARE(probe->fenster->PersonenAusgaben->Count(), 0);
+        QCOMPARE(Eingaben().PersonenAusgaben().Count(), 0);
         QCOMPARE(probe->Text(), QString());
         // Typing absent days now writes into no record.
         probe->Control<QLineEdit>("EditFehltage")->setText(QStringLiteral("9"));
@@ -330,10 +329,10 @@ private Q_SLOTS:
         QCOMPARE(probe->dialoge.Texte(QStringLiteral("Fehler")),
                  QStringList{QStringLiteral("Unable to write to ") + probe->DateiPfad() +
                              QStringLiteral("\nAn der Stelle der Datei steht ein Ordner.")});
-        QCOMPARE(probe->fenster->NamenListe->Namen(), QStringList({"Anna", "Bert", "Carla"}));
+        QCOMPARE(Eingaben().NamenListe().Namen(), QStringList({"Anna", "Bert", "Carla"}));
         QCOMPARE(Dabei()->Eintraege(), QStringList({"Anna", "Bert", "Carla"}));
         QCOMPARE(Dabei()->ItemIndex(), 0);
-        QCOMPARE(probe->fenster->AktPerson, Person("Anna"));
+        QCOMPARE(Label(), QStringLiteral("Anna:"));
         QCOMPARE(probe->Raster(), QStringList({"10|Brot", "20|Milch"}));
     }
 
@@ -346,7 +345,7 @@ private Q_SLOTS:
         NichtDabei()->SetItemIndex(0);
         probe->Klicken("SpdBtnNamenLoeschen");
         QVERIFY(probe->dialoge.Aufrufe.isEmpty());
-        QCOMPARE(probe->fenster->PersonenAusgaben->Count(), 3);
+        QCOMPARE(Eingaben().PersonenAusgaben().Count(), 3);
     }
 
     void betragTippen()
@@ -510,8 +509,8 @@ private Q_SLOTS:
         probe->Tippen(QStringLiteral("-"));
         QVERIFY(probe->dialoge.Aufrufe.isEmpty());
         QCOMPARE(Raster()->Cells(0, 0), QStringLiteral("-"));
-        QVERIFY(!probe->fenster->EingabeFehler);
-        // The sign alone counts as nothing.
+        // The sign alone counts as nothing, and blocks nothing: the digits after it reach the
+        // record.
         QCOMPARE(probe->Feld("EditSummeAusgaben"), QStringLiteral("0"));
         probe->Tippen(QStringLiteral("3,5"));
         QCOMPARE(Person("Anna")->Ausgaben, QStringList{"-3,5"});
@@ -570,7 +569,6 @@ private Q_SLOTS:
         QCOMPARE(probe->dialoge.Aufrufe.size(), 1);
         QCOMPARE(Raster()->Cells(0, 0), QString());
         QCOMPARE(Raster()->RowCount(), zeilen);
-        QVERIFY(!probe->fenster->EingabeFehler);
         Zelle(0, 0);
         probe->Tippen(QStringLiteral("4"));
         QCOMPARE(Person("Anna")->Ausgaben.first(), QStringLiteral("4"));
@@ -606,7 +604,6 @@ private Q_SLOTS:
         QCOMPARE(Raster()->Cells(0, 0), QStringLiteral("123"));
         QCOMPARE(Raster()->Editor()->text(), QStringLiteral("123"));
         QCOMPARE(Raster()->Editor()->cursorPosition(), 1);
-        QVERIFY(!probe->fenster->EingabeFehler);
         QCOMPARE(Person("Anna")->Summe, 123.0);
         probe->Tippen(QStringLiteral("4"));
         QCOMPARE(Person("Anna")->Ausgaben, QStringList{"1423"});
@@ -963,7 +960,7 @@ private Q_SLOTS:
         Raster()->Editor()->selectAll();
         Raster()->Editor()->paste();
         QCOMPARE(Raster()->Cells(Raster()->Col(), Raster()->Row()), QStringLiteral("42"));
-        const QString name = probe->fenster->AktPerson->Name;
+        const QString name = Label().chopped(1);
         QVERIFY(probe->Schliessen());
         // The shown person's section, up to the next one.
         const QString abschnitt = probe->Text()
@@ -1078,7 +1075,6 @@ private Q_SLOTS:
         Dabei()->setFocus();
         Eingabemethode(QStringLiteral("é"));
         QCOMPARE(Dabei()->Eintrag(Dabei()->ItemIndex()), QStringLiteral("Émile"));
-        QCOMPARE(probe->fenster->AktPerson, Person("Émile"));
         QCOMPARE(Label(), QStringLiteral("Émile:"));
         QCOMPARE(probe->Raster(), QStringList{"8|"});
         QCOMPARE(Person("Anna")->Ausgaben, QStringList{QString()});
@@ -1128,7 +1124,6 @@ private Q_SLOTS:
         QVERIFY(!Raster()->EditorOffen());
         QCOMPARE(Raster()->Cells(1, 0), QStringLiteral("Brötchen"));
         QVERIFY(probe->dialoge.Aufrufe.isEmpty());
-        QVERIFY(!probe->fenster->EingabeFehler);
         probe->Tippen(QStringLiteral("4"));
         QCOMPARE(Person("Anna")->Ausgaben, QStringList({"10", "4"}));
         QCOMPARE(Person("Anna")->Beschreibungen, QStringList({"Brötchen", "Milch"}));
@@ -1396,8 +1391,7 @@ private Q_SLOTS:
         }
         QCOMPARE(probe->Feld("EditSummeAusgaben"), ZahlText(summe, QLocale()));
         QCOMPARE(probe->Feld("EditGesamtSumme"), BetragText(summe, QLocale()));
-        QVERIFY(!probe->fenster->EingabeFehler);
-        // Every amount the grid holds now is one.
+        // Every amount the grid holds now is one: nothing is pending that blocks the next keys.
         for (const QString& betrag : Raster()->Spalte(0))
             QVERIFY2(betrag.isEmpty() || BetragAnnehmen(betrag, QLocale()), qPrintable(betrag));
     }

@@ -1,4 +1,5 @@
 #include "Datum.h"
+#include "Eingaben.h"
 #include "Fensterprobe.h"
 #include "Haushalte.h"
 #include "Mausrad.h"
@@ -142,7 +143,7 @@ private Q_SLOTS:
         TFensterProbe probe;
         TDURavaduvoreForm* f = probe.Starten();
         QCOMPARE(f->windowTitle(), QStringLiteral("Abrechnung für Dezember 2026"));
-        QVERIFY(f->GanzerMonat);
+        QVERIFY(f->Eingaben().GanzerMonat());
         QCOMPARE(probe.Control<QComboBox>("CBoxArt")->currentText(),
                  QStringLiteral("Ganzer Monat"));
         QCOMPARE(probe.Control<QLabel>("LblMonat")->text(), QStringLiteral("Monat festlegen:"));
@@ -156,7 +157,7 @@ private Q_SLOTS:
         QCOMPARE(probe.Control<TSortierteListe>("ListBoxNichtNamen")->Anzahl(), 0);
         QVERIFY(!probe.Control<QWidget>("SGrdWerte")->isEnabled());
         QCOMPARE(probe.Control<QLabel>("LblAusgabenFuer")->text(), QStringLiteral("(niemand)"));
-        QCOMPARE(f->AktPerson, nullptr);
+        QCOMPARE(f->Eingaben().PersonenAusgaben().Count(), 0);
         QCOMPARE(probe.Feld("EditTageImZeitraum"), QStringLiteral("31"));
         QCOMPARE(probe.Feld("EditGesamtSumme"), QStringLiteral("0,00"));
         QCOMPARE(probe.Geldwechsel(), QStringList{ZuWenigLeute()});
@@ -201,7 +202,6 @@ private Q_SLOTS:
                  QStringList{"Bert"});
         // The first included person in sorted order is shown, whatever the file's order.
         QCOMPARE(probe.Control<TSortierteListe>("LBoxDabeiNamen")->ItemIndex(), 0);
-        QCOMPARE(f->AktPerson->Name, QStringLiteral("Anna"));
         QCOMPARE(probe.Control<QLabel>("LblAusgabenFuer")->text(), QStringLiteral("Anna:"));
         QCOMPARE(probe.Raster(), QStringList({"12,50|Brot", "3|Milch"}));
         QCOMPARE(probe.Feld("EditSummeAusgaben"), QStringLiteral("15,5"));
@@ -239,7 +239,7 @@ private Q_SLOTS:
         QCOMPARE(TagVonWert(von->Wert()), QDate(2026, 10, 10));
         QCOMPARE(f->windowTitle(), QStringLiteral("Abrechnung für Oktober 2026"));
         QCOMPARE(probe.Feld("EditTageImZeitraum"), QStringLiteral("31"));
-        QCOMPARE(f->LetztesVon, von->Wert());
+        QCOMPARE(f->Eingaben().LetztesVon(), von->Wert());
 
         // Switching to any span: the hidden end (10 December 1999) is not after the start, so
         // it moves to the day after the start, at the start's time of day.
@@ -247,7 +247,7 @@ private Q_SLOTS:
         art->setFocus();
         QTest::keyClick(art, Qt::Key_Down);
         QCOMPARE(art->currentText(), QStringLiteral("Beliebiger Zeitraum"));
-        QVERIFY(!f->GanzerMonat);
+        QVERIFY(!f->Eingaben().GanzerMonat());
         QCOMPARE(probe.Control<QLabel>("LblMonat")->text(), QStringLiteral("von:"));
         QVERIFY(!bis->isHidden());
         QVERIFY(bis->Wert() == von->Wert() + 1.0);
@@ -274,7 +274,7 @@ private Q_SLOTS:
         QCOMPARE(probe.Feld("EditTageImZeitraum"), QStringLiteral("12"));
 
         // An end before the start restores the last accepted start and the day after it.
-        const double letztesVon = f->LetztesVon;
+        const double letztesVon = f->Eingaben().LetztesVon();
         bis->setSelectedSection(QDateTimeEdit::MonthSection);
         QTest::keyClick(bis, Qt::Key_Down);
         QVERIFY(von->Wert() == letztesVon);
@@ -284,7 +284,7 @@ private Q_SLOTS:
         // Back to the whole month: the end is hidden and ignored.
         art->setFocus();
         QTest::keyClick(art, Qt::Key_Up);
-        QVERIFY(f->GanzerMonat);
+        QVERIFY(f->Eingaben().GanzerMonat());
         QVERIFY(bis->isHidden());
         QCOMPARE(probe.Control<QLabel>("LblMonat")->text(), QStringLiteral("Monat festlegen:"));
         QCOMPARE(f->windowTitle(), QStringLiteral("Abrechnung für Oktober 2026"));
@@ -343,7 +343,7 @@ private Q_SLOTS:
         }
         QCOMPARE(f->windowTitle(), titel);
         QCOMPARE(probe.Feld("EditTageImZeitraum"), tage);
-        QCOMPARE(f->LetztesVon, f->DateTimePicker->Wert());
+        QCOMPARE(f->Eingaben().LetztesVon(), probe.Control<TDatumsWahl>("DateTimePicker")->Wert());
     }
 
     void mausrad_data()
@@ -383,8 +383,8 @@ private Q_SLOTS:
         auto* von = probe.Control<TDatumsWahl>("DateTimePicker");
         auto* bis = probe.Control<TDatumsWahl>("DateTimePickerBis");
         const QString titelVorher = f->windowTitle();
-        const QList<double> vorher = {von->Wert(), bis->Wert(), f->LetztesVon};
-        const bool ganzerMonat = f->GanzerMonat;
+        const QList<double> vorher = {von->Wert(), bis->Wert(), f->Eingaben().LetztesVon()};
+        const bool ganzerMonat = f->Eingaben().GanzerMonat();
         auto* ziel = f->findChild<QWidget*>(steuer);
         QVERIFY(ziel->isVisible());
         if (fokus) {
@@ -404,8 +404,8 @@ private Q_SLOTS:
         QCOMPARE(probe.Fokus(), fokusVorher);
         if (!fokus) {
             QCOMPARE(f->windowTitle(), titelVorher);
-            QCOMPARE((QList<double>{von->Wert(), bis->Wert(), f->LetztesVon}), vorher);
-            QCOMPARE(f->GanzerMonat, ganzerMonat);
+            QCOMPARE((QList<double>{von->Wert(), bis->Wert(), f->Eingaben().LetztesVon()}), vorher);
+            QCOMPARE(f->Eingaben().GanzerMonat(), ganzerMonat);
             QVERIFY(probe.dialoge.Aufrufe.isEmpty());
         }
     }
@@ -529,7 +529,7 @@ private Q_SLOTS:
         probe.dialoge.Antworten = {true};
         probe.Klicken("SpdBtnLoeschen");
         QCOMPARE(f->windowTitle(), titel);
-        QCOMPARE(f->windowTitle(), ZeitraumText(f->Zeitraum(), QLocale()));
+        QCOMPARE(f->windowTitle(), ZeitraumText(f->Eingaben().Zeitraum(), QLocale()));
     }
 
     void memosRollenNurWennNoetig()

@@ -91,7 +91,7 @@ private Q_SLOTS:
                            "geöffnet.")
                 .arg(QDir::toNativeSeparators(probe.DateiPfad()))));
         // Nothing was read: no person, no roster.
-        QCOMPARE(zweites->PersonenAusgaben->Count(), 0);
+        QCOMPARE(zweites->Eingaben().PersonenAusgaben().Count(), 0);
         // Neither its close nor the end of the session writes.
         zweites->close();
         QCOMPARE(zweites->SitzungSpeichern(), QString());

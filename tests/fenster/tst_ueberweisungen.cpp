@@ -263,7 +263,7 @@ private Q_SLOTS:
         // The next start, once the closed window has gone with its lock.
         probe.fenster.reset();
         probe.Starten();
-        const TWGAusgaben& haushalt = *probe.fenster->PersonenAusgaben;
+        const TWGAusgaben& haushalt = probe.fenster->Eingaben().PersonenAusgaben();
         QCOMPARE(haushalt.FindeName(QStringLiteral("Anna"))->IBAN,
                  QStringLiteral("DE89370400440532013000"));
         QCOMPARE(haushalt.FindeName(QStringLiteral("Anna"))->Kontoinhaber,

@@ -86,21 +86,21 @@ void GanzGelesen(QObject* feld, const QString& wert)
     QCOMPARE(Laeufe(text), QStringList(wert.size() + 1, wert));
 }
 
-enum class TAenderung { Einfuegen, Loeschen, Ersetzen };
+enum class TTextAenderung { Einfuegen, Loeschen, Ersetzen };
 
 // Changes a field's text through its editable text interface, as assistive technology does.
-void Aendern(QObject* feld, TAenderung art, int anfang, int ende, const QString& text)
+void Aendern(QObject* feld, TTextAenderung art, int anfang, int ende, const QString& text)
 {
     QAccessibleEditableTextInterface* editierbar = Zugang(feld)->editableTextInterface();
     QVERIFY(editierbar);
     switch (art) {
-    case TAenderung::Einfuegen:
+    case TTextAenderung::Einfuegen:
         editierbar->insertText(anfang, text);
         break;
-    case TAenderung::Loeschen:
+    case TTextAenderung::Loeschen:
         editierbar->deleteText(anfang, ende);
         break;
-    case TAenderung::Ersetzen:
+    case TTextAenderung::Ersetzen:
         editierbar->replaceText(anfang, ende, text);
         break;
     }
@@ -131,7 +131,7 @@ QString ZeileBei(QObject* objekt, int stelle)
 
 } // namespace
 
-Q_DECLARE_METATYPE(TAenderung)
+Q_DECLARE_METATYPE(TTextAenderung)
 
 class TestZugang : public QObject {
     Q_OBJECT
@@ -183,7 +183,7 @@ private Q_SLOTS:
         TFensterProbe probe;
         probe.Datei(HaushaltMonat);
         probe.Starten();
-        QAccessibleInterface* wahl = Zugang(probe.fenster->CBoxArt);
+        QAccessibleInterface* wahl = Zugang(probe.Control<TAuswahlBox>("CBoxArt"));
         QCOMPARE(wahl->role(), QAccessible::ComboBox);
         QCOMPARE(wahl->text(QAccessible::Value), QStringLiteral("Ganzer Monat"));
         QAccessibleTextInterface* text = wahl->textInterface();
@@ -191,13 +191,13 @@ private Q_SLOTS:
         QCOMPARE(text->text(0, text->characterCount()), QStringLiteral("Ganzer Monat"));
         const auto beschriftung = wahl->relations(QAccessible::Label);
         QCOMPARE(beschriftung.size(), 1);
-        QCOMPARE(beschriftung.constFirst().first->object(), probe.fenster->Label8);
+        QCOMPARE(beschriftung.constFirst().first->object(), probe.Control<QLabel>("Label8"));
 
-        probe.fenster->CBoxArt->setFocus();
-        QTest::keyClick(probe.fenster->CBoxArt, Qt::Key_Down);
+        probe.Control<TAuswahlBox>("CBoxArt")->setFocus();
+        QTest::keyClick(probe.Control<TAuswahlBox>("CBoxArt"), Qt::Key_Down);
         QCOMPARE(text->text(0, text->characterCount()), QStringLiteral("Beliebiger Zeitraum"));
         // The start date's label turned to "von:", and so did its name.
-        QCOMPARE(Name(probe.fenster->DateTimePicker), QStringLiteral("von:"));
+        QCOMPARE(Name(probe.Control<TDatumsWahl>("DateTimePicker")), QStringLiteral("von:"));
     }
 
     // Every control the Tab key reaches, on both pages, says a name, and no name is a bare
@@ -274,7 +274,7 @@ private Q_SLOTS:
         TFensterProbe probe;
         probe.Datei(HaushaltSpanne);
         probe.Starten();
-        QAccessibleInterface* zugang = Zugang(probe.fenster->SGrdWerte);
+        QAccessibleInterface* zugang = Zugang(probe.Control<TStringGrid>("SGrdWerte"));
         QCOMPARE(zugang->role(), QAccessible::Table);
         QAccessibleTableInterface* tabelle = zugang->tableInterface();
         QVERIFY(tabelle);
@@ -288,12 +288,12 @@ private Q_SLOTS:
         QCOMPARE(zugang->child(2)->role(), QAccessible::Cell);
         QCOMPARE(zugang->child(2)->parent(), zugang);
 
-        probe.fenster->SGrdWerte->setFocus();
-        QTest::keyClick(probe.fenster->SGrdWerte, Qt::Key_Down);
+        probe.Control<TStringGrid>("SGrdWerte")->setFocus();
+        QTest::keyClick(probe.Control<TStringGrid>("SGrdWerte"), Qt::Key_Down);
         QCOMPARE(zugang->focusChild(), tabelle->cellAt(1, 0));
-        QTest::keyClick(probe.fenster->SGrdWerte, Qt::Key_Right);
+        QTest::keyClick(probe.Control<TStringGrid>("SGrdWerte"), Qt::Key_Right);
         TFensterProbe::Tippen(QStringLiteral("Käse"));
-        QCOMPARE(probe.fenster->SGrdWerte->Editor()->accessibleName(),
+        QCOMPARE(probe.Control<TStringGrid>("SGrdWerte")->Editor()->accessibleName(),
                  QStringLiteral("Beschreibungen"));
         QCOMPARE(tabelle->cellAt(1, 1)->text(QAccessible::Name), QStringLiteral("Käse"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
@@ -337,11 +337,11 @@ private Q_SLOTS:
         TFensterProbe probe;
         probe.Datei(HaushaltMehrstellig);
         probe.Starten();
-        probe.fenster->SGrdWerte->setFocus();
+        probe.Control<TStringGrid>("SGrdWerte")->setFocus();
         TFensterProbe::Taste(Qt::Key_Down);
         TFensterProbe::Taste(Qt::Key_Down);
         TFensterProbe::Tippen(QStringLiteral("12,75"));
-        QLineEdit* editor = probe.fenster->SGrdWerte->Editor();
+        QLineEdit* editor = probe.Control<TStringGrid>("SGrdWerte")->Editor();
         QCOMPARE(editor->text(), QStringLiteral("12,75"));
         GanzGelesen(editor, QStringLiteral("12,75"));
     }
@@ -352,7 +352,7 @@ private Q_SLOTS:
     void textAendernWieTippen_data()
     {
         QTest::addColumn<QString>("feld");
-        QTest::addColumn<TAenderung>("art");
+        QTest::addColumn<TTextAenderung>("art");
         QTest::addColumn<int>("anfang");
         QTest::addColumn<int>("ende");
         QTest::addColumn<QString>("text");
@@ -361,14 +361,14 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("fehler");
         // The field, the change (start, end, text), then the field's text, the total of absent
         // days shown and the error messages.
-        const auto zeile = [](const char* fall, const char* feld, TAenderung art, int anfang,
+        const auto zeile = [](const char* fall, const char* feld, TTextAenderung art, int anfang,
                               int ende, const char* text, const char* danach, const char* gesamt,
                               const QStringList& fehler = {}) {
             QTest::newRow(fall) << QString::fromLatin1(feld) << art << anfang << ende
                                 << QString::fromLatin1(text) << QString::fromLatin1(danach)
                                 << QString::fromLatin1(gesamt) << fehler;
         };
-        using enum TAenderung;
+        using enum TTextAenderung;
         zeile("a result field refuses an insert", "EditTagessatz", Einfuegen, 0, 0, "9", "4,04",
               "22");
         zeile("the shown sum refuses a deletion", "EditSummeAusgaben", Loeschen, 0, 3, "", "123,5",
@@ -389,7 +389,7 @@ private Q_SLOTS:
     void textAendernWieTippen()
     {
         QFETCH(QString, feld);
-        QFETCH(TAenderung, art);
+        QFETCH(TTextAenderung, art);
         QFETCH(int, anfang);
         QFETCH(int, ende);
         QFETCH(QString, text);
@@ -412,12 +412,12 @@ private Q_SLOTS:
         TFensterProbe probe;
         probe.Datei(HaushaltMehrstellig);
         probe.Starten();
-        TStringGrid* raster = probe.fenster->SGrdWerte;
+        TStringGrid* raster = probe.Control<TStringGrid>("SGrdWerte");
         raster->setFocus();
         TFensterProbe::Taste(Qt::Key_Down);
         TFensterProbe::Taste(Qt::Key_Down);
         TFensterProbe::Tippen(QStringLiteral("12"));
-        Aendern(raster->Editor(), TAenderung::Einfuegen, 2, 2, QStringLiteral(",75"));
+        Aendern(raster->Editor(), TTextAenderung::Einfuegen, 2, 2, QStringLiteral(",75"));
         QCOMPARE(raster->Editor()->text(), QStringLiteral("12,75"));
         QCOMPARE(raster->Cells(0, raster->Row()), QStringLiteral("12,75"));
     }
@@ -431,7 +431,7 @@ private Q_SLOTS:
         probe.Seite(1);
         const QStringList zahlungen = probe.Geldwechsel();
         QCOMPARE(zahlungen.size(), 2);
-        QPlainTextEdit* memo = probe.fenster->MemoGeld;
+        QPlainTextEdit* memo = probe.Control<QPlainTextEdit>("MemoGeld");
         QVERIFY(memo->document()->firstBlock().layout()->lineCount() >= 2);
         const int zweite = static_cast<int>(zahlungen.constFirst().size()) + 1;
         for (const int stelle : {0, 10, zweite - 2})
@@ -455,7 +455,7 @@ private Q_SLOTS:
     {
         TFensterProbe probe;
         probe.Starten();
-        QPlainTextEdit* memo = probe.fenster->Memo1;
+        QPlainTextEdit* memo = probe.Control<QPlainTextEdit>("Memo1");
         const QString ganz = memo->toPlainText();
         QVERIFY(ganz.startsWith(QStringLiteral("Nur Zahlen und \nDezimalkomma ")));
         QVERIFY(ganz.endsWith(QStringLiteral("Entf-Taste")));
@@ -480,13 +480,14 @@ private Q_SLOTS:
         const auto beschriftungen = [&probe] {
             QStringList namen;
             for (const auto& [zugang, art] :
-                 Zugang(probe.fenster->SGrdWerte)->relations(QAccessible::Label))
+                 Zugang(probe.Control<TStringGrid>("SGrdWerte"))->relations(QAccessible::Label))
                 namen.append(zugang->text(QAccessible::Name));
             return namen;
         };
         QCOMPARE(beschriftungen(), QStringList{"Anna:"});
-        QCOMPARE(Name(probe.fenster->SGrdWerte), QStringLiteral("Beträge und Beschreibungen"));
-        TSortierteListe* dabei = probe.fenster->LBoxDabeiNamen;
+        QCOMPARE(Name(probe.Control<TStringGrid>("SGrdWerte")),
+                 QStringLiteral("Beträge und Beschreibungen"));
+        TSortierteListe* dabei = probe.Control<TSortierteListe>("LBoxDabeiNamen");
         QTest::mouseClick(dabei->viewport(), Qt::LeftButton, {},
                           dabei->visualItemRect(dabei->item(1)).center());
         QCOMPARE(beschriftungen(), QStringList{"Carla:"});
@@ -530,7 +531,7 @@ private Q_SLOTS:
         probe.Datei(HaushaltMonat);
         probe.Starten();
         probe.Seite(1);
-        QAccessibleInterface* zugang = Zugang(probe.fenster->SgrdPlusMinus);
+        QAccessibleInterface* zugang = Zugang(probe.Control<TStringGrid>("SgrdPlusMinus"));
         QAccessibleTableInterface* tabelle = zugang->tableInterface();
         QVERIFY(tabelle);
         QCOMPARE(Kopf(tabelle), (QStringList{"Name", "Ausgaben", "Sollte", "Fehlbetrag"}));
@@ -574,7 +575,7 @@ private Q_SLOTS:
         probe.Starten();
         QCOMPARE(static_cast<int>(Zugang(probe.Control(qPrintable(control)))->role()), rolle);
         // The tab widget's stack of pages only lays them out.
-        auto* stapel = probe.fenster->PageControl->findChild<QStackedWidget*>();
+        auto* stapel = probe.Control<QTabWidget>("PageControl")->findChild<QStackedWidget*>();
         QCOMPARE(Zugang(stapel)->role(), QAccessible::Client);
     }
 };

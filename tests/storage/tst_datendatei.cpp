@@ -4,6 +4,7 @@
 #include "DatenDatei.h"
 #include "Datum.h"
 #include "DatumsText.h"
+#include "Eingaben.h"
 #include "Fehler.h"
 #include "HaushaltsStand.h"
 #include "NamenListe.h"
@@ -92,6 +93,41 @@ private Q_SLOTS:
                  QStringList({"Anna;2;15.5;12,50|3;Brot|Milch", "Bert;0;0;;"}));
         QCOMPARE(gelesen.Dabei, QStringList{"Anna"});
         QCOMPARE(gelesen.NichtDabei, QStringList{"Bert"});
+    }
+
+    // The month's inputs load as the window takes them, in one change, and save to the bytes
+    // the household and its lists save to.
+    void eingabenLadenUndSpeichern()
+    {
+        QTemporaryDir verzeichnis;
+        const QString pfad = verzeichnis.filePath(QStringLiteral("quendal_data.cfg"));
+        QVERIFY(QFile::copy(Probe(QStringLiteral("datei_beispiel.cfg")), pfad));
+        const TDatenDatei datei(pfad);
+        THaushaltsStand stand;
+        QCOMPARE(stand.Laden(datei, QDate(2024, 5, 1)), QString());
+
+        TEingaben eingaben(Deutsch);
+        int meldungen = 0;
+        QObject::connect(&eingaben, &TEingaben::Geaendert, &eingaben,
+                         [&meldungen](const TAenderung&) { ++meldungen; });
+        QCOMPARE(datei.DatenLaden(eingaben, QDate(2024, 5, 1)), QString());
+        QCOMPARE(meldungen, 1);
+        QVERIFY(eingaben.Zeitraum() == stand.Zeitraum);
+        QCOMPARE(eingaben.NamenListe().Namen(), stand.NamenListe.Namen());
+        QCOMPARE(Personen(eingaben.PersonenAusgaben()), Personen(stand.Haushalt));
+        QCOMPARE(eingaben.Dabei(), stand.Dabei);
+        QCOMPARE(eingaben.NichtDabei(), stand.NichtDabei);
+
+        const QByteArray geladen = DateiInhalt(pfad);
+        datei.DatenSpeichern(eingaben);
+        QCOMPARE(DateiInhalt(pfad), geladen);
+
+        // A broken roster keeps the names read before it, as the household does.
+        QVERIFY(DateiSchreiben(pfad, "[WG]\r\n0=Anna\r\n1=Bert\r\n2=anna\r\n"));
+        TEingaben gebrochen(Deutsch);
+        QCOMPARE(datei.DatenLaden(gebrochen, QDate(2024, 5, 1)), DoppelteNamenText);
+        QCOMPARE(gebrochen.NamenListe().Namen(), QStringList({"Anna", "Bert"}));
+        QCOMPARE(gebrochen.PersonenAusgaben().Count(), 2);
     }
 
     void laden_data()

@@ -1,10 +1,9 @@
 #include "DateiGrenze.h"
 #include "Dateihilfen.h"
 #include "DatenDatei.h"
+#include "Eingaben.h"
 #include "Fehler.h"
 #include "NamenAenderung.h"
-#include "NamenListe.h"
-#include "WGAusgaben.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -21,32 +20,32 @@ const QByteArray Datei = "[WG]\r\n0=Anna\r\n1=Bert\r\n2=Carla\r\n"
                          "[Anna]\r\nFehltage=1\r\n[Bert]\r\nFehltage=2\r\n[Carla]\r\nFehltage=3\r\n"
                          "[dora]\r\nFehltage=9\r\n";
 
-// The roster and the household as the window holds them after loading Datei.
+// The inputs as the window holds them after loading Datei: Anna, Bert and Carla, with the
+// absent days of their sections.
 struct TWG {
-    TNamenListe NamenListe{Deutsch};
-    TWGAusgaben Haushalt;
+    TEingaben Eingaben{Deutsch};
 
     TWG()
     {
-        for (const char* name : {"Anna", "Bert", "Carla"}) {
-            NamenListe.Hinzufuegen(QString::fromLatin1(name));
-            Haushalt.Add()->Name = QString::fromLatin1(name);
-        }
+        for (const char* name : {"Anna", "Bert", "Carla"})
+            Eingaben.PersonAufnehmen(QString::fromLatin1(name));
+        Eingaben.FehltageSetzen(QStringLiteral("Bert"), 2);
     }
 
+    QStringList Namen() const { return Eingaben.NamenListe().Namen(); }
     QStringList Personen() const
     {
         QStringList namen;
-        for (int i = 0; i < Haushalt.Count(); ++i)
-            namen.append(Haushalt.Items(i)->Name);
+        for (int i = 0; i < Eingaben.PersonenAusgaben().Count(); ++i)
+            namen.append(Eingaben.PersonenAusgaben().Items(i)->Name);
         return namen;
     }
 };
 
 } // namespace
 
-// Adding a name to the flat and taking one off: the roster, the roster section of the data file
-// and the household change together, and a write that fails leaves all three as they were.
+// Adding a name to the flat and taking one off: the inputs and the roster section of the data
+// file change together, and a write that fails leaves both as they were.
 class TestNamenAenderung : public QObject {
     Q_OBJECT
 
@@ -60,14 +59,13 @@ private Q_SLOTS:
     void aufnehmen()
     {
         TWG wg;
-        TMiBeWoAusgaben* person =
-            NameAufnehmen(wg.NamenListe, wg.Haushalt, TDatenDatei(Pfad()), QStringLiteral("Dora"));
-        QCOMPARE(wg.NamenListe.Namen(), QStringList({"Anna", "Bert", "Carla", "Dora"}));
-        // The new record is the last of the household, empty.
+        NameAufnehmen(wg.Eingaben, TDatenDatei(Pfad()), QStringLiteral("Dora"));
+        QCOMPARE(wg.Namen(), QStringList({"Anna", "Bert", "Carla", "Dora"}));
+        // The new record is the last of the household, empty and included.
         QCOMPARE(wg.Personen(), QStringList({"Anna", "Bert", "Carla", "Dora"}));
-        QCOMPARE(person, wg.Haushalt.Items(3));
-        QVERIFY(person->Ausgaben.isEmpty());
-        QCOMPARE(person->Fehltage, 0);
+        TPersonDaten dora;
+        dora.Name = QStringLiteral("Dora");
+        QVERIFY(wg.Eingaben.PersonDaten(QStringLiteral("Dora")) == dora);
         // The roster section is written at once; the section left under the name is gone.
         QCOMPARE(DateiInhalt(Pfad()),
                  QByteArray("[BASISWERTE]\r\nDatum=01.11.2026\r\nGanzerMonat=Ja\r\nDatumBis=\r\n"
@@ -78,12 +76,16 @@ private Q_SLOTS:
     void streichen()
     {
         TWG wg;
-        const TMiBeWoAusgaben* carla = wg.Haushalt.Items(2);
-        QVERIFY(
-            NameStreichen(wg.NamenListe, wg.Haushalt, TDatenDatei(Pfad()), QStringLiteral("Bert")));
-        QCOMPARE(wg.NamenListe.Namen(), QStringList({"Anna", "Carla"}));
+        const TMiBeWoAusgaben* carla = wg.Eingaben.PersonenAusgaben().Items(2);
+        const auto entfernt =
+            NameStreichen(wg.Eingaben, TDatenDatei(Pfad()), QStringLiteral("Bert"));
+        QVERIFY(entfernt);
+        // What Bert had and where he stood, to bring him back.
+        QCOMPARE(entfernt->Daten.Fehltage, 2);
+        QCOMPARE(entfernt->Stelle, 1);
+        QCOMPARE(wg.Namen(), QStringList({"Anna", "Carla"}));
         QCOMPARE(wg.Personen(), QStringList({"Anna", "Carla"}));
-        QCOMPARE(wg.Haushalt.Items(1), carla);
+        QCOMPARE(wg.Eingaben.PersonenAusgaben().Items(1), carla);
         // The person's section goes with the name.
         QCOMPARE(DateiInhalt(Pfad()),
                  QByteArray("[BASISWERTE]\r\nDatum=01.11.2026\r\nGanzerMonat=Ja\r\nDatumBis=\r\n"
@@ -111,12 +113,12 @@ private Q_SLOTS:
         QFETCH(QString, meldung);
         TWG wg;
         try {
-            NameAufnehmen(wg.NamenListe, wg.Haushalt, TDatenDatei(Pfad()), name);
+            NameAufnehmen(wg.Eingaben, TDatenDatei(Pfad()), name);
             QFAIL("the name was taken");
         } catch (const TFehler& fehler) {
             QCOMPARE(fehler.Meldung(), meldung);
         }
-        QCOMPARE(wg.NamenListe.Namen(), QStringList({"Anna", "Bert", "Carla"}));
+        QCOMPARE(wg.Namen(), QStringList({"Anna", "Bert", "Carla"}));
         QCOMPARE(wg.Personen(), QStringList({"Anna", "Bert", "Carla"}));
         QCOMPARE(DateiInhalt(Pfad()), Datei);
     }
@@ -124,16 +126,13 @@ private Q_SLOTS:
     void unbekannteNamenWerdenNichtGestrichen()
     {
         TWG wg;
-        // A record without a roster entry, and a roster entry without a record.
-        wg.Haushalt.Add()->Name = QStringLiteral("Dora");
-        wg.NamenListe.Hinzufuegen(QStringLiteral("Emil"));
         const TDatenDatei datei(Pfad());
-        for (const char* name : {"Dora", "Emil", "Fritz", "anna"}) {
-            QVERIFY2(!NameStreichen(wg.NamenListe, wg.Haushalt, datei, QString::fromLatin1(name)),
-                     name);
-        }
-        QCOMPARE(wg.NamenListe.Namen(), QStringList({"Anna", "Bert", "Carla", "Emil"}));
-        QCOMPARE(wg.Personen(), QStringList({"Anna", "Bert", "Carla", "Dora"}));
+        // A name left in the file but not on the roster, one that is nowhere, and a roster name
+        // in other letter case: names are exact.
+        for (const char* name : {"dora", "Fritz", "anna"})
+            QVERIFY2(!NameStreichen(wg.Eingaben, datei, QString::fromLatin1(name)), name);
+        QCOMPARE(wg.Namen(), QStringList({"Anna", "Bert", "Carla"}));
+        QCOMPARE(wg.Personen(), QStringList({"Anna", "Bert", "Carla"}));
         QCOMPARE(DateiInhalt(Pfad()), Datei);
     }
 
@@ -162,15 +161,17 @@ private Q_SLOTS:
             verzeichnisIstDatei ? Pfad() + QStringLiteral("/quendal_data.cfg") : Pfad();
         const TDatenDatei datei(pfad);
         TWG wg;
-        const QList<const TMiBeWoAusgaben*> vorher = {wg.Haushalt.Items(0), wg.Haushalt.Items(1),
-                                                      wg.Haushalt.Items(2)};
+        const TEingabenStand vorher = wg.Eingaben.Stand();
+        const TWGAusgaben& haushalt = wg.Eingaben.PersonenAusgaben();
+        const QList<const TMiBeWoAusgaben*> datensaetze = {haushalt.Items(0), haushalt.Items(1),
+                                                           haushalt.Items(2)};
         try {
             TDateiGrenze grenze(verzeichnisIstDatei ? RLIM_INFINITY : 64);
             QVERIFY(grenze.Aktiv());
             if (aufnehmen)
-                NameAufnehmen(wg.NamenListe, wg.Haushalt, datei, name);
+                NameAufnehmen(wg.Eingaben, datei, name);
             else
-                NameStreichen(wg.NamenListe, wg.Haushalt, datei, name);
+                NameStreichen(wg.Eingaben, datei, name);
             QFAIL("the write did not fail");
         } catch (const TFehler& fehler) {
             // The first line as it always was, the German reason below it.
@@ -181,10 +182,9 @@ private Q_SLOTS:
                                      "oder das System erlaubt.");
             QCOMPARE(fehler.Meldung(), QStringLiteral("Unable to write to ") + pfad + '\n' + grund);
         }
-        QCOMPARE(wg.NamenListe.Namen(), QStringList({"Anna", "Bert", "Carla"}));
-        QCOMPARE(wg.Personen(), QStringList({"Anna", "Bert", "Carla"}));
+        QVERIFY(wg.Eingaben.Stand() == vorher);
         for (int i = 0; i < 3; ++i)
-            QCOMPARE(wg.Haushalt.Items(i), vorher[i]);
+            QCOMPARE(haushalt.Items(i), datensaetze[i]);
         QCOMPARE(DateiInhalt(Pfad()), Datei);
         QCOMPARE(QDir(verzeichnis.path()).entryList(QDir::Files),
                  QStringList{QStringLiteral("quendal_data.cfg")});
@@ -192,10 +192,10 @@ private Q_SLOTS:
         // Once the file can be written, the same change goes through.
         if (!verzeichnisIstDatei) {
             if (aufnehmen)
-                QVERIFY(NameAufnehmen(wg.NamenListe, wg.Haushalt, datei, name));
+                NameAufnehmen(wg.Eingaben, datei, name);
             else
-                QVERIFY(NameStreichen(wg.NamenListe, wg.Haushalt, datei, name));
-            QCOMPARE(wg.NamenListe.Suchen(name) >= 0, aufnehmen);
+                QVERIFY(NameStreichen(wg.Eingaben, datei, name));
+            QCOMPARE(wg.Eingaben.NamenListe().Suchen(name) >= 0, aufnehmen);
         }
     }
 };

@@ -3,6 +3,7 @@
 #include "AufzeichnungsDrucker.h"
 #include "Dateihilfen.h"
 #include "DatumsWahl.h"
+#include "Eingaben.h"
 #include "FesteUhr.h"
 #include "QuendalMain.h"
 #include "SkriptDialoge.h"

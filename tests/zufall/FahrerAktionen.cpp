@@ -112,28 +112,28 @@ TBefund TZufallsFahrer::Knopf(const QString& name)
 TBefund TZufallsFahrer::NameDazu(const QString& name)
 {
     m_probe->dialoge.Eingaben = {name};
-    Klicken(m_probe->fenster->SpdBtnNamenDazu, {});
+    Klicken(Teil<QToolButton>(m_probe->fenster.get(), "SpdBtnNamenDazu"), {});
     return {};
 }
 
 TBefund TZufallsFahrer::NameDazuAbbrechen(const QString&)
 {
     // Cancel gives the initial text, which is empty.
-    Klicken(m_probe->fenster->SpdBtnNamenDazu, {});
+    Klicken(Teil<QToolButton>(m_probe->fenster.get(), "SpdBtnNamenDazu"), {});
     return {};
 }
 
 TBefund TZufallsFahrer::NameLoeschen(const QString& antwort)
 {
     m_probe->dialoge.Antworten = {antwort == QLatin1String("ok")};
-    Klicken(m_probe->fenster->SpdBtnNamenLoeschen, {});
+    Klicken(Teil<QToolButton>(m_probe->fenster.get(), "SpdBtnNamenLoeschen"), {});
     return {};
 }
 
 TBefund TZufallsFahrer::EingabenLoeschen(const QString& antwort)
 {
     m_probe->dialoge.Antworten = {antwort == QLatin1String("ja")};
-    Klicken(m_probe->fenster->SpdBtnLoeschen, {});
+    Klicken(Teil<QToolButton>(m_probe->fenster.get(), "SpdBtnLoeschen"), {});
     return {};
 }
 
@@ -141,7 +141,7 @@ TBefund TZufallsFahrer::Schliessen(const QString& antwort)
 {
     // The answer is for the question that follows a save that failed.
     m_probe->dialoge.Antworten = {antwort == QLatin1String("ja")};
-    Klicken(m_probe->fenster->SpdBtnClose, {});
+    Klicken(Teil<QToolButton>(m_probe->fenster.get(), "SpdBtnClose"), {});
     return {};
 }
 
@@ -185,7 +185,7 @@ TBefund TZufallsFahrer::NameDoppelklick(const QString& antworten)
     KontenVorgeben(antworten);
     // The first click closes an open popup, as a click beside it does.
     PopupSchliessen();
-    QLabel* name = m_probe->fenster->LblAusgabenFuer;
+    QLabel* name = Teil<QLabel>(m_probe->fenster.get(), "LblAusgabenFuer");
     m_kontoFuer = name->isVisible() ? BankPerson() : QString();
     Klicken(name, {}, true);
     return {};
@@ -197,16 +197,18 @@ TBefund TZufallsFahrer::Kontomenue(const QString& woUndAntworten)
 {
     TDURavaduvoreForm* f = m_probe->fenster.get();
     const QString wo = woUndAntworten.section(QLatin1Char(' '), 0, 0);
-    TSortierteListe* liste = wo == QLatin1String("Dabei")   ? f->LBoxDabeiNamen
-                             : wo == QLatin1String("Nicht") ? f->ListBoxNichtNamen
-                                                            : nullptr;
+    TSortierteListe* liste =
+        wo == QLatin1String("Dabei")   ? Teil<TSortierteListe>(f, "LBoxDabeiNamen")
+        : wo == QLatin1String("Nicht") ? Teil<TSortierteListe>(f, "ListBoxNichtNamen")
+                                       : nullptr;
     if (!liste && wo != QLatin1String("Name"))
         return Befund("Aktion", QStringLiteral("unbekanntes Kontomenü „%1“").arg(wo));
     KontenVorgeben(woUndAntworten.section(QLatin1Char(' '), liste ? 2 : 1));
     PopupSchliessen();
     if (!liste) {
-        m_kontoFuer = f->LblAusgabenFuer->isVisible() ? BankPerson() : QString();
-        KontextmenueWaehlen(f->LblAusgabenFuer, f->LblAusgabenFuer->rect().center());
+        m_kontoFuer = Teil<QLabel>(f, "LblAusgabenFuer")->isVisible() ? BankPerson() : QString();
+        KontextmenueWaehlen(Teil<QLabel>(f, "LblAusgabenFuer"),
+                            Teil<QLabel>(f, "LblAusgabenFuer")->rect().center());
         return {};
     }
     const bool benutzbar = liste->isVisible() && liste->isEnabled();
@@ -226,7 +228,7 @@ TBefund TZufallsFahrer::Kontomenue(const QString& woUndAntworten)
 
 TBefund TZufallsFahrer::Seite(const QString& index)
 {
-    QTabBar* reiter = m_probe->fenster->PageControl->tabBar();
+    QTabBar* reiter = Teil<QTabWidget>(m_probe->fenster.get(), "PageControl")->tabBar();
     Klicken(reiter, reiter->tabRect(index.toInt() % 2).center());
     return {};
 }
@@ -249,7 +251,7 @@ void ListeKlicken(TSortierteListe* liste, int nummer, const std::function<bool(Q
 
 TBefund TZufallsFahrer::Dabei(const QString& index)
 {
-    TSortierteListe* liste = m_probe->fenster->LBoxDabeiNamen;
+    TSortierteListe* liste = Teil<TSortierteListe>(m_probe->fenster.get(), "LBoxDabeiNamen");
     ListeKlicken(liste, index.toInt(),
                  [&](QPoint stelle) { return Klicken(liste->viewport(), stelle); });
     return {};
@@ -257,7 +259,7 @@ TBefund TZufallsFahrer::Dabei(const QString& index)
 
 TBefund TZufallsFahrer::Nicht(const QString& index)
 {
-    TSortierteListe* liste = m_probe->fenster->ListBoxNichtNamen;
+    TSortierteListe* liste = Teil<TSortierteListe>(m_probe->fenster.get(), "ListBoxNichtNamen");
     ListeKlicken(liste, index.toInt(),
                  [&](QPoint stelle) { return Klicken(liste->viewport(), stelle); });
     return {};
@@ -277,7 +279,7 @@ QModelIndex RasterZelle(TStringGrid* raster, const QString& spalteZeile)
 
 TBefund TZufallsFahrer::Zelle(const QString& spalteZeile)
 {
-    TStringGrid* raster = m_probe->fenster->SGrdWerte;
+    TStringGrid* raster = Teil<TStringGrid>(m_probe->fenster.get(), "SGrdWerte");
     const QModelIndex zelle = RasterZelle(raster, spalteZeile);
     if (raster->isVisible() && raster->isEnabled())
         raster->scrollTo(zelle);
@@ -287,7 +289,7 @@ TBefund TZufallsFahrer::Zelle(const QString& spalteZeile)
 
 TBefund TZufallsFahrer::Doppelklick(const QString& spalteZeile)
 {
-    TStringGrid* raster = m_probe->fenster->SGrdWerte;
+    TStringGrid* raster = Teil<TStringGrid>(m_probe->fenster.get(), "SGrdWerte");
     const QModelIndex zelle = RasterZelle(raster, spalteZeile);
     if (raster->isVisible() && raster->isEnabled())
         raster->scrollTo(zelle);
@@ -298,14 +300,15 @@ TBefund TZufallsFahrer::Doppelklick(const QString& spalteZeile)
 TBefund TZufallsFahrer::Fehltage(const QString&)
 {
     // At the right end, so that the caret stands after the text.
-    QLineEdit* feld = m_probe->fenster->EditFehltage;
+    QLineEdit* feld = Teil<QLineEdit>(m_probe->fenster.get(), "EditFehltage");
     Klicken(feld, QPoint(feld->width() - 3, feld->height() / 2));
     return {};
 }
 
 TBefund TZufallsFahrer::Art(const QString&)
 {
-    Klicken(m_probe->fenster->CBoxArt, m_probe->fenster->CBoxArt->rect().center());
+    Klicken(Teil<TAuswahlBox>(m_probe->fenster.get(), "CBoxArt"),
+            Teil<TAuswahlBox>(m_probe->fenster.get(), "CBoxArt")->rect().center());
     return {};
 }
 
@@ -313,8 +316,8 @@ namespace {
 
 TDatumsWahl* Wahl(TDURavaduvoreForm* fenster, const QString& name)
 {
-    return name.startsWith(QLatin1String("bis")) ? fenster->DateTimePickerBis
-                                                 : fenster->DateTimePicker;
+    return name.startsWith(QLatin1String("bis")) ? Teil<TDatumsWahl>(fenster, "DateTimePickerBis")
+                                                 : Teil<TDatumsWahl>(fenster, "DateTimePicker");
 }
 
 } // namespace
@@ -421,7 +424,8 @@ TBefund TZufallsFahrer::Einfuegen(const QString& text)
         return {};
     QGuiApplication::clipboard()->setText(text);
     std::optional<TBlockErwartung> erwartet;
-    if (!QApplication::activePopupWidget() && Gehoert(m_probe->fenster->SGrdWerte, ziel))
+    if (!QApplication::activePopupWidget() &&
+        Gehoert(Teil<TStringGrid>(m_probe->fenster.get(), "SGrdWerte"), ziel))
         erwartet = BlockErwarten(text);
     QTest::keyClick(ziel, Qt::Key_V, Qt::ControlModifier);
     Weiter();
@@ -432,7 +436,7 @@ TBefund TZufallsFahrer::Einfuegen(const QString& text)
 // mouse alone. Nothing happens while no cell is open.
 TBefund TZufallsFahrer::MenueEinfuegen(const QString& text)
 {
-    TStringGrid* raster = m_probe->fenster->SGrdWerte;
+    TStringGrid* raster = Teil<TStringGrid>(m_probe->fenster.get(), "SGrdWerte");
     PopupSchliessen();
     QLineEdit* editor = raster->Editor();
     if (!raster->EditorOffen() || !editor->isVisible() || !raster->isEnabled())
@@ -525,9 +529,12 @@ void TZufallsFahrer::KontenVorgeben(const QString& antworten)
 QString TZufallsFahrer::BankPerson() const
 {
     const TDURavaduvoreForm* f = m_probe->fenster.get();
-    const bool gezeigt = f->AktPerson && f->LBoxDabeiNamen->Suchen(f->AktPerson->Name) >= 0;
-    return f->PageControl->currentWidget() == f->TabSheetEingaben && gezeigt ? f->AktPerson->Name
-                                                                             : QString();
+    const TMiBeWoAusgaben* gezeigt = Gezeigt();
+    return Teil<QTabWidget>(f, "PageControl")->currentWidget() ==
+                       Teil<QWidget>(f, "TabSheetEingaben") &&
+                   gezeigt
+               ? gezeigt->Name
+               : QString();
 }
 
 void TZufallsFahrer::PopupSchliessen()

@@ -98,7 +98,7 @@ TBefund TZufallsFahrer::KontenPruefen(const TSchnappschuss& vorher) const
 {
     if (vorher.Start != m_starts)
         return {};
-    const TWGAusgaben& haushalt = *m_probe->fenster->PersonenAusgaben;
+    const TWGAusgaben& haushalt = m_probe->fenster->Eingaben().PersonenAusgaben();
     QHash<const TMiBeWoAusgaben*, TPersonStand> soll = vorher.Personen;
     const QList<TSkriptDialoge::TAufruf>& aufrufe = m_probe->dialoge.Aufrufe;
     QStringList gefragt;
@@ -226,12 +226,12 @@ TBefund TZufallsFahrer::BankbefehlPruefen() const
 {
     const TDURavaduvoreForm* f = m_probe->fenster.get();
     const bool soll = !BankPerson().isEmpty();
-    if (f->BefehlBankverbindung->isEnabled() != soll) {
+    if (Teil<QAction>(f, "BefehlBankverbindung")->isEnabled() != soll) {
         return Befund("Bankbefehl",
                       QStringLiteral("Der Befehl Bankverbindung ist %1, Seite %2, gezeigt „%3“")
                           .arg(soll ? QStringLiteral("aus") : QStringLiteral("an"))
-                          .arg(f->PageControl->currentIndex())
-                          .arg(f->AktPerson ? Kurz(f->AktPerson->Name) : QStringLiteral("-")));
+                          .arg(Teil<QTabWidget>(f, "PageControl")->currentIndex())
+                          .arg(Gezeigt() ? Kurz(Gezeigt()->Name) : QStringLiteral("-")));
     }
     return {};
 }
@@ -261,7 +261,7 @@ TBefund TZufallsFahrer::OrdnerPruefen(const TSchnappschuss& vorher) const
     }
     if (vorher.Start != m_starts)
         return {};
-    const TWGAusgaben& haushalt = *m_probe->fenster->PersonenAusgaben;
+    const TWGAusgaben& haushalt = m_probe->fenster->Eingaben().PersonenAusgaben();
     if (haushalt.Count() != vorher.Personen.size()) {
         return Befund("Ordner", QStringLiteral("Ctrl+O ließ %1 statt %2 Datensätze")
                                     .arg(haushalt.Count())
@@ -270,7 +270,7 @@ TBefund TZufallsFahrer::OrdnerPruefen(const TSchnappschuss& vorher) const
     for (int i = 0; i < haushalt.Count(); ++i) {
         const TMiBeWoAusgaben* person = haushalt.Items(i);
         const auto alt = vorher.Personen.constFind(person);
-        const bool zeilenFrei = vorher.TasteImRaster && person == m_probe->fenster->AktPerson;
+        const bool zeilenFrei = vorher.TasteImRaster && person == Gezeigt();
         if (alt == vorher.Personen.constEnd() || person->Fehltage != alt->Fehltage ||
             person->IBAN != alt->IBAN || person->Kontoinhaber != alt->Kontoinhaber ||
             (!zeilenFrei && (person->Ausgaben != alt->Ausgaben ||

@@ -478,11 +478,13 @@ TAktion TZufallsFahrer::Erzeugen(TZufall& zufall) const
     }
 
     const QWidget* fokus = QApplication::focusWidget();
-    const bool imRaster = Gehoert(f->SGrdWerte, fokus);
-    const bool inFehltagen = fokus == f->EditFehltage;
-    const bool imDatum = Gehoert(f->DateTimePicker, fokus) || Gehoert(f->DateTimePickerBis, fokus);
-    const bool inListe = Gehoert(f->LBoxDabeiNamen, fokus) || Gehoert(f->ListBoxNichtNamen, fokus);
-    const int namen = f->NamenListe->Anzahl();
+    const bool imRaster = Gehoert(Teil<TStringGrid>(f, "SGrdWerte"), fokus);
+    const bool inFehltagen = fokus == Teil<QLineEdit>(f, "EditFehltage");
+    const bool imDatum = Gehoert(Teil<TDatumsWahl>(f, "DateTimePicker"), fokus) ||
+                         Gehoert(Teil<TDatumsWahl>(f, "DateTimePickerBis"), fokus);
+    const bool inListe = Gehoert(Teil<TSortierteListe>(f, "LBoxDabeiNamen"), fokus) ||
+                         Gehoert(Teil<TSortierteListe>(f, "ListBoxNichtNamen"), fokus);
+    const int namen = f->Eingaben().NamenListe().Anzahl();
 
     struct TWahl {
         int Gewicht;
@@ -501,7 +503,7 @@ TAktion TZufallsFahrer::Erzeugen(TZufall& zufall) const
         dazu(80, [&] { return aktion("Eingabe", zufall.Eines(Eingabetexte())); });
         dazu(80, [&] { return aktion("Einfuegen", Einfuegetext(zufall)); });
         dazu(50, [&] { return aktion("Einfuegen", Tabellentext(zufall)); });
-        if (f->SGrdWerte->EditorOffen())
+        if (Teil<TStringGrid>(f, "SGrdWerte")->EditorOffen())
             dazu(20, [&] {
                 return aktion("MenueEinfuegen",
                               zufall.Wurf(70) ? Tabellentext(zufall) : Einfuegetext(zufall));
@@ -545,7 +547,9 @@ TAktion TZufallsFahrer::Erzeugen(TZufall& zufall) const
     dazu(namen < 3    ? 200
          : namen < 10 ? 40
                       : 8,
-         [&] { return aktion("NameDazu", ZufallsName(zufall, f->NamenListe->Namen())); });
+         [&] {
+             return aktion("NameDazu", ZufallsName(zufall, f->Eingaben().NamenListe().Namen()));
+         });
     dazu(4, [&] { return aktion("NameDazuAbbrechen"); });
     dazu(namen > 6 ? 40 : 15, [&] {
         return aktion("NameLoeschen",
@@ -556,7 +560,8 @@ TAktion TZufallsFahrer::Erzeugen(TZufall& zufall) const
                       zufall.Wurf(60) ? QStringLiteral("ja") : QStringLiteral("nein"));
     });
     // On the page "Ergebnisse" only the bar's close, help and print buttons take clicks.
-    const bool ergebnisse = f->PageControl->currentWidget() == f->TabSheetErgebnisse;
+    const bool ergebnisse = Teil<QTabWidget>(f, "PageControl")->currentWidget() ==
+                            Teil<QWidget>(f, "TabSheetErgebnisse");
     dazu(ergebnisse ? 400 : 30, [&] { return aktion("Seite", QString::number(zufall.Zahl(2))); });
     dazu(50, [&] { return aktion("Fehltage"); });
     dazu(15, [&] { return aktion("Art"); });
@@ -578,8 +583,8 @@ TAktion TZufallsFahrer::Erzeugen(TZufall& zufall) const
     dazu(5, [&] { return aktion("Befehl", QStringLiteral("Ctrl+P")); });
     dazu(2, [&] { return aktion("Befehl", QStringLiteral("F1")); });
     dazu(namen < 3 ? 40 : 6, [&] {
-        return aktion("Befehl",
-                      QStringLiteral("Ctrl+N ") + ZufallsName(zufall, f->NamenListe->Namen()));
+        return aktion("Befehl", QStringLiteral("Ctrl+N ") +
+                                    ZufallsName(zufall, f->Eingaben().NamenListe().Namen()));
     });
     dazu(6, [&] {
         return aktion("Befehl", zufall.Wurf(80) ? QStringLiteral("Ctrl+R ok")
@@ -596,19 +601,22 @@ TAktion TZufallsFahrer::Erzeugen(TZufall& zufall) const
     // The bank account, from its key, the name above the grid and the context menus; the
     // reports' folder.
     dazu(15, [&] {
-        return aktion("Befehl", QStringLiteral("Ctrl+B ") +
-                                    ZufallsKontoAntworten(zufall, f->NamenListe->Namen()));
+        return aktion("Befehl",
+                      QStringLiteral("Ctrl+B ") +
+                          ZufallsKontoAntworten(zufall, f->Eingaben().NamenListe().Namen()));
     });
     dazu(6, [&] {
-        return aktion("NameDoppelklick", ZufallsKontoAntworten(zufall, f->NamenListe->Namen()));
+        return aktion("NameDoppelklick",
+                      ZufallsKontoAntworten(zufall, f->Eingaben().NamenListe().Namen()));
     });
     dazu(10, [&] {
         const int wo = zufall.Zahl(3);
         const QString ziel = wo == 0   ? QStringLiteral("Name")
                              : wo == 1 ? QStringLiteral("Dabei %1").arg(zufall.Zahl(16))
                                        : QStringLiteral("Nicht %1").arg(zufall.Zahl(16));
-        return aktion("Kontomenue", ziel + QLatin1Char(' ') +
-                                        ZufallsKontoAntworten(zufall, f->NamenListe->Namen()));
+        return aktion("Kontomenue",
+                      ziel + QLatin1Char(' ') +
+                          ZufallsKontoAntworten(zufall, f->Eingaben().NamenListe().Namen()));
     });
     dazu(3, [&] { return aktion("Befehl", QStringLiteral("Ctrl+O")); });
     dazu(m_gesperrt ? 60 : 4, [&] {

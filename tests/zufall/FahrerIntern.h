@@ -19,6 +19,12 @@ namespace FahrerIntern {
 // The counter of the largest roster a run has seen.
 inline const QString MeisteNamen = QStringLiteral("größtes Namensbuch");
 
+// The window's control of that name (objectName), as the user finds it on the screen.
+template <class T> T* Teil(const QWidget* fenster, const char* name)
+{
+    return fenster->findChild<T*>(QString::fromLatin1(name));
+}
+
 // Which widget a click or a key belongs to.
 inline bool Gehoert(const QWidget* widget, const QWidget* teil)
 {

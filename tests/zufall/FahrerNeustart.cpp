@@ -46,11 +46,11 @@ TZufallsFahrer::TGespeichert TZufallsFahrer::Stand() const
 {
     const TDURavaduvoreForm* f = m_probe->fenster.get();
     TGespeichert stand;
-    stand.Namen = f->NamenListe->Namen();
-    stand.Dabei = f->LBoxDabeiNamen->Eintraege();
-    stand.NichtDabei = f->ListBoxNichtNamen->Eintraege();
+    stand.Namen = f->Eingaben().NamenListe().Namen();
+    stand.Dabei = Teil<TSortierteListe>(f, "LBoxDabeiNamen")->Eintraege();
+    stand.NichtDabei = Teil<TSortierteListe>(f, "ListBoxNichtNamen")->Eintraege();
     for (const QString& name : stand.Namen) {
-        const TMiBeWoAusgaben* person = f->PersonenAusgaben->FindeName(name);
+        const TMiBeWoAusgaben* person = f->Eingaben().FindeName(name);
         if (!person)
             continue;
         // What the file can give back: the amounts that read, each with its description.
@@ -64,12 +64,12 @@ TZufallsFahrer::TGespeichert TZufallsFahrer::Stand() const
         stand.Konten.append(name + QStringLiteral(": IBAN ") + person->IBAN +
                             QStringLiteral(", Kontoinhaber ") + person->Kontoinhaber);
     }
-    const QDate von = TagVonWert(f->DateTimePicker->Wert());
-    const QDate bis = TagVonWert(f->DateTimePickerBis->Wert());
+    const QDate von = TagVonWert(Teil<TDatumsWahl>(f, "DateTimePicker")->Wert());
+    const QDate bis = TagVonWert(Teil<TDatumsWahl>(f, "DateTimePickerBis")->Wert());
     // A span that does not end on a later day than it starts (one day, as clearing leaves it)
     // comes back as the month of its start: the load has always taken it so.
     stand.Zeitraum =
-        f->GanzerMonat || !(bis > von)
+        f->Eingaben().GanzerMonat() || !(bis > von)
             ? QStringLiteral("Monat ") + von.toString(QStringLiteral("MM.yyyy"))
             : von.toString(Qt::ISODate) + QStringLiteral(" bis ") + bis.toString(Qt::ISODate);
     return stand;
@@ -98,10 +98,14 @@ TBefund TZufallsFahrer::NachSchliessen()
     if (TBefund befund = Laden(gespeichert); befund.Gefunden())
         return befund;
 
+    // The window's state as it loaded, saved by a data file object of its own that has read the
+    // file as the window's did.
     const TDURavaduvoreForm* f = m_probe->fenster.get();
     try {
-        f->DatenDatei->DatenSpeichern(f->Zeitraum(), *f->PersonenAusgaben,
-                                      f->ListBoxNichtNamen->Eintraege(), QLocale());
+        const TDatenDatei eigene(m_probe->DateiPfad());
+        TEingaben gelesen(QLocale{});
+        eigene.DatenLaden(gelesen, m_probe->uhr.Jetzt().date());
+        eigene.DatenSpeichern(f->Eingaben());
     } catch (const TFehler& fehler) {
         return Befund("Rundreise", QStringLiteral("Der geladene Stand lässt sich nicht "
                                                   "speichern: ") +

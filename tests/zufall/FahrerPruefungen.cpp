@@ -27,16 +27,57 @@
 
 using namespace FahrerIntern;
 
+namespace {
+
+// One empty row: what the grid holds for nobody and for no lines.
+bool RasterLeer(const TStringGrid& raster)
+{
+    return raster.RowCount() == 1 && raster.Cells(0, 0).isEmpty() && raster.Cells(1, 0).isEmpty();
+}
+
+} // namespace
+
+const TMiBeWoAusgaben* TZufallsFahrer::Gezeigt() const
+{
+    const TDURavaduvoreForm* f = m_probe->fenster.get();
+    const QString label = Teil<QLabel>(f, "LblAusgabenFuer")->accessibleName();
+    if (label == QLatin1String("(niemand)"))
+        return nullptr;
+    const TEingaben& eingaben = f->Eingaben();
+    // The name and ":"; the name alone right after the first name of an empty roster.
+    for (const QString& name :
+         {label.endsWith(QLatin1Char(':')) ? label.chopped(1) : QString(), label}) {
+        const TMiBeWoAusgaben* person = name.isEmpty() ? nullptr : eingaben.FindeName(name);
+        if (person && person->Dabei)
+            return person;
+    }
+    return nullptr;
+}
+
+void TZufallsFahrer::AktNachfuehren()
+{
+    if (const TMiBeWoAusgaben* gezeigt = Gezeigt()) {
+        m_akt = gezeigt;
+        return;
+    }
+    const TWGAusgaben& haushalt = m_probe->fenster->Eingaben().PersonenAusgaben();
+    bool da = false;
+    for (int i = 0; i < haushalt.Count() && !da; ++i)
+        da = haushalt.Items(i) == m_akt;
+    if (!da)
+        m_akt = nullptr;
+}
+
 TZufallsFahrer::TSchnappschuss TZufallsFahrer::Aufnehmen() const
 {
     TSchnappschuss schnappschuss;
     const TDURavaduvoreForm* fenster = m_probe->fenster.get();
     schnappschuss.Start = m_starts;
-    schnappschuss.AktPerson = fenster->AktPerson;
-    schnappschuss.Gezeigt =
-        fenster->AktPerson && fenster->LBoxDabeiNamen->Suchen(fenster->AktPerson->Name) >= 0;
-    for (int i = 0; i < fenster->PersonenAusgaben->Count(); ++i) {
-        const TMiBeWoAusgaben* person = fenster->PersonenAusgaben->Items(i);
+    schnappschuss.Gezeigt = Gezeigt();
+    schnappschuss.Akt = m_akt;
+    const TWGAusgaben& haushalt = fenster->Eingaben().PersonenAusgaben();
+    for (int i = 0; i < haushalt.Count(); ++i) {
+        const TMiBeWoAusgaben* person = haushalt.Items(i);
         schnappschuss.Personen.insert(person,
                                       {person->Ausgaben, person->Beschreibungen, person->Fehltage,
                                        person->IBAN, person->Kontoinhaber});
@@ -86,8 +127,9 @@ TBefund TZufallsFahrer::ErgebnisPruefen() const
     // compute it: every change of an input has ended with that run.
     const TDURavaduvoreForm* f = m_probe->fenster.get();
     TWGAusgaben kopie;
-    for (int i = 0; i < f->PersonenAusgaben->Count(); ++i) {
-        const TMiBeWoAusgaben* person = f->PersonenAusgaben->Items(i);
+    const TWGAusgaben& haushalt = f->Eingaben().PersonenAusgaben();
+    for (int i = 0; i < haushalt.Count(); ++i) {
+        const TMiBeWoAusgaben* person = haushalt.Items(i);
         TMiBeWoAusgaben* neu = kopie.Add();
         neu->Name = person->Name;
         neu->Summe = person->Summe;
@@ -97,26 +139,30 @@ TBefund TZufallsFahrer::ErgebnisPruefen() const
     }
     const QLocale locale;
     const TAbrechnungsErgebnis e =
-        Abrechnen(kopie, f->LBoxDabeiNamen->Eintraege(), f->Zeitraum(), locale);
+        Abrechnen(kopie, Teil<TSortierteListe>(f, "LBoxDabeiNamen")->Eintraege(),
+                  f->Eingaben().Zeitraum(), locale);
     QStringList soll = {GanzzahlText(e.TageImZeitraum), GanzzahlText(e.GesamtAnwesend),
                         GanzzahlText(e.GesamtFehltage), BetragText(e.GesamtSumme, locale),
                         BetragText(e.Tagessatz, locale)};
-    QStringList ist = {f->EditTageImZeitraum->text(), f->EditGesamtAnwesend->text(),
-                       f->EditGesamtFehltage->text(), f->EditGesamtSumme->text(),
-                       f->EditTagessatz->text()};
+    QStringList ist = {Teil<QLineEdit>(f, "EditTageImZeitraum")->text(),
+                       Teil<QLineEdit>(f, "EditGesamtAnwesend")->text(),
+                       Teil<QLineEdit>(f, "EditGesamtFehltage")->text(),
+                       Teil<QLineEdit>(f, "EditGesamtSumme")->text(),
+                       Teil<QLineEdit>(f, "EditTagessatz")->text()};
     for (const TErgebnisZeile& zeile : e.Zeilen) {
         soll.append(zeile.Name + QLatin1Char('|') + BetragText(zeile.Summe, locale) +
                     QLatin1Char('|') + BetragText(zeile.Sollte, locale) + QLatin1Char('|') +
                     BetragText(zeile.Fehlbetrag, locale));
     }
-    for (int zeile = 1; zeile < f->SgrdPlusMinus->RowCount() && !e.Zeilen.empty(); ++zeile) {
+    for (int zeile = 1;
+         zeile < Teil<TStringGrid>(f, "SgrdPlusMinus")->RowCount() && !e.Zeilen.empty(); ++zeile) {
         QStringList zellen;
         for (int spalte = 0; spalte < 4; ++spalte)
-            zellen.append(f->SgrdPlusMinus->Cells(spalte, zeile));
+            zellen.append(Teil<TStringGrid>(f, "SgrdPlusMinus")->Cells(spalte, zeile));
         ist.append(zellen.join(QLatin1Char('|')));
     }
     soll.append(e.Geldwechsel);
-    const QString memo = f->MemoGeld->toPlainText();
+    const QString memo = Teil<QPlainTextEdit>(f, "MemoGeld")->toPlainText();
     if (!memo.isEmpty())
         ist.append(memo.split(QLatin1Char('\n')));
     for (qsizetype i = 0; i < std::max(soll.size(), ist.size()); ++i) {
@@ -132,11 +178,12 @@ TBefund TZufallsFahrer::ErgebnisPruefen() const
 TBefund TZufallsFahrer::ListenPruefen() const
 {
     const TDURavaduvoreForm* f = m_probe->fenster.get();
-    const QStringList namen = f->NamenListe->Namen();
+    const QStringList namen = f->Eingaben().NamenListe().Namen();
+    const TWGAusgaben& haushalt = f->Eingaben().PersonenAusgaben();
     qint64& meiste = m_zaehler[MeisteNamen];
     meiste = std::max<qint64>(meiste, namen.size());
-    const QStringList dabei = f->LBoxDabeiNamen->Eintraege();
-    const QStringList nicht = f->ListBoxNichtNamen->Eintraege();
+    const QStringList dabei = Teil<TSortierteListe>(f, "LBoxDabeiNamen")->Eintraege();
+    const QStringList nicht = Teil<TSortierteListe>(f, "ListBoxNichtNamen")->Eintraege();
     for (const QString& name : namen) {
         const qsizetype anzahl = dabei.count(name) + nicht.count(name);
         if (anzahl != 1) {
@@ -152,14 +199,21 @@ TBefund TZufallsFahrer::ListenPruefen() const
                               .arg(Kurz(name)));
         }
     }
-    if (f->PersonenAusgaben->Count() != namen.size()) {
-        return Befund("Listen", QStringLiteral("%1 Datensätze für %2 Namen")
-                                    .arg(f->PersonenAusgaben->Count())
-                                    .arg(namen.size()));
+    if (haushalt.Count() != namen.size()) {
+        return Befund(
+            "Listen",
+            QStringLiteral("%1 Datensätze für %2 Namen").arg(haushalt.Count()).arg(namen.size()));
     }
     for (const QString& name : namen) {
-        if (!f->PersonenAusgaben->FindeName(name))
+        const TMiBeWoAusgaben* person = haushalt.FindeName(name);
+        if (!person)
             return Befund("Listen", QStringLiteral("„%1“ hat keinen Datensatz").arg(Kurz(name)));
+        // The lists show who is included.
+        if (person->Dabei != dabei.contains(name)) {
+            return Befund(
+                "Listen",
+                QStringLiteral("„%1“ steht in der falschen Teilnehmerliste").arg(Kurz(name)));
+        }
     }
     return {};
 }
@@ -167,62 +221,50 @@ TBefund TZufallsFahrer::ListenPruefen() const
 TBefund TZufallsFahrer::AktPersonPruefen(const TSchnappschuss& vorher, const TAktion& aktion) const
 {
     const TDURavaduvoreForm* f = m_probe->fenster.get();
-    const TMiBeWoAusgaben* akt = f->AktPerson;
-    const TWGAusgaben& haushalt = *f->PersonenAusgaben;
-    bool imHaushalt = false;
-    for (int i = 0; i < haushalt.Count(); ++i)
-        imHaushalt = imHaushalt || haushalt.Items(i) == akt;
-    if (akt && !imHaushalt)
-        return Befund("AktPerson", QStringLiteral("AktPerson ist kein Datensatz des Haushalts"));
-    const TStringGrid* raster = f->SGrdWerte;
-    if (!akt && (raster->RowCount() != 1 || !raster->Cells(0, 0).isEmpty() ||
-                 !raster->Cells(1, 0).isEmpty())) {
+    const TWGAusgaben& haushalt = f->Eingaben().PersonenAusgaben();
+    const TMiBeWoAusgaben* akt = Gezeigt();
+    const TStringGrid* raster = Teil<TStringGrid>(f, "SGrdWerte");
+    // What the right part shows belongs to the shown person: the label names it (the name alone
+    // right after the first name of an empty roster), the absent days and the sum are its own.
+    // A long name is cut short with "…" within the panel; its accessible name keeps it whole.
+    const QString label = Teil<QLabel>(f, "LblAusgabenFuer")->accessibleName();
+    const QString gekuerzt = Teil<QLabel>(f, "LblAusgabenFuer")->text();
+    if (gekuerzt != label &&
+        !(gekuerzt.endsWith(QStringLiteral("…")) && label.startsWith(gekuerzt.chopped(1)))) {
+        return Befund("Anzeige", QStringLiteral("Die Beschriftung „%1“ ist nicht „%2“")
+                                     .arg(Kurz(gekuerzt), Kurz(label)));
+    }
+    if (!akt && label != QLatin1String("(niemand)")) {
+        return Befund("Anzeige", QStringLiteral("Die Beschriftung „%1“ nennt niemanden, der dabei "
+                                                "ist")
+                                     .arg(Kurz(label)));
+    }
+    if (!m_akt && !RasterLeer(*raster)) {
         return Befund("AktPerson",
                       QStringLiteral("Ohne aktuelle Person zeigt das Raster %1 Zeilen, „%2“")
                           .arg(raster->RowCount())
                           .arg(Kurz(raster->Cells(0, 0) + QLatin1Char('|') + raster->Cells(1, 0))));
     }
     // The grid takes input exactly while an included person is shown.
-    const bool gezeigt = akt && f->LBoxDabeiNamen->Suchen(akt->Name) >= 0;
-    if (raster->isEnabled() != gezeigt) {
-        return Befund(
-            "Raster",
-            QStringLiteral("Das Raster ist %1, aktuelle Person „%2“ %3")
-                .arg(raster->isEnabled() ? QStringLiteral("frei") : QStringLiteral("gesperrt"),
-                     akt ? Kurz(akt->Name) : QStringLiteral("-"),
-                     gezeigt ? QStringLiteral("dabei") : QStringLiteral("nicht dabei")));
-    }
-    // What the right part shows belongs to the current person: the label names it while it is
-    // shown (the name alone right after the first name of an empty roster), the absent days
-    // and the sum are its own. A long name is cut short with "…" within the panel; its
-    // accessible name keeps it whole.
-    const QString label = f->LblAusgabenFuer->accessibleName();
-    const QString gekuerzt = f->LblAusgabenFuer->text();
-    if (gekuerzt != label &&
-        !(gekuerzt.endsWith(QStringLiteral("…")) && label.startsWith(gekuerzt.chopped(1)))) {
-        return Befund("Anzeige", QStringLiteral("Die Beschriftung „%1“ ist nicht „%2“")
-                                     .arg(Kurz(gekuerzt), Kurz(label)));
-    }
-    if (gezeigt ? (label != akt->Name + QLatin1Char(':') && label != akt->Name)
-                : label != QLatin1String("(niemand)")) {
-        return Befund("Anzeige",
-                      QStringLiteral("Die Beschriftung „%1“ passt nicht zu „%2“")
-                          .arg(Kurz(label), akt ? Kurz(akt->Name) : QStringLiteral("-")));
+    if (raster->isEnabled() != (akt != nullptr)) {
+        return Befund("Raster", QStringLiteral("Das Raster ist %1, gezeigt „%2“")
+                                    .arg(raster->isEnabled() ? QStringLiteral("frei")
+                                                             : QStringLiteral("gesperrt"),
+                                         akt ? Kurz(akt->Name) : QStringLiteral("-")));
     }
     if (akt) {
-        // While nobody is shown, the absent-days field shows what it holds and counts for
-        // nobody.
-        const auto fehltage = GanzzahlLesen(f->EditFehltage->text());
-        if (gezeigt && fehltage && *fehltage != akt->Fehltage) {
+        const auto fehltage = GanzzahlLesen(Teil<QLineEdit>(f, "EditFehltage")->text());
+        if (fehltage && *fehltage != akt->Fehltage) {
             return Befund("Anzeige", QStringLiteral("Das Feld zeigt %1 Fehltage, „%2“ hat %3")
                                          .arg(*fehltage)
                                          .arg(Kurz(akt->Name))
                                          .arg(akt->Fehltage));
         }
-        if (f->EditSummeAusgaben->text() != ZahlText(akt->Summe, QLocale())) {
-            return Befund("Anzeige", QStringLiteral("Das Feld zeigt die Summe %1, „%2“ hat %3")
-                                         .arg(f->EditSummeAusgaben->text(), Kurz(akt->Name),
-                                              ZahlText(akt->Summe, QLocale())));
+        const QString summe = Teil<QLineEdit>(f, "EditSummeAusgaben")->text();
+        if (summe != ZahlText(akt->Summe, QLocale())) {
+            return Befund("Anzeige",
+                          QStringLiteral("Das Feld zeigt die Summe %1, „%2“ hat %3")
+                              .arg(summe, Kurz(akt->Name), ZahlText(akt->Summe, QLocale())));
         }
     }
     // Every amount in the grid reads: what the check refuses goes again at once. A sign alone
@@ -247,7 +289,7 @@ TBefund TZufallsFahrer::AktPersonPruefen(const TSchnappschuss& vorher, const TAk
          aktion.Argument == QLatin1String("ja")) ||
         (aktion.Name == QLatin1String("Befehl") && aktion.Argument == QLatin1String("Ctrl+L ja"));
     // While nobody is shown, the fields write into no record.
-    if (!vorher.Gezeigt && !gezeigt && !allesGeloescht) {
+    if (!vorher.Gezeigt && !akt && !allesGeloescht) {
         for (int i = 0; i < haushalt.Count(); ++i) {
             const TMiBeWoAusgaben* person = haushalt.Items(i);
             const auto alt = vorher.Personen.constFind(person);
@@ -264,9 +306,21 @@ TBefund TZufallsFahrer::AktPersonPruefen(const TSchnappschuss& vorher, const TAk
     for (int i = 0; i < haushalt.Count(); ++i) {
         const TMiBeWoAusgaben* person = haushalt.Items(i);
         const auto alt = vorher.Personen.constFind(person);
-        if (alt == vorher.Personen.constEnd() || person == vorher.AktPerson || person == akt)
+        if (alt == vorher.Personen.constEnd() || person == vorher.Akt || person == m_akt)
             continue;
         if (person->Ausgaben == alt->Ausgaben && person->Beschreibungen == alt->Beschreibungen)
+            continue;
+        // A person shown in passing (a command that shows the entry with the focus frame before
+        // it acts) gets the grid back as it showed the lines: one empty row for none.
+        TPersonStand neu;
+        neu.Ausgaben = person->Ausgaben;
+        neu.Beschreibungen = person->Beschreibungen;
+        const TPersonStand neuImRaster = WieImRaster(neu);
+        const TPersonStand altImRaster = WieImRaster(*alt);
+        if (neu.Ausgaben == neuImRaster.Ausgaben &&
+            neu.Beschreibungen == neuImRaster.Beschreibungen &&
+            neuImRaster.Ausgaben == altImRaster.Ausgaben &&
+            neuImRaster.Beschreibungen == altImRaster.Beschreibungen)
             continue;
         if (allesGeloescht && person->Ausgaben.isEmpty() &&
             person->Beschreibungen == alt->Beschreibungen)
@@ -277,13 +331,14 @@ TBefund TZufallsFahrer::AktPersonPruefen(const TSchnappschuss& vorher, const TAk
                           .arg(Kurz(person->Name)));
     }
 
-    if (akt && akt != vorher.AktPerson && vorher.Personen.contains(akt)) {
+    if (akt && akt != vorher.Akt && vorher.Personen.contains(akt)) {
         const TPersonStand& alt = vorher.Personen.value(akt);
         // A release in the grid may have stored the new person's lines as the grid shows them.
         const TPersonStand imRaster = WieImRaster(alt);
         const bool gezeigtGespeichert = vorher.TasteImRaster &&
                                         akt->Ausgaben == imRaster.Ausgaben &&
                                         akt->Beschreibungen == imRaster.Beschreibungen;
+
         if ((akt->Ausgaben != alt.Ausgaben || akt->Beschreibungen != alt.Beschreibungen) &&
             !gezeigtGespeichert) {
             return Befund("Raster", QStringLiteral("Das Raster ging in die neu gezeigte Person "
@@ -311,12 +366,18 @@ TBefund TZufallsFahrer::AktPersonPruefen(const TSchnappschuss& vorher, const TAk
 TBefund TZufallsFahrer::UebernahmePruefen() const
 {
     const TDURavaduvoreForm* f = m_probe->fenster.get();
-    const TMiBeWoAusgaben* akt = f->AktPerson;
-    if (f->EingabeFehler || !akt)
+    const TMiBeWoAusgaben* akt = Gezeigt();
+    if (!akt)
         return {};
+    // A refused amount that stands in the grid blocks the key releases until the cell changes
+    // (every check after an action sees to it that none stands there).
+    for (const QString& betrag : Teil<TStringGrid>(f, "SGrdWerte")->Spalte(0)) {
+        if (!betrag.isEmpty() && !NurVorzeichen(betrag) && !BetragAnnehmen(betrag, QLocale()))
+            return {};
+    }
     ++m_zaehler[QStringLiteral("Übernahmen geprüft")];
-    if (akt->Ausgaben != f->SGrdWerte->Spalte(0) ||
-        akt->Beschreibungen != f->SGrdWerte->Spalte(1)) {
+    if (akt->Ausgaben != Teil<TStringGrid>(f, "SGrdWerte")->Spalte(0) ||
+        akt->Beschreibungen != Teil<TStringGrid>(f, "SGrdWerte")->Spalte(1)) {
         return Befund("Raster", QStringLiteral("Nach einer Taste im Raster hält „%1“ nicht die "
                                                "Zeilen des Rasters")
                                     .arg(Kurz(akt->Name)));
@@ -340,7 +401,7 @@ TBefund TZufallsFahrer::UebernahmePruefen() const
 TBefund TZufallsFahrer::HinweisePruefen() const
 {
     const TDURavaduvoreForm* f = m_probe->fenster.get();
-    const TStringGrid* raster = f->SGrdWerte;
+    const TStringGrid* raster = Teil<TStringGrid>(f, "SGrdWerte");
     QList<int> ohneBetrag;
     for (int zeile = 0; zeile < raster->RowCount(); ++zeile) {
         if (!raster->Cells(1, zeile).trimmed().isEmpty() &&
@@ -355,7 +416,7 @@ TBefund TZufallsFahrer::HinweisePruefen() const
             : QStringLiteral("Die Zeilen %1%2")
                   .arg(ohneBetrag.first())
                   .arg(ohneBetrag.size() == 2 ? QStringLiteral(" und ") : QStringLiteral(", "));
-    const QLabel* notiz = f->LblZeilenOhneBetrag;
+    const QLabel* notiz = Teil<QLabel>(f, "LblZeilenOhneBetrag");
     if (notiz->isHidden() != ohneBetrag.isEmpty() || !notiz->text().startsWith(anfang)) {
         return Befund("Hinweis", QStringLiteral("Zeilen ohne Betrag %1, unter dem Raster steht "
                                                 "„%2“")
@@ -365,32 +426,32 @@ TBefund TZufallsFahrer::HinweisePruefen() const
     if (!ohneBetrag.isEmpty())
         ++m_zaehler[QStringLiteral("Zeilen ohne Betrag gezeigt")];
 
-    const int tage = f->EditTageImZeitraum->text().toInt();
+    const int tage = Teil<QLineEdit>(f, "EditTageImZeitraum")->text().toInt();
     const auto ausserhalb = [tage](const TMiBeWoAusgaben* person) {
         return person->Fehltage < 0 || person->Fehltage > tage;
     };
-    const TMiBeWoAusgaben* akt = f->AktPerson;
-    const bool gezeigt = akt && f->LBoxDabeiNamen->Suchen(akt->Name) >= 0;
+    const TMiBeWoAusgaben* akt = Gezeigt();
+    const bool gezeigt = akt != nullptr;
     const bool amFeld = gezeigt && ausserhalb(akt);
-    if (f->LblFehltageWarnung->isHidden() == amFeld) {
+    if (Teil<QLabel>(f, "LblFehltageWarnung")->isHidden() == amFeld) {
         return Befund("Hinweis",
                       QStringLiteral("Fehltage %1 bei %2 Tagen, am Feld steht „%3“")
                           .arg(gezeigt ? QString::number(akt->Fehltage) : QStringLiteral("-"))
                           .arg(tage)
-                          .arg(f->LblFehltageWarnung->text()));
+                          .arg(Teil<QLabel>(f, "LblFehltageWarnung")->text()));
     }
     QStringList draussen;
-    for (const QString& name : f->LBoxDabeiNamen->Eintraege()) {
-        const TMiBeWoAusgaben* person = f->PersonenAusgaben->FindeName(name);
+    for (const QString& name : Teil<TSortierteListe>(f, "LBoxDabeiNamen")->Eintraege()) {
+        const TMiBeWoAusgaben* person = f->Eingaben().FindeName(name);
         if (person && ausserhalb(person))
             draussen.append(name);
     }
-    if (f->LblFehltageErgebnisse->text().isEmpty() != draussen.isEmpty()) {
+    if (Teil<QLabel>(f, "LblFehltageErgebnisse")->text().isEmpty() != draussen.isEmpty()) {
         return Befund("Hinweis",
                       QStringLiteral("%1 Beteiligte mit Fehltagen außerhalb, auf den Ergebnissen "
                                      "steht „%2“")
                           .arg(draussen.size())
-                          .arg(Kurz(f->LblFehltageErgebnisse->text())));
+                          .arg(Kurz(Teil<QLabel>(f, "LblFehltageErgebnisse")->text())));
     }
     if (!draussen.isEmpty())
         ++m_zaehler[QStringLiteral("Fehltage außerhalb gezeigt")];
@@ -420,7 +481,7 @@ bool Ersetzen(QString& feld)
 std::optional<TZufallsFahrer::TBlockErwartung>
 TZufallsFahrer::BlockErwarten(const QString& text) const
 {
-    const TStringGrid* raster = m_probe->fenster->SGrdWerte;
+    const TStringGrid* raster = Teil<TStringGrid>(m_probe->fenster.get(), "SGrdWerte");
     if (!raster->isEnabled() || !raster->isVisible())
         return std::nullopt;
     const int spalte = raster->Col();
@@ -466,12 +527,12 @@ TBefund TZufallsFahrer::BlockPruefen(const TBlockErwartung& erwartet) const
 {
     const TDURavaduvoreForm* f = m_probe->fenster.get();
     ++m_zaehler[QStringLiteral("Blöcke eingefügt")];
-    if (f->SGrdWerte->Spalte(0) != erwartet.Betraege ||
-        f->SGrdWerte->Spalte(1) != erwartet.Beschreibungen) {
+    if (Teil<TStringGrid>(f, "SGrdWerte")->Spalte(0) != erwartet.Betraege ||
+        Teil<TStringGrid>(f, "SGrdWerte")->Spalte(1) != erwartet.Beschreibungen) {
         QStringList raster;
-        for (int zeile = 0; zeile < f->SGrdWerte->RowCount(); ++zeile)
-            raster.append(f->SGrdWerte->Cells(0, zeile) + QLatin1Char('|') +
-                          f->SGrdWerte->Cells(1, zeile));
+        for (int zeile = 0; zeile < Teil<TStringGrid>(f, "SGrdWerte")->RowCount(); ++zeile)
+            raster.append(Teil<TStringGrid>(f, "SGrdWerte")->Cells(0, zeile) + QLatin1Char('|') +
+                          Teil<TStringGrid>(f, "SGrdWerte")->Cells(1, zeile));
         QStringList soll;
         for (qsizetype zeile = 0; zeile < erwartet.Betraege.size(); ++zeile)
             soll.append(erwartet.Betraege[zeile] + QLatin1Char('|') +
@@ -480,11 +541,12 @@ TBefund TZufallsFahrer::BlockPruefen(const TBlockErwartung& erwartet) const
                                       .arg(Kurz(raster.join(QStringLiteral("; "))),
                                            Kurz(soll.join(QStringLiteral("; ")))));
     }
-    if (f->AktPerson && (f->AktPerson->Ausgaben != erwartet.Betraege ||
-                         f->AktPerson->Beschreibungen != erwartet.Beschreibungen)) {
+    if (const TMiBeWoAusgaben* akt = Gezeigt();
+        akt &&
+        (akt->Ausgaben != erwartet.Betraege || akt->Beschreibungen != erwartet.Beschreibungen)) {
         return Befund("Einfügen", QStringLiteral("„%1“ hält nach dem Einfügen nicht die Zeilen "
                                                  "des Rasters")
-                                      .arg(Kurz(f->AktPerson->Name)));
+                                      .arg(Kurz(akt->Name)));
     }
     const QStringList fehler = m_probe->dialoge.Texte(QStringLiteral("Fehler"));
     const QStringList nachrichten = m_probe->dialoge.Texte(QStringLiteral("Nachricht"));
@@ -517,8 +579,8 @@ TBefund TZufallsFahrer::BlockPruefen(const TBlockErwartung& erwartet) const
 TBefund TZufallsFahrer::FehlbetraegePruefen() const
 {
     const TDURavaduvoreForm* f = m_probe->fenster.get();
-    for (const QString& name : f->ListBoxNichtNamen->Eintraege()) {
-        const TMiBeWoAusgaben* person = f->PersonenAusgaben->FindeName(name);
+    for (const QString& name : Teil<TSortierteListe>(f, "ListBoxNichtNamen")->Eintraege()) {
+        const TMiBeWoAusgaben* person = f->Eingaben().FindeName(name);
         if (person && person->Fehlbetrag != 0) {
             return Befund("Fehlbetrag",
                           QStringLiteral("„%1“ ist nicht dabei und hat den Fehlbetrag %2")
@@ -526,13 +588,13 @@ TBefund TZufallsFahrer::FehlbetraegePruefen() const
                               .arg(person->Fehlbetrag));
         }
     }
-    const QStringList dabei = f->LBoxDabeiNamen->Eintraege();
-    if (dabei.size() < 2 || f->EditGesamtAnwesend->text().toLongLong() == 0)
+    const QStringList dabei = Teil<TSortierteListe>(f, "LBoxDabeiNamen")->Eintraege();
+    if (dabei.size() < 2 || Teil<QLineEdit>(f, "EditGesamtAnwesend")->text().toLongLong() == 0)
         return {};
     double summe = 0;
     double groesse = 0;
     for (const QString& name : dabei) {
-        const TMiBeWoAusgaben* person = f->PersonenAusgaben->FindeName(name);
+        const TMiBeWoAusgaben* person = f->Eingaben().FindeName(name);
         if (!person)
             continue;
         summe += person->Fehlbetrag;
@@ -547,7 +609,8 @@ TBefund TZufallsFahrer::FehlbetraegePruefen() const
                                               "(Anwesenheitstage %3, Summe %4)")
                                    .arg(dabei.size())
                                    .arg(summe)
-                                   .arg(f->EditGesamtAnwesend->text(), f->EditGesamtSumme->text()));
+                                   .arg(Teil<QLineEdit>(f, "EditGesamtAnwesend")->text(),
+                                        Teil<QLineEdit>(f, "EditGesamtSumme")->text()));
     }
     return {};
 }
@@ -555,14 +618,16 @@ TBefund TZufallsFahrer::FehlbetraegePruefen() const
 TBefund TZufallsFahrer::DruckknopfPruefen() const
 {
     const TDURavaduvoreForm* f = m_probe->fenster.get();
-    const bool soll = f->PageControl->currentWidget() == f->TabSheetErgebnisse &&
-                      f->LBoxDabeiNamen->Anzahl() >= 2;
-    if (f->SpdBtnDrucken->isEnabled() != soll) {
+    const bool soll = Teil<QTabWidget>(f, "PageControl")->currentWidget() ==
+                          Teil<QWidget>(f, "TabSheetErgebnisse") &&
+                      Teil<TSortierteListe>(f, "LBoxDabeiNamen")->Anzahl() >= 2;
+    if (Teil<QToolButton>(f, "SpdBtnDrucken")->isEnabled() != soll) {
         return Befund("Druckknopf", QStringLiteral("Der Druckknopf ist %1, Seite %2, %3 dabei")
-                                        .arg(f->SpdBtnDrucken->isEnabled() ? QStringLiteral("an")
-                                                                           : QStringLiteral("aus"))
-                                        .arg(f->PageControl->currentIndex())
-                                        .arg(f->LBoxDabeiNamen->Anzahl()));
+                                        .arg(Teil<QToolButton>(f, "SpdBtnDrucken")->isEnabled()
+                                                 ? QStringLiteral("an")
+                                                 : QStringLiteral("aus"))
+                                        .arg(Teil<QTabWidget>(f, "PageControl")->currentIndex())
+                                        .arg(Teil<TSortierteListe>(f, "LBoxDabeiNamen")->Anzahl()));
     }
     return {};
 }

@@ -83,7 +83,9 @@ void TZufallsFahrer::Starten()
     m_probe->dialoge.Vergessen();
     m_probe->Starten();
     ++m_starts;
+    m_akt = nullptr;
     Weiter();
+    AktNachfuehren();
 }
 
 void TZufallsFahrer::Weiter()
@@ -101,7 +103,7 @@ TBefund TZufallsFahrer::Ausfuehren(const TAktion& aktion)
     m_kontoAntworten.clear();
     m_kontoFuer.reset();
     m_ordnerErwartet = false;
-    const TStringGrid* raster = m_probe->fenster->SGrdWerte;
+    const TStringGrid* raster = Teil<TStringGrid>(m_probe->fenster.get(), "SGrdWerte");
     m_vorzeichenOffen = raster->EditorOffen() && raster->Col() == 0 &&
                         NurVorzeichen(raster->Cells(0, raster->Row()));
 
@@ -120,10 +122,13 @@ TBefund TZufallsFahrer::Ausfuehren(const TAktion& aktion)
         (aktion.Name == QLatin1String("Taste") || aktion.Name == QLatin1String("Zeichen") ||
          aktion.Name == QLatin1String("Einfuegen") || aktion.Name == QLatin1String("Befehl")) &&
         !QApplication::activePopupWidget() &&
-        Gehoert(m_probe->fenster->SGrdWerte, Tastenziel(m_probe->fenster.get()));
+        Gehoert(Teil<TStringGrid>(m_probe->fenster.get(), "SGrdWerte"),
+                Tastenziel(m_probe->fenster.get()));
     vorher.TasteImRaster = tasteImRaster;
     TBefund befund = (this->*ausfuehrung)(aktion.Argument);
     Weiter();
+    if (vorher.Start == m_starts)
+        AktNachfuehren();
     if (!befund.Gefunden() && !m_gesperrt &&
         m_probe->dialoge.Texte(QStringLiteral("Frage")).filter(SpeichernFehlgeschlagen).size() >
             0) {
@@ -138,7 +143,7 @@ TBefund TZufallsFahrer::Ausfuehren(const TAktion& aktion)
         befund = Pruefen(vorher, aktion);
     // A command may have left nobody to show: the grid, disabled, then hears no release.
     if (!befund.Gefunden() && tasteImRaster && vorher.Start == m_starts &&
-        m_probe->fenster->SGrdWerte->isEnabled())
+        Teil<TStringGrid>(m_probe->fenster.get(), "SGrdWerte")->isEnabled())
         befund = UebernahmePruefen();
 
     for (const TSkriptDialoge::TAufruf& aufruf : std::as_const(m_probe->dialoge.Aufrufe))
@@ -185,20 +190,22 @@ QString TZufallsFahrer::Zustand() const
             fokusName += QStringLiteral(" in ") + fokus->parentWidget()->objectName();
     }
     QStringList raster;
-    for (int zeile = 0; zeile < f->SGrdWerte->RowCount(); ++zeile)
-        raster.append(f->SGrdWerte->Cells(0, zeile) + QLatin1Char('|') +
-                      f->SGrdWerte->Cells(1, zeile));
+    for (int zeile = 0; zeile < Teil<TStringGrid>(f, "SGrdWerte")->RowCount(); ++zeile)
+        raster.append(Teil<TStringGrid>(f, "SGrdWerte")->Cells(0, zeile) + QLatin1Char('|') +
+                      Teil<TStringGrid>(f, "SGrdWerte")->Cells(1, zeile));
     return QStringLiteral("Fokus %1%2 | Akt %3 | Raster [%4] Zelle %5,%6%7 | Dabei [%8] | Nicht "
                           "[%9] | Fehltage „%10“ | Konto „%11“ | Datei %12 Bytes")
         .arg(fokusName, QApplication::activePopupWidget() ? QStringLiteral(" (Popup)") : QString(),
-             f->AktPerson ? Kurz(f->AktPerson->Name) : QStringLiteral("-"),
+             Gezeigt() ? Kurz(Gezeigt()->Name) : QStringLiteral("-"),
              raster.join(QStringLiteral("; ")))
-        .arg(f->SGrdWerte->Col())
-        .arg(f->SGrdWerte->Row())
-        .arg(f->SGrdWerte->EditorOffen() ? QStringLiteral(" offen") : QString(),
-             f->LBoxDabeiNamen->Eintraege().join(QStringLiteral(", ")),
-             f->ListBoxNichtNamen->Eintraege().join(QStringLiteral(", ")), f->EditFehltage->text(),
-             f->AktPerson ? f->AktPerson->IBAN + QLatin1Char('|') + Kurz(f->AktPerson->Kontoinhaber)
-                          : QString())
+        .arg(Teil<TStringGrid>(f, "SGrdWerte")->Col())
+        .arg(Teil<TStringGrid>(f, "SGrdWerte")->Row())
+        .arg(Teil<TStringGrid>(f, "SGrdWerte")->EditorOffen() ? QStringLiteral(" offen")
+                                                              : QString(),
+             Teil<TSortierteListe>(f, "LBoxDabeiNamen")->Eintraege().join(QStringLiteral(", ")),
+             Teil<TSortierteListe>(f, "ListBoxNichtNamen")->Eintraege().join(QStringLiteral(", ")),
+             Teil<QLineEdit>(f, "EditFehltage")->text(),
+             Gezeigt() ? Gezeigt()->IBAN + QLatin1Char('|') + Kurz(Gezeigt()->Kontoinhaber)
+                       : QString())
         .arg(m_probe->Bytes().size());
 }

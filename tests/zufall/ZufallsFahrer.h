@@ -54,16 +54,18 @@ struct TBefund {
 // it checks what must always hold:
 // - every roster name stands in exactly one of the two participant lists, and the household
 //   holds one record per roster name;
-// - AktPerson is a record of the household or none, and the grid goes into no other record: an
-//   action changes the amount lines of no record except the current person before and after it
+// - the label names an included person of the household, or nobody; the current person is the
+//   one shown last while its record stays (the driver's own account of it: the last included
+//   person excluded stays current, unseen), and the grid goes into no other record: an action
+//   changes the amount lines of no record except the current person before and after it
 //   (clearing all inputs empties every record's amounts); a person who becomes current is shown
 //   with its own lines; with no current person the grid holds one empty row; the grid takes
-//   input exactly while an included person is shown; the label, the absent days and the sum
-//   shown are the current person's; a key released in the grid leaves the grid's lines in the
-//   current person's record unless an amount was refused; while nobody is shown, before and
-//   after an action, no record changes (its lines and absent days), except by clearing all
-//   inputs; every amount cell of the grid holds an amount (a character the check refused never
-//   stays), or a sign alone in the cell that is open, which counts as nothing in the sum;
+//   input exactly while an included person is shown; the absent days and the sum shown are
+//   that person's; a key released in the grid leaves the grid's lines in the shown person's
+//   record unless an amount was refused; while nobody is shown, before and after an action, no
+//   record changes (its lines and absent days), except by clearing all inputs; every amount
+//   cell of the grid holds an amount (a character the check refused never stays), or a sign
+//   alone in the cell that is open, which counts as nothing in the sum;
 // - a block pasted into the grid (lines copied from a spreadsheet, by Ctrl+V or the open cell's
 //   context menu) fills the rows from the current row on as the driver's own model of it says:
 //   amount and description after a tab in the amount column, the line in the description
@@ -136,9 +138,10 @@ private:
     struct TSchnappschuss {
         // Which start of the window it was taken in (a new window may get the old one's address).
         int Start = 0;
-        const TMiBeWoAusgaben* AktPerson = nullptr;
-        // An included person is shown (the label names nobody otherwise).
-        bool Gezeigt = false;
+        // The included person the label names; none when it names nobody.
+        const TMiBeWoAusgaben* Gezeigt = nullptr;
+        // The current person (m_akt).
+        const TMiBeWoAusgaben* Akt = nullptr;
         QHash<const TMiBeWoAusgaben*, TPersonStand> Personen;
         // The action's key was pressed in the grid or its open cell: its release there stores
         // the grid into the person then current.
@@ -195,6 +198,13 @@ private:
     TBefund Laden(const TGespeichert& gespeichert);
 
     TSchnappschuss Aufnehmen() const;
+    // The record of the person the label above the grid names, which must be included; none
+    // when it names nobody (or somebody the household does not hold, which AktPersonPruefen
+    // reports).
+    const TMiBeWoAusgaben* Gezeigt() const;
+    // The current person after an action: the one shown, else the one before while its record
+    // is still there.
+    void AktNachfuehren();
     static TPersonStand WieImRaster(const TPersonStand& stand);
     TGespeichert Stand() const;
     TBefund Pruefen(const TSchnappschuss& vorher, const TAktion& aktion) const;
@@ -260,6 +270,9 @@ private:
     std::optional<bool> m_ordnerErwartet;
     // Before the running action the grid's open amount cell held a sign alone.
     bool m_vorzeichenOffen = false;
+    // The record the window's grid belongs to, as far as the driver can tell from outside: the
+    // person shown last, while the record lasts (AktNachfuehren).
+    const TMiBeWoAusgaben* m_akt = nullptr;
 };
 
 // Plays the list in a new driver, from an empty data folder, and closes at the end; the first

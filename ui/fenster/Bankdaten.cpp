@@ -6,8 +6,8 @@
 #include "Bankverbindung.h"
 #include "DatenDatei.h"
 #include "Dialoge.h"
+#include "Eingaben.h"
 #include "SortierteListe.h"
-#include "WGAusgaben.h"
 
 #include <QAction>
 #include <QEvent>
@@ -59,13 +59,13 @@ bool TDURavaduvoreForm::eventFilter(QObject* objekt, QEvent* ereignis)
 
 void TDURavaduvoreForm::KontoBearbeiten(const QString& name)
 {
-    TMiBeWoAusgaben* person = PersonenAusgaben->FindeName(name);
+    const TMiBeWoAusgaben* person = m_eingaben->FindeName(name);
     if (!person)
         return;
     TBankdaten eingabe{IbanZeigen(person->IBAN), person->Kontoinhaber};
     while (const std::optional<TBankdaten> antwort =
-               m_umgebung.Dialoge->Bankverbindung(person->Name, eingabe)) {
-        const QString fehler = KontoSpeichern(*person, *antwort);
+               m_umgebung.Dialoge->Bankverbindung(name, eingabe)) {
+        const QString fehler = KontoSpeichern(name, *antwort);
         if (fehler.isEmpty())
             return;
         m_umgebung.Dialoge->Warnung(fehler);
@@ -74,12 +74,11 @@ void TDURavaduvoreForm::KontoBearbeiten(const QString& name)
 }
 
 // The data file holds the account from the next save on, the close's, as every other input.
-QString TDURavaduvoreForm::KontoSpeichern(TMiBeWoAusgaben& person, const TBankdaten& eingabe)
+QString TDURavaduvoreForm::KontoSpeichern(const QString& name, const TBankdaten& eingabe)
 {
     // The holder without an IBAN is no account: both go, and their keys leave the file.
     if (eingabe.IBAN.trimmed().isEmpty()) {
-        person.IBAN.clear();
-        person.Kontoinhaber.clear();
+        m_eingaben->BankverbindungSetzen(name, QString(), QString());
         return {};
     }
     const TIbanPruefung iban = IbanPruefen(eingabe.IBAN);
@@ -91,8 +90,7 @@ QString TDURavaduvoreForm::KontoSpeichern(TMiBeWoAusgaben& person, const TBankda
         if (const QString fehler = KontoinhaberFehler(inhaber); !fehler.isEmpty())
             return fehler;
     }
-    person.IBAN = iban.Iban;
-    person.Kontoinhaber = inhaber;
+    m_eingaben->BankverbindungSetzen(name, iban.Iban, inhaber);
     return {};
 }
 

@@ -11,6 +11,7 @@
 #include "DURavaduvoreForm.h"
 
 #include "Bilddatei.h"
+#include "Eingaben.h"
 #include "SortierteListe.h"
 
 #include <QAction>
@@ -130,7 +131,7 @@ void TDURavaduvoreForm::BefehleAnlegen()
 void TDURavaduvoreForm::DruckknopfSetzen()
 {
     BefehlDrucken->setEnabled(PageControl->currentWidget() == TabSheetErgebnisse &&
-                              LBoxDabeiNamen->Anzahl() >= 2);
+                              m_eingaben->DabeiAnzahl() >= 2);
 }
 
 void TDURavaduvoreForm::EingabeBefehleSetzen()

@@ -7,12 +7,12 @@
 #include "Dialoge.h"
 #include "DokumentOeffner.h"
 #include "Drucker.h"
+#include "Eingaben.h"
 #include "Fehler.h"
 #include "PdfBericht.h"
 #include "StringGrid.h"
 #include "Ueberweisungen.h"
 #include "Uhr.h"
-#include "WGAusgaben.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -87,7 +87,7 @@ QString TDURavaduvoreForm::PdfVorschlag() const
     // A folder that has gone since is not offered.
     const QString ordner =
         !m_pdfOrdner.isEmpty() && QFileInfo(m_pdfOrdner).isDir() ? m_pdfOrdner : DokumenteOrdner();
-    return QDir(ordner).filePath(PdfDateiName(Zeitraum(), m_umgebung.Locale));
+    return QDir(ordner).filePath(PdfDateiName(m_eingaben->Zeitraum(), m_umgebung.Locale));
 }
 
 // Every report that is printed or saved is also kept where the flat finds it again; a report of
@@ -97,7 +97,7 @@ void TDURavaduvoreForm::BerichtAufbewahren(const TBericht& bericht, const QStrin
                                            const QString& gespeichert)
 {
     const QString ordner = AblageOrdner();
-    const QString name = PdfDateiName(Zeitraum(), m_umgebung.Locale);
+    const QString name = PdfDateiName(m_eingaben->Zeitraum(), m_umgebung.Locale);
     // The PDF file the user chose may already be the copy.
     if (!gespeichert.isEmpty() && DieselbeDatei(gespeichert, QDir(ordner).filePath(name)))
         return;
@@ -143,7 +143,7 @@ void TDURavaduvoreForm::AblageOeffnen()
 TBericht TDURavaduvoreForm::BerichtInhalt() const
 {
     TBericht bericht;
-    bericht.Titel = ZeitraumText(Zeitraum(), m_umgebung.Locale);
+    bericht.Titel = ZeitraumText(m_eingaben->Zeitraum(), m_umgebung.Locale);
     for (int zeile = 0; zeile < SgrdPlusMinus->RowCount(); ++zeile) {
         QStringList zellen;
         for (int spalte = 0; spalte < 4; ++spalte)
@@ -157,8 +157,8 @@ TBericht TDURavaduvoreForm::BerichtInhalt() const
     bericht.Geldwechsel = GeldwechselZeilenWieGezeigt();
     // The slips come from the payments the proposal shown was made of, with the bank accounts
     // the records hold now.
-    bericht.Ueberweisungen =
-        UeberweisungenErstellen(m_zahlungen, *PersonenAusgaben, bericht.Titel, m_umgebung.Locale);
+    bericht.Ueberweisungen = UeberweisungenErstellen(m_zahlungen, m_eingaben->PersonenAusgaben(),
+                                                     bericht.Titel, m_umgebung.Locale);
     return bericht;
 }
 

@@ -4,11 +4,11 @@
 #include "Datum.h"
 #include "DatumsWahl.h"
 #include "Dialoge.h"
+#include "Eingaben.h"
 #include "Fehler.h"
 #include "StringGrid.h"
 #include "Tasten.h"
 #include "Uhr.h"
-#include "WGAusgaben.h"
 #include "Windows1252.h"
 #include "Zahlenlesen.h"
 #include "Zahlentext.h"
@@ -165,7 +165,7 @@ void TDURavaduvoreForm::SGrdWerteKeyUp(quint16& taste)
 {
     if (taste == Taste::Entf)
         ZeileLoeschen();
-    if (!EingabeFehler && AktPerson)
+    if (!EingabeFehler && AktDatensatz())
         PersonUebernehmen();
 }
 
@@ -181,7 +181,6 @@ void TDURavaduvoreForm::ZeileLoeschen()
     SGrdWerte->SetRowCount(letzte);
 }
 
-// The record, its sum, the shown sum and the results follow the grid.
 void TDURavaduvoreForm::PersonUebernehmen()
 {
     double summe = 0;
@@ -194,13 +193,24 @@ void TDURavaduvoreForm::PersonUebernehmen()
         else
             EingabeFehler = true;
     }
-    AktPerson->Summe = summe;
-    AktPerson->Ausgaben = SGrdWerte->Spalte(0);
-    AktPerson->Beschreibungen = SGrdWerte->Spalte(1);
+    // What the record's change shows (EingabenGeaendert) is shown here too when the record held
+    // these lines already: the grid as stored, and the sum.
+    m_eingaben->ZeilenSetzen(AktPerson, TZeilen{SGrdWerte->Spalte(0), SGrdWerte->Spalte(1), summe});
     RasterStandMerken();
     ZeilenOhneBetragZeigen();
-    EditSummeAusgaben->setText(ZahlText(AktPerson->Summe, m_umgebung.Locale));
-    Berechnen();
+    EditSummeAusgaben->setText(ZahlText(summe, m_umgebung.Locale));
+}
+
+void TDURavaduvoreForm::RasterSpeichern()
+{
+    const TMiBeWoAusgaben* person = AktDatensatz();
+    if (!person)
+        return;
+    const QStringList ausgaben = SGrdWerte->Spalte(0);
+    const QStringList beschreibungen = SGrdWerte->Spalte(1);
+    // Lines that changed without a key release (a paste with the mouse alone) get their sum.
+    if (ausgaben != person->Ausgaben || beschreibungen != person->Beschreibungen)
+        m_eingaben->ZeilenSetzen(AktPerson, ausgaben, beschreibungen);
 }
 
 // A change the user made that the grid holds but the record does not yet (a paste with the mouse
@@ -208,7 +218,7 @@ void TDURavaduvoreForm::PersonUebernehmen()
 // the user or by the program, change nothing here.
 void TDURavaduvoreForm::RasterUebernehmen()
 {
-    if (AktPerson && !EingabeFehler && RasterGeaendert())
+    if (AktDatensatz() && !EingabeFehler && RasterGeaendert())
         PersonUebernehmen();
 }
 
@@ -314,7 +324,7 @@ void TDURavaduvoreForm::SGrdWerteZellenEinfuegen(int spalte, int zeile,
     }
     // A paste is a change of cells, as a change report is.
     EingabeFehler = false;
-    if (AktPerson)
+    if (AktDatensatz())
         PersonUebernehmen();
     else
         ZeilenOhneBetragZeigen();
@@ -345,10 +355,9 @@ void TDURavaduvoreForm::EditFehltageChange()
         throw TFehler(NurGanzeZahlen);
     }
     // With nobody shown there is no record to write into, also not the excluded person who
-    // stays current while nobody is included; the results are still renewed.
-    if (TMiBeWoAusgaben* person = GezeigtePerson())
-        person->Fehltage = *fehltage;
-    Berechnen();
+    // stays current while nobody is included.
+    if (const TMiBeWoAusgaben* person = GezeigtePerson())
+        m_eingaben->FehltageSetzen(person->Name, *fehltage);
 }
 
 void TDURavaduvoreForm::EditFehltageExit()
@@ -367,24 +376,11 @@ void TDURavaduvoreForm::SpdBtnLoeschenClick()
         EingabenLoeschen();
 }
 
+// Every record loses its amounts and absent days, both dates become today; the grid, the fields,
+// the pickers and the caption follow (EingabenGeaendert).
 void TDURavaduvoreForm::EingabenLoeschen()
 {
-    for (int i = 0; i < PersonenAusgaben->Count(); ++i) {
-        TMiBeWoAusgaben* person = PersonenAusgaben->Items(i);
-        person->Ausgaben.clear();
-        person->Fehltage = 0;
-        person->Fehlbetrag = 0;
-        person->Summe = 0;
-        person->Sollte = 0;
-    }
-    LeereEingabenZeigen();
-    const QDateTime jetzt = m_umgebung.Uhr->Jetzt();
-    DateTimePicker->SetzeDatum(jetzt.date());
-    DateTimePickerBis->SetzeDatum(jetzt.date());
-    LetztesVon = WertVonZeitpunkt(jetzt);
-    // The caption names the period the window now shows.
-    setWindowTitle(ZeitraumText(Zeitraum(), m_umgebung.Locale));
-    Berechnen();
+    m_eingaben->EingabenLoeschen(m_umgebung.Uhr->Jetzt());
 }
 
 // One empty row in the grid, no absent days and no sum. Setting the absent days runs their
@@ -399,6 +395,35 @@ void TDURavaduvoreForm::LeereEingabenZeigen()
     ZeilenOhneBetragZeigen();
     EditFehltage->setText(QStringLiteral("0"));
     EditSummeAusgaben->setText(QStringLiteral("0"));
+}
+
+void TDURavaduvoreForm::RasterZeigen(const TMiBeWoAusgaben& person)
+{
+    SGrdWerte->SpalteLeeren(0);
+    SGrdWerte->SpalteLeeren(1);
+    const int zeilen = static_cast<int>(person.Ausgaben.size());
+    if (zeilen > 0) {
+        SGrdWerte->SetRowCount(zeilen);
+        SGrdWerte->SpalteSetzen(0, person.Ausgaben);
+        SGrdWerte->SpalteSetzen(1, person.Beschreibungen);
+    }
+    SGrdWerte->SetRowCount(zeilen);
+    RasterStandMerken();
+    ZeilenOhneBetragZeigen();
+}
+
+bool TDURavaduvoreForm::RasterZeigt(const TMiBeWoAusgaben& person) const
+{
+    const qsizetype zeilen = person.Ausgaben.size();
+    if (SGrdWerte->RowCount() != std::max<qsizetype>(zeilen, 1))
+        return false;
+    for (int zeile = 0; zeile < SGrdWerte->RowCount(); ++zeile) {
+        if (SGrdWerte->Cells(0, zeile) != person.Ausgaben.value(zeile) ||
+            SGrdWerte->Cells(1, zeile) !=
+                (zeile < zeilen ? person.Beschreibungen.value(zeile) : QString()))
+            return false;
+    }
+    return true;
 }
 
 void TDURavaduvoreForm::ZeilenOhneBetragZeigen()

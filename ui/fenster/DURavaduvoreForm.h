@@ -3,7 +3,6 @@
 #include "Geldwechsel.h"
 #include "Umgebung.h"
 #include "Version.h"
-#include "Zeitraum.h"
 
 #include <QString>
 #include <QStringList>
@@ -26,18 +25,22 @@ class TAuswahlBox;
 class TDateiSperre;
 class TDatenDatei;
 class TDatumsWahl;
+class TEingaben;
 class TMiBeWoAusgaben;
-class TNamenListe;
 class TSortierteListe;
 class TStringGrid;
-class TWGAusgaben;
+struct TAenderung;
 struct TBankdaten;
 struct TBericht;
 struct TErgebnisZeile;
 
 // The program's one window: the page "Eingaben" with the period, the participants and the shown
-// person's amounts, the page "Ergebnisse" with the settlement, and the button bar. It owns all
-// state; creating it loads the data file and shows the window, closing it saves.
+// person's amounts, the page "Ergebnisse" with the settlement, and the button bar. It owns the
+// month's inputs (TEingaben) and shows them: every handler turns the user's action into an
+// operation of the inputs, and one reaction to their changes (Eingabenanzeige.cpp) brings the
+// controls up to date and computes. Creating the window loads the data file and shows the
+// window, closing it saves. Tests read the inputs through Eingaben() and the controls by their
+// names (objectName); the state is the window's own.
 // Its handlers are spread over files by subject, listed with what each holds in
 // ui/fenster/CMakeLists.txt; the member functions below are grouped by those files, private
 // helpers included. The handlers read as the steps they take; the computation, the data file and
@@ -58,6 +61,8 @@ public:
     // The roster section was broken at start-up: the message has been shown and the program
     // must end without saving.
     bool StartFehlgeschlagen() const { return m_startFehlgeschlagen; }
+    // The month's inputs as the window holds them.
+    const TEingaben& Eingaben() const { return *m_eingaben; }
 
     void FormCreate();
     void FormShow();
@@ -94,15 +99,15 @@ private:
     // Runs a command's handler through the error guard.
     void BefehlAusfuehren(void (TDURavaduvoreForm::*handler)());
     void Verbinden();
-    // The steps of the start-up (FormCreate). The household, the data file object and the
-    // roster, empty.
+    // The steps of the start-up (FormCreate). The month's inputs, empty, and the data file
+    // object.
     void ZustandAnlegen();
     // The panel "Quendal 1.2.1" names the data file in its tool tip and its description.
     void DatenDateiNennen();
     // Waits for the data file's lock; false when another window holds it, after the message.
     bool SperreAbwarten();
-    // The period, the roster, the records and the two participant lists from the data file; a
-    // broken roster section ends the start-up after its message.
+    // The period, the roster and the records from the data file into the inputs; a broken
+    // roster section ends the start-up after its message.
     void DatenEinlesen();
     // A start-up that cannot go on: the message is shown and the program ends without saving.
     void StartAbbrechen(const QString& meldung);
@@ -160,16 +165,14 @@ private:
 
     // Zeitraumwahl.cpp
 public:
-    // The period as the mode fields and the two date pickers hold it.
-    TZeitraum Zeitraum() const;
     void CBoxArtChange();
     void DateTimePickerChange(const TDatumsWahl* sender);
 
 private:
-    // Writes mode, dates and LetztesVon of the period into the fields and the pickers.
-    void ZeitraumUebernehmen(const TZeitraum& zeitraum);
     // The items of the period choice.
     void ZeitraumWahlFuellen();
+    // The period of the inputs in the choice, the labels, the pickers and the caption.
+    void ZeitraumZeigen();
 
     // Ergebnisanzeige.cpp
 public:
@@ -184,6 +187,8 @@ private:
     // Absent days below 0 or beyond the days of the period, which the settlement takes as they
     // are: the shown person's at the field, every included person's on the page "Ergebnisse".
     void FehltageWarnen(int tageImZeitraum);
+    // The shown person's at the field alone, when another person is shown.
+    void FehltageFeldWarnen(int tageImZeitraum);
 
     // Teilnehmer.cpp
 public:
@@ -200,9 +205,11 @@ private:
     // Nobody is shown: the label says so and the grid takes no input. The grid, the fields and
     // AktPerson are left as they are.
     void NiemandZeigen();
+    // The record of AktPerson; none when there is no current person.
+    const TMiBeWoAusgaben* AktDatensatz() const;
     // The person whose inputs the page shows: AktPerson while it is included. After the last
     // included person was excluded it stays AktPerson, but nobody is shown.
-    TMiBeWoAusgaben* GezeigtePerson() const;
+    const TMiBeWoAusgaben* GezeigtePerson() const;
     // LblAusgabenFuer shows the text, cut short with "…" where it would run past the grid's
     // right edge; the tool tip and the accessible name keep it whole.
     void NameBeschriften(const QString& text);
@@ -228,15 +235,43 @@ private:
     // The amount grid's column widths.
     void RasterSpaltenSetzen();
     void ZeileLoeschen();
+    // The record, its sum, the shown sum and the results follow the grid (a key release).
     void PersonUebernehmen();
+    // The grid goes into the current person's record, the sum as it is unless the lines
+    // changed (PersonAnzeigen, before another person is shown).
+    void RasterSpeichern();
     // Notes the grid as the current person's stored state, or tells whether it differs.
     void RasterStandMerken();
     bool RasterGeaendert() const;
     // The grid with one empty row, absent days and sum 0.
     void LeereEingabenZeigen();
+    // The grid shows the person's amount lines: one row each, one empty row for none.
+    void RasterZeigen(const TMiBeWoAusgaben& person);
+    // Whether the grid shows exactly that.
+    bool RasterZeigt(const TMiBeWoAusgaben& person) const;
     // The note below the grid on its rows that have a description and no amount, which the
     // data file cannot keep.
     void ZeilenOhneBetragZeigen();
+
+    // Eingabenanzeige.cpp
+private:
+    // The reaction to every change of the inputs: the participant lists, the current person's
+    // grid and fields, the period and the caption show what changed, then the settlement is
+    // computed (BerechnenAnstossen).
+    void EingabenGeaendert(const TAenderung& aenderung);
+    // A renamed person in the lists and, when current, in the label.
+    void NamenUmbenennen(const QString& alt, const QString& neu);
+    // The lines of the current person: in the grid where it shows others, and the sum.
+    void PersonZeilenZeigen();
+    // The current person's absent days in the field, when the field reads another number.
+    void FehltageZeigen(const TMiBeWoAusgaben& person);
+    // Every input of the current person after all of them changed, or the empty grid and
+    // fields without one.
+    void EingabenZeigen();
+    // The lists, the period and the current person after the inputs were replaced as a whole.
+    void AllesZeigen();
+    // Computes now, or at the end of the handler that runs: one computation for one action.
+    void BerechnenAnstossen();
 
     // Berichtdruck.cpp
 public:
@@ -283,25 +318,26 @@ private:
     void KontoBearbeiten(const QString& name);
     // Checks the input of the dialog and stores it into the person's record: the German message
     // of what is wrong, and nothing stored; or the empty text. An empty IBAN removes the account.
-    QString KontoSpeichern(TMiBeWoAusgaben& person, const TBankdaten& eingabe);
+    QString KontoSpeichern(const QString& name, const TBankdaten& eingabe);
     // The context menu with the entry "Bankverbindung …", at `wo` in the control; the entry runs
     // the handler.
     void KontoMenueZeigen(QWidget* control, const QPoint& wo, void (TDURavaduvoreForm::*handler)());
 
-public:
-    // The state, read by tests as it is.
+private:
+    // The state.
     QString ProgrammPfad;
-    std::unique_ptr<TWGAusgaben> PersonenAusgaben;
+    // The month's inputs: the period, the roster (NamenListe), the household
+    // (PersonenAusgaben), GanzerMonat and LetztesVon.
+    std::unique_ptr<TEingaben> m_eingaben;
     std::unique_ptr<TDatenDatei> DatenDatei;
-    bool GanzerMonat = true;
     bool EingabeFehler = false;
-    TMiBeWoAusgaben* AktPerson = nullptr;
-    std::unique_ptr<TNamenListe> NamenListe;
-    double LetztesVon = 0;
+    // The name of the current person, whose amount lines the grid holds and into whose record
+    // it is stored; empty for none.
+    QString AktPerson;
 
-    // The controls the handlers and the tests use. The other labels, the bevels and the panels
-    // are needed only while the window is built: they are its children under their names
-    // (objectName) and no members. The pages.
+    // The controls the handlers use; tests find them by their names (objectName). The other
+    // labels, the bevels and the panels are needed only while the window is built: they are its
+    // children under their names and no members. The pages.
     QTabWidget* PageControl = nullptr;
     QWidget* TabSheetEingaben = nullptr;
     QWidget* TabSheetErgebnisse = nullptr;
@@ -363,7 +399,6 @@ public:
     QAction* BefehlNaechsteSeite = nullptr;
     QAction* BefehlVorigeSeite = nullptr;
 
-private:
     TUmgebung m_umgebung;
     // Held from before the data file is read until the window goes; taken beside the building of
     // the controls, with the answer of TDateiSperre::Nehmen.
@@ -384,4 +419,8 @@ private:
     bool m_gemalt = false;
     // The warning line is yet to be told to assistive technology.
     bool m_warnungMelden = false;
+    // How deep handlers run inside each other, and whether the outermost one has a computation
+    // to run when it ends (BerechnenAnstossen).
+    int m_tiefe = 0;
+    bool m_berechnenFaellig = false;
 };

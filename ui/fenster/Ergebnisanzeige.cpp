@@ -2,9 +2,8 @@
 #include "DURavaduvoreForm.h"
 
 #include "Abrechnung.h"
-#include "SortierteListe.h"
+#include "Eingaben.h"
 #include "StringGrid.h"
-#include "WGAusgaben.h"
 #include "Zahlentext.h"
 
 #include <QLabel>
@@ -57,8 +56,9 @@ void TDURavaduvoreForm::TabelleFuellen(const std::vector<TErgebnisZeile>& zeilen
 
 void TDURavaduvoreForm::Berechnen()
 {
-    const TAbrechnungsErgebnis ergebnis =
-        Abrechnen(*PersonenAusgaben, LBoxDabeiNamen->Eintraege(), Zeitraum(), m_umgebung.Locale);
+    m_berechnenFaellig = false;
+
+    const TAbrechnungsErgebnis ergebnis = m_eingaben->Abrechnen();
     const QLocale& locale = m_umgebung.Locale;
 
     EditTageImZeitraum->setText(GanzzahlText(ergebnis.TageImZeitraum));
@@ -79,19 +79,7 @@ void TDURavaduvoreForm::Berechnen()
 // said where the days are typed and where the results are read, and nothing is refused.
 void TDURavaduvoreForm::FehltageWarnen(int tageImZeitraum)
 {
-    QString amFeld;
-    if (const TMiBeWoAusgaben* person = GezeigtePerson();
-        person && FehltageAusserhalb(*person, tageImZeitraum)) {
-        amFeld = person->Fehltage < 0
-                     ? QStringLiteral("Weniger als 0 Fehltage!")
-                     : QStringLiteral("Mehr als die %1 Tage des Zeitraums!").arg(tageImZeitraum);
-    }
-    if (amFeld != LblFehltageWarnung->text() ||
-        LblFehltageWarnung->isHidden() != amFeld.isEmpty()) {
-        LblFehltageWarnung->setText(amFeld);
-        LblFehltageWarnung->setVisible(!amFeld.isEmpty());
-        EditFehltage->setAccessibleDescription(amFeld);
-    }
+    FehltageFeldWarnen(tageImZeitraum);
 
     // Names as long as the label's width allows, the days beside them; a few names, the rest
     // counted.
@@ -100,11 +88,11 @@ void TDURavaduvoreForm::FehltageWarnen(int tageImZeitraum)
     QStringList genannt;
     qsizetype weitere = 0;
     // In the household's order, as the result table; the days first, since after every key
-    // the lists of a large household are looked through only for the few that are outside.
-    for (int i = 0; i < PersonenAusgaben->Count(); ++i) {
-        const TMiBeWoAusgaben* person = PersonenAusgaben->Items(i);
-        if (!FehltageAusserhalb(*person, tageImZeitraum) ||
-            LBoxDabeiNamen->Suchen(person->Name) < 0)
+    // the people of a large household are looked through only for the few that are outside.
+    const TWGAusgaben& haushalt = m_eingaben->PersonenAusgaben();
+    for (int i = 0; i < haushalt.Count(); ++i) {
+        const TMiBeWoAusgaben* person = haushalt.Items(i);
+        if (!FehltageAusserhalb(*person, tageImZeitraum) || !person->Dabei)
             continue;
         if (genannt.size() == Genannt) {
             ++weitere;
@@ -126,5 +114,22 @@ void TDURavaduvoreForm::FehltageWarnen(int tageImZeitraum)
         LblFehltageErgebnisse->setText(ergebnisse);
         LblFehltageErgebnisse->setVisible(!ergebnisse.isEmpty());
         SgrdPlusMinus->setAccessibleDescription(ergebnisse);
+    }
+}
+
+void TDURavaduvoreForm::FehltageFeldWarnen(int tageImZeitraum)
+{
+    QString amFeld;
+    if (const TMiBeWoAusgaben* person = GezeigtePerson();
+        person && FehltageAusserhalb(*person, tageImZeitraum)) {
+        amFeld = person->Fehltage < 0
+                     ? QStringLiteral("Weniger als 0 Fehltage!")
+                     : QStringLiteral("Mehr als die %1 Tage des Zeitraums!").arg(tageImZeitraum);
+    }
+    if (amFeld != LblFehltageWarnung->text() ||
+        LblFehltageWarnung->isHidden() != amFeld.isEmpty()) {
+        LblFehltageWarnung->setText(amFeld);
+        LblFehltageWarnung->setVisible(!amFeld.isEmpty());
+        EditFehltage->setAccessibleDescription(amFeld);
     }
 }

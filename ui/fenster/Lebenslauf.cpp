@@ -9,14 +9,13 @@
 #include "DatumsWahl.h"
 #include "Dialoge.h"
 #include "DokumentOeffner.h"
+#include "Eingaben.h"
 #include "Fehler.h"
 #include "Fehlerschutz.h"
-#include "NamenListe.h"
 #include "Schreibfehler.h"
 #include "SortierteListe.h"
 #include "StringGrid.h"
 #include "Uhr.h"
-#include "WGAusgaben.h"
 #include "Zugang.h"
 
 #include <QAccessible>
@@ -109,7 +108,7 @@ TDURavaduvoreForm::~TDURavaduvoreForm()
     // report would reach a handler of a window that no longer exists.
     hide();
     // Released in this order when the window goes; nothing is saved here.
-    NamenListe.reset();
+    m_eingaben.reset();
     DatenDatei.reset();
     // The lock goes last: nothing is written after it. A window whose start-up went no further
     // than building the controls may still be taking it.
@@ -120,8 +119,14 @@ TDURavaduvoreForm::~TDURavaduvoreForm()
 
 template <class F> void TDURavaduvoreForm::Behandeln(F&& handler)
 {
-    if (!m_abgebaut)
-        Geschuetzt(*m_umgebung.Dialoge, std::forward<F>(handler));
+    if (m_abgebaut)
+        return;
+    ++m_tiefe;
+    Geschuetzt(*m_umgebung.Dialoge, std::forward<F>(handler));
+    // The computation the changes of the handler ask for runs once, at its end, also when it
+    // ended with an error.
+    if (--m_tiefe == 0 && m_berechnenFaellig && m_gezeigt)
+        Geschuetzt(*m_umgebung.Dialoge, [this] { Berechnen(); });
 }
 
 // The handler as the callback of a control's event: it runs through the error guard and takes
@@ -185,7 +190,7 @@ void TDURavaduvoreForm::FormCreate()
     ZeitraumWahlFuellen();
     // The choice's handler sets the period up as the user's choice would, and computes.
     Behandeln([this] { CBoxArtChange(); });
-    setWindowTitle(ZeitraumText(Zeitraum(), m_umgebung.Locale));
+    setWindowTitle(ZeitraumText(m_eingaben->Zeitraum(), m_umgebung.Locale));
     Zentrieren();
     show();
     RasterSpaltenSetzen();
@@ -203,9 +208,10 @@ void TDURavaduvoreForm::ZustandAnlegen()
     ProgrammPfad = m_umgebung.ProgrammPfad;
     if (!ProgrammPfad.endsWith(QLatin1Char('/')))
         ProgrammPfad += QLatin1Char('/');
-    PersonenAusgaben = std::make_unique<TWGAusgaben>();
+    m_eingaben = std::make_unique<TEingaben>(m_umgebung.Locale);
+    connect(m_eingaben.get(), &TEingaben::Geaendert, this,
+            [this](const TAenderung& aenderung) { EingabenGeaendert(aenderung); });
     DatenDatei = std::make_unique<TDatenDatei>(DatenDateiPfad());
-    NamenListe = std::make_unique<TNamenListe>(m_umgebung.Locale);
 }
 
 // Where the data file lies depends on how the program was started: the panel tells.
@@ -228,17 +234,8 @@ bool TDURavaduvoreForm::SperreAbwarten()
 
 void TDURavaduvoreForm::DatenEinlesen()
 {
-    TZeitraum zeitraum = Zeitraum();
-    QStringList dabei;
-    QStringList nichtDabei;
-    TDatenStand stand{zeitraum, *NamenListe, *PersonenAusgaben, dabei, nichtDabei};
-    const QString startFehler =
-        DatenDatei->DatenLaden(stand, m_umgebung.Uhr->Jetzt().date(), m_umgebung.Locale);
-    ZeitraumUebernehmen(zeitraum);
-    for (const QString& name : std::as_const(dabei))
-        LBoxDabeiNamen->Hinzufuegen(name);
-    for (const QString& name : std::as_const(nichtDabei))
-        ListBoxNichtNamen->Hinzufuegen(name);
+    // The lists and the pickers follow the inputs (EingabenGeaendert).
+    const QString startFehler = DatenDatei->DatenLaden(*m_eingaben, m_umgebung.Uhr->Jetzt().date());
     if (!startFehler.isEmpty())
         StartAbbrechen(startFehler);
 }
@@ -371,8 +368,7 @@ void TDURavaduvoreForm::FormClose()
         wahl->interpretText();
     // Closing never loses a change that the grid holds and the record does not yet.
     RasterUebernehmen();
-    DatenDatei->DatenSpeichern(Zeitraum(), *PersonenAusgaben, ListBoxNichtNamen->Eintraege(),
-                               m_umgebung.Locale);
+    DatenDatei->DatenSpeichern(*m_eingaben);
 }
 
 void TDURavaduvoreForm::closeEvent(QCloseEvent* ereignis)

@@ -3,12 +3,11 @@
 
 #include "DatenDatei.h"
 #include "Dialoge.h"
+#include "Eingaben.h"
 #include "Fehler.h"
 #include "NamenAenderung.h"
-#include "NamenListe.h"
 #include "SortierteListe.h"
 #include "StringGrid.h"
-#include "WGAusgaben.h"
 #include "Zahlentext.h"
 
 #include <QFrame>
@@ -39,27 +38,25 @@ void TDURavaduvoreForm::PersonAnzeigen(int index)
     // alone goes).
     SGrdWerte->EditorSchliessen();
     // The grid belongs to the current person and is stored only into it.
-    if (AktPerson) {
-        AktPerson->Ausgaben = SGrdWerte->Spalte(0);
-        AktPerson->Beschreibungen = SGrdWerte->Spalte(1);
-    }
+    RasterSpeichern();
     SGrdWerte->SpalteLeeren(0);
     SGrdWerte->SpalteLeeren(1);
-    const TMiBeWoAusgaben* vorher = AktPerson;
-    AktPerson = PersonenAusgaben->FindeName(LBoxDabeiNamen->Eintrag(index));
+    const QString vorher = AktPerson;
+    const TMiBeWoAusgaben* person = m_eingaben->FindeName(LBoxDabeiNamen->Eintrag(index));
+    AktPerson = person ? person->Name : QString();
     BankBefehlSetzen();
-    if (!AktPerson)
+    if (!person)
         return;
     // An included person is shown: the grid takes input again. It was disabled when nobody
     // was left included; a name added since then is included but was not shown, and choosing
     // it must not leave its amounts out of reach.
     SGrdWerte->setEnabled(true);
-    NameBeschriften(AktPerson->Name + QLatin1Char(':'));
-    const int zeilen = static_cast<int>(AktPerson->Ausgaben.size());
+    NameBeschriften(person->Name + QLatin1Char(':'));
+    const int zeilen = static_cast<int>(person->Ausgaben.size());
     if (zeilen > 0) {
         SGrdWerte->SetRowCount(zeilen);
-        SGrdWerte->SpalteSetzen(0, AktPerson->Ausgaben);
-        SGrdWerte->SpalteSetzen(1, AktPerson->Beschreibungen);
+        SGrdWerte->SpalteSetzen(0, person->Ausgaben);
+        SGrdWerte->SpalteSetzen(1, person->Beschreibungen);
     }
     SGrdWerte->SetRowCount(zeilen);
     // Another person's amounts are typed from the first amount on: the column the last person
@@ -68,8 +65,9 @@ void TDURavaduvoreForm::PersonAnzeigen(int index)
         SGrdWerte->SetCurrent(0, 0);
     RasterStandMerken();
     ZeilenOhneBetragZeigen();
-    EditFehltage->setText(GanzzahlText(AktPerson->Fehltage));
-    EditSummeAusgaben->setText(ZahlText(AktPerson->Summe, m_umgebung.Locale));
+    EditFehltage->setText(GanzzahlText(person->Fehltage));
+    EditSummeAusgaben->setText(ZahlText(person->Summe, m_umgebung.Locale));
+    FehltageFeldWarnen(TageImZeitraum(m_eingaben->Zeitraum()));
 }
 
 void TDURavaduvoreForm::NiemandZeigen()
@@ -79,9 +77,15 @@ void TDURavaduvoreForm::NiemandZeigen()
     BankBefehlSetzen();
 }
 
-TMiBeWoAusgaben* TDURavaduvoreForm::GezeigtePerson() const
+const TMiBeWoAusgaben* TDURavaduvoreForm::AktDatensatz() const
 {
-    return AktPerson && LBoxDabeiNamen->Suchen(AktPerson->Name) >= 0 ? AktPerson : nullptr;
+    return AktPerson.isEmpty() ? nullptr : m_eingaben->FindeName(AktPerson);
+}
+
+const TMiBeWoAusgaben* TDURavaduvoreForm::GezeigtePerson() const
+{
+    const TMiBeWoAusgaben* person = AktDatensatz();
+    return person && person->Dabei ? person : nullptr;
 }
 
 void TDURavaduvoreForm::NameBeschriften(const QString& text)
@@ -102,7 +106,7 @@ void TDURavaduvoreForm::LBoxDabeiNamenClick()
     const int index = LBoxDabeiNamen->ItemIndex();
     if (index < 0)
         return;
-    if (!AktPerson || AktPerson->Name != LBoxDabeiNamen->Eintrag(index))
+    if (AktPerson.isEmpty() || AktPerson != LBoxDabeiNamen->Eintrag(index))
         PersonAnzeigen(index);
 }
 
@@ -111,12 +115,9 @@ void TDURavaduvoreForm::SpdBtnAktNameRausClick()
     const int index = LBoxDabeiNamen->ItemIndex();
     if (index < 0)
         return;
-    const QString name = LBoxDabeiNamen->Eintrag(index);
-    // The proposal looks at every record and relies on excluded people owing nothing.
-    if (TMiBeWoAusgaben* person = PersonenAusgaben->FindeName(name))
-        person->Fehlbetrag = 0;
-    ListBoxNichtNamen->Hinzufuegen(name);
-    LBoxDabeiNamen->Loeschen(index);
+    // The proposal looks at every record and relies on excluded people owing nothing: the
+    // inputs see to it. The lists follow (EingabenGeaendert).
+    m_eingaben->Herausnehmen(LBoxDabeiNamen->Eintrag(index));
     if (LBoxDabeiNamen->Anzahl() > 0) {
         LBoxDabeiNamen->SetItemIndex(0);
         PersonAnzeigen(0);
@@ -124,7 +125,6 @@ void TDURavaduvoreForm::SpdBtnAktNameRausClick()
         // The grid keeps the excluded person's lines, and that person stays the current one.
         NiemandZeigen();
     }
-    Berechnen();
 }
 
 void TDURavaduvoreForm::SpdBtnAktNameDazuClick()
@@ -134,12 +134,10 @@ void TDURavaduvoreForm::SpdBtnAktNameDazuClick()
         return;
     SGrdWerte->setEnabled(true);
     const QString name = ListBoxNichtNamen->Eintrag(index);
-    LBoxDabeiNamen->Hinzufuegen(name);
-    ListBoxNichtNamen->Loeschen(index);
+    m_eingaben->Einbeziehen(name);
     if (LBoxDabeiNamen->ItemIndex() < 0)
         LBoxDabeiNamen->SetItemIndex(LBoxDabeiNamen->Suchen(name));
     PersonAnzeigen(LBoxDabeiNamen->ItemIndex());
-    Berechnen();
 }
 
 void TDURavaduvoreForm::SpdBtnNamenDazuClick()
@@ -149,17 +147,16 @@ void TDURavaduvoreForm::SpdBtnNamenDazuClick()
         QStringLiteral("Neuen Namen eingeben"), QStringLiteral("Name"), QString()));
     if (name.isEmpty())
         return;
-    TMiBeWoAusgaben* person = nullptr;
     try {
-        person = NameAufnehmen(*NamenListe, *PersonenAusgaben, *DatenDatei, name);
+        NameAufnehmen(*m_eingaben, *DatenDatei, name);
     } catch (const TFehler& fehler) {
         // Nothing has changed: the name is refused, or the roster could not be written.
         m_umgebung.Dialoge->Warnung(fehler.Meldung());
         return;
     }
-    LBoxDabeiNamen->Hinzufuegen(name);
-    if (NamenListe->Anzahl() == 1) {
-        AktPerson = person;
+    if (m_eingaben->NamenListe().Anzahl() == 1) {
+        const TMiBeWoAusgaben* person = m_eingaben->FindeName(name);
+        AktPerson = name;
         SGrdWerte->SetCurrent(0, 0);
         RasterStandMerken();
         SGrdWerte->setEnabled(true);
@@ -171,7 +168,6 @@ void TDURavaduvoreForm::SpdBtnNamenDazuClick()
         EditFehltage->setText(GanzzahlText(person->Fehltage));
         EditSummeAusgaben->setText(ZahlText(person->Summe, m_umgebung.Locale));
     }
-    Berechnen();
 }
 
 void TDURavaduvoreForm::SpdBtnNamenLoeschenClick()
@@ -183,19 +179,14 @@ void TDURavaduvoreForm::SpdBtnNamenLoeschenClick()
     if (!m_umgebung.Dialoge->Frage(name + QStringLiteral(" wirklich aus der Liste löschen?"),
                                    TFrageKnoepfe::OkAbbrechen))
         return;
-    const bool warAktuell = AktPerson && PersonenAusgaben->FindeName(name) == AktPerson;
-    // A failed write changes nothing and its error ends the handler here.
-    if (!NameStreichen(*NamenListe, *PersonenAusgaben, *DatenDatei, name))
+    const bool warAktuell = AktPerson == name;
+    // A failed write changes nothing and its error ends the handler here. The record goes, and
+    // with it the current person (EingabenGeaendert): the grid is stored into nobody.
+    if (!NameStreichen(*m_eingaben, *DatenDatei, name))
         return;
-    // The record is gone: the grid is stored into nobody.
-    if (warAktuell)
-        AktPerson = nullptr;
 
-    if (NamenListe->Anzahl() == 0)
+    if (m_eingaben->NamenListe().Anzahl() == 0)
         SGrdWerte->setEnabled(false);
-    LBoxDabeiNamen->Loeschen(LBoxDabeiNamen->Suchen(name));
-    if (const int nicht = ListBoxNichtNamen->Suchen(name); nicht >= 0)
-        ListBoxNichtNamen->Loeschen(nicht);
     if (LBoxDabeiNamen->Anzahl() > 0) {
         LBoxDabeiNamen->SetItemIndex(0);
     } else {
@@ -204,5 +195,4 @@ void TDURavaduvoreForm::SpdBtnNamenLoeschenClick()
     }
     if (warAktuell)
         PersonAnzeigen(0);
-    Berechnen();
 }

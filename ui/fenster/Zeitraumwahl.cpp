@@ -1,32 +1,13 @@
-// The period: the mode choice and the two date pickers, and the period they hold.
+// The period: the mode choice and the two date pickers, and the period they show.
 #include "DURavaduvoreForm.h"
 
 #include "AuswahlBox.h"
 #include "DatumsWahl.h"
+#include "Eingaben.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QSignalBlocker>
-
-TZeitraum TDURavaduvoreForm::Zeitraum() const
-{
-    TZeitraum zeitraum;
-    zeitraum.GanzerMonat = GanzerMonat;
-    zeitraum.Von = DateTimePicker->Wert();
-    zeitraum.Bis = DateTimePickerBis->Wert();
-    zeitraum.LetztesVon = LetztesVon;
-    return zeitraum;
-}
-
-void TDURavaduvoreForm::ZeitraumUebernehmen(const TZeitraum& zeitraum)
-{
-    GanzerMonat = zeitraum.GanzerMonat;
-    LetztesVon = zeitraum.LetztesVon;
-    if (DateTimePicker->Wert() != zeitraum.Von)
-        DateTimePicker->SetzeWert(zeitraum.Von);
-    if (DateTimePickerBis->Wert() != zeitraum.Bis)
-        DateTimePickerBis->SetzeWert(zeitraum.Bis);
-}
 
 // The two modes, the data file's one chosen. Choosing from the program runs no handler.
 void TDURavaduvoreForm::ZeitraumWahlFuellen()
@@ -35,31 +16,48 @@ void TDURavaduvoreForm::ZeitraumWahlFuellen()
     CBoxArt->clear();
     CBoxArt->addItem(GanzerMonatText);
     CBoxArt->addItem(BeliebigerZeitraumText);
-    CBoxArt->setCurrentIndex(GanzerMonat ? 0 : 1);
+    CBoxArt->setCurrentIndex(m_eingaben->GanzerMonat() ? 0 : 1);
 }
 
-void TDURavaduvoreForm::CBoxArtChange()
+void TDURavaduvoreForm::ZeitraumZeigen()
 {
-    TZeitraum zeitraum = Zeitraum();
-    ModusAusAuswahl(zeitraum, CBoxArt->currentIndex() >= 0 ? CBoxArt->currentText() : QString());
+    const TZeitraum& zeitraum = m_eingaben->Zeitraum();
+    // The choice is filled once the data file has been read.
+    if (CBoxArt->count() == 2 && CBoxArt->currentIndex() != (zeitraum.GanzerMonat ? 0 : 1)) {
+        const QSignalBlocker still(CBoxArt);
+        CBoxArt->setCurrentIndex(zeitraum.GanzerMonat ? 0 : 1);
+    }
     Beschriften(LblMonat,
                 zeitraum.GanzerMonat ? QStringLiteral("Monat festlegen:") : QStringLiteral("von:"));
-    if (!zeitraum.GanzerMonat)
-        EndeNachModusWechsel(zeitraum);
     DateTimePickerBis->setVisible(!zeitraum.GanzerMonat);
     LblBis->setVisible(!zeitraum.GanzerMonat);
-    VonMerken(zeitraum);
-    ZeitraumUebernehmen(zeitraum);
+    if (DateTimePicker->Wert() != zeitraum.Von)
+        DateTimePicker->SetzeWert(zeitraum.Von);
+    if (DateTimePickerBis->Wert() != zeitraum.Bis)
+        DateTimePickerBis->SetzeWert(zeitraum.Bis);
     setWindowTitle(ZeitraumText(zeitraum, m_umgebung.Locale));
-    Berechnen();
+}
+
+// Both handlers show the period afterwards also when the rules leave it as it was: a date that
+// the rules refuse goes from its picker again.
+void TDURavaduvoreForm::CBoxArtChange()
+{
+    TZeitraum zeitraum = m_eingaben->Zeitraum();
+    ModusAusAuswahl(zeitraum, CBoxArt->currentIndex() >= 0 ? CBoxArt->currentText() : QString());
+    if (!zeitraum.GanzerMonat)
+        EndeNachModusWechsel(zeitraum);
+    VonMerken(zeitraum);
+    m_eingaben->ZeitraumSetzen(zeitraum);
+    ZeitraumZeigen();
 }
 
 void TDURavaduvoreForm::DateTimePickerChange(const TDatumsWahl* sender)
 {
-    TZeitraum zeitraum = Zeitraum();
+    TZeitraum zeitraum = m_eingaben->Zeitraum();
+    zeitraum.Von = DateTimePicker->Wert();
+    zeitraum.Bis = DateTimePickerBis->Wert();
     EndeNachDatumsAenderung(zeitraum, sender == DateTimePicker);
-    setWindowTitle(ZeitraumText(zeitraum, m_umgebung.Locale));
     VonMerken(zeitraum);
-    ZeitraumUebernehmen(zeitraum);
-    Berechnen();
+    m_eingaben->ZeitraumSetzen(zeitraum);
+    ZeitraumZeigen();
 }
