@@ -160,6 +160,104 @@ void WertOderKeiner(TIniDokument& dokument, const QString& abschnitt, const QStr
         dokument.TextSchreiben(abschnitt, schluessel, wert);
 }
 
+// The names as the sets of sections are kept, case-folded.
+QSet<QString> Gefaltet(const QStringList& namen)
+{
+    QSet<QString> gefaltet;
+    gefaltet.reserve(namen.size());
+    for (const QString& name : namen)
+        gefaltet.insert(name.toCaseFolded());
+    return gefaltet;
+}
+
+void RosterSchreiben(TIniDokument& dokument, const TNamenListe& namenListe)
+{
+    for (int i = 0; i < namenListe.Anzahl(); ++i)
+        dokument.TextSchreiben(WG, QString::number(i), namenListe.Eintrag(i));
+}
+
+// A save checked before anything is written: the inputs, their amount lines as they go into
+// the file, and the period's mode as it is written.
+struct TSpeicherPlan {
+    const TEingabenStand& Stand;
+    std::vector<TDateiZeilen> Zeilen;
+    bool GanzerMonat = true;
+};
+
+TSpeicherPlan SpeichernVorbereiten(const TEingabenStand& stand, const QLocale& locale)
+{
+    // Only the lines the next load keeps are written, so that a file written here loads into
+    // the same lines and saves again to the same bytes, under any settings.
+    TSpeicherPlan plan{stand, {}, true};
+    plan.Zeilen.reserve(stand.Personen.size());
+    for (const TPersonDaten& person : stand.Personen) {
+        NamePruefen(person.Name);
+        plan.Zeilen.push_back(ZeilenFuerDatei(person, locale));
+        if (!person.Ausgaben.isEmpty()) {
+            // The amounts as they go into the file, with a comma whatever the user's
+            // separator is.
+            ListePruefen(plan.Zeilen.back().Geprueft, QStringLiteral("Der Betrag"), person.Name);
+            ListePruefen(person.Beschreibungen, QStringLiteral("Die Beschreibung"), person.Name);
+        }
+        ListePruefen({person.Kontoinhaber}, QStringLiteral("Der Kontoinhaber"), person.Name);
+    }
+    // The load takes a span whose end does not lie on a later day than its start as the whole
+    // month of the start: such a span (one day long, as clearing all inputs leaves it) is
+    // written as that month, so that the file loads and saves again alike.
+    const TZeitraum& zeitraum = stand.Zeitraum;
+    plan.GanzerMonat =
+        zeitraum.GanzerMonat || !(TagVonWert(zeitraum.Bis) > TagVonWert(zeitraum.Von));
+    return plan;
+}
+
+// The period and every person's section into the document. The sections it writes that were not
+// in the file as loaded (`geladen`) are written anew at the end, the period first, then the
+// people in household order, as a save into the file as loaded appends them.
+void SpeichernIn(TIniDokument& dokument, const TSpeicherPlan& plan, const QSet<QString>& geladen)
+{
+    const TEingabenStand& stand = plan.Stand;
+    QSet<QString> neu;
+    if (!geladen.contains(Basiswerte.toCaseFolded()))
+        neu.insert(Basiswerte.toCaseFolded());
+    for (const TPersonDaten& person : stand.Personen) {
+        if (!geladen.contains(person.Name.toCaseFolded()))
+            neu.insert(person.Name.toCaseFolded());
+    }
+    dokument.AbschnitteLoeschen(neu);
+
+    const TZeitraum& zeitraum = stand.Zeitraum;
+    dokument.TextSchreiben(Basiswerte, QStringLiteral("Datum"),
+                           DateiDatumsText(TagVonWert(zeitraum.Von)));
+    if (plan.GanzerMonat) {
+        dokument.TextSchreiben(Basiswerte, QStringLiteral("GanzerMonat"), QStringLiteral("Ja"));
+        dokument.TextSchreiben(Basiswerte, QStringLiteral("DatumBis"), QString());
+    } else {
+        dokument.TextSchreiben(Basiswerte, QStringLiteral("GanzerMonat"), QStringLiteral("Nein"));
+        dokument.TextSchreiben(Basiswerte, QStringLiteral("DatumBis"),
+                               DateiDatumsText(TagVonWert(zeitraum.Bis)));
+    }
+
+    for (size_t i = 0; i < stand.Personen.size(); ++i) {
+        const TPersonDaten& person = stand.Personen[i];
+        const QString& name = person.Name;
+        dokument.ZahlSchreiben(name, QStringLiteral("Fehltage"), person.Fehltage);
+        // Descriptions are kept only beside amounts: after clearing, a record may still hold
+        // descriptions without a single amount line.
+        const TDateiZeilen& datei = plan.Zeilen[i];
+        QString ausgaben;
+        QString beschreibungen;
+        if (!datei.Ausgaben.isEmpty()) {
+            ausgaben = ListeKodieren(datei.Ausgaben);
+            beschreibungen = ListeKodieren(datei.Beschreibungen);
+        }
+        dokument.TextSchreiben(name, QStringLiteral("Ausgaben"), ausgaben);
+        dokument.TextSchreiben(name, QStringLiteral("Beschreibungen"), beschreibungen);
+        dokument.ZahlSchreiben(name, QStringLiteral("Dabei"), person.Dabei ? 1 : 0);
+        WertOderKeiner(dokument, name, IbanSchluessel, person.IBAN);
+        WertOderKeiner(dokument, name, KontoinhaberSchluessel, person.Kontoinhaber);
+    }
+}
+
 } // namespace
 
 TDatenDatei::TDatenDatei(QString pfad) : m_pfad(std::move(pfad)) {}
@@ -214,6 +312,7 @@ QString TDatenDatei::DatenLaden(TDatenStand& stand, const QDate& heute, const QL
     if (!befund.Leer())
         befund.Sicherung = SicherungsPfad(m_pfad, heute);
     m_ladeTag = heute;
+    m_geladen = Gefaltet(dokument.AbschnittsNamen());
     m_sicherungFaellig = !befund.Leer();
     m_sicherungAngelegt = false;
     m_befund = std::move(befund);
@@ -298,76 +397,88 @@ void TDatenDatei::DatenSpeichern(const TEingaben& eingaben) const
 
 void TDatenDatei::DatenSpeichern(const TEingabenStand& stand, const QLocale& locale) const
 {
-    // Only the lines the next load keeps are written, so that a file written here loads into
-    // the same lines and saves again to the same bytes, under any settings.
-    std::vector<TDateiZeilen> zeilen;
-    zeilen.reserve(stand.Personen.size());
-    for (const TPersonDaten& person : stand.Personen) {
-        NamePruefen(person.Name);
-        zeilen.push_back(ZeilenFuerDatei(person, locale));
-        if (!person.Ausgaben.isEmpty()) {
-            // The amounts as they go into the file, with a comma whatever the user's
-            // separator is.
-            ListePruefen(zeilen.back().Geprueft, QStringLiteral("Der Betrag"), person.Name);
-            ListePruefen(person.Beschreibungen, QStringLiteral("Die Beschreibung"), person.Name);
-        }
-        ListePruefen({person.Kontoinhaber}, QStringLiteral("Der Kontoinhaber"), person.Name);
-    }
-
-    const TZeitraum& zeitraum = stand.Zeitraum;
-    // The load takes a span whose end does not lie on a later day than its start as the whole
-    // month of the start: such a span (one day long, as clearing all inputs leaves it) is
-    // written as that month, so that the file loads and saves again alike.
-    const bool ganzerMonat =
-        zeitraum.GanzerMonat || !(TagVonWert(zeitraum.Bis) > TagVonWert(zeitraum.Von));
-
-    Aendern([&](TIniDokument& dokument) {
-        dokument.TextSchreiben(Basiswerte, QStringLiteral("Datum"),
-                               DateiDatumsText(TagVonWert(zeitraum.Von)));
-        if (ganzerMonat) {
-            dokument.TextSchreiben(Basiswerte, QStringLiteral("GanzerMonat"), QStringLiteral("Ja"));
-            dokument.TextSchreiben(Basiswerte, QStringLiteral("DatumBis"), QString());
-        } else {
-            dokument.TextSchreiben(Basiswerte, QStringLiteral("GanzerMonat"),
-                                   QStringLiteral("Nein"));
-            dokument.TextSchreiben(Basiswerte, QStringLiteral("DatumBis"),
-                                   DateiDatumsText(TagVonWert(zeitraum.Bis)));
-        }
-
-        for (size_t i = 0; i < stand.Personen.size(); ++i) {
-            const TPersonDaten& person = stand.Personen[i];
-            const QString& name = person.Name;
-            dokument.ZahlSchreiben(name, QStringLiteral("Fehltage"), person.Fehltage);
-            // Descriptions are kept only beside amounts: after clearing, a record may still
-            // hold descriptions without a single amount line.
-            const TDateiZeilen& datei = zeilen[i];
-            QString ausgaben;
-            QString beschreibungen;
-            if (!datei.Ausgaben.isEmpty()) {
-                ausgaben = ListeKodieren(datei.Ausgaben);
-                beschreibungen = ListeKodieren(datei.Beschreibungen);
-            }
-            dokument.TextSchreiben(name, QStringLiteral("Ausgaben"), ausgaben);
-            dokument.TextSchreiben(name, QStringLiteral("Beschreibungen"), beschreibungen);
-            dokument.ZahlSchreiben(name, QStringLiteral("Dabei"), person.Dabei ? 1 : 0);
-            WertOderKeiner(dokument, name, IbanSchluessel, person.IBAN);
-            WertOderKeiner(dokument, name, KontoinhaberSchluessel, person.Kontoinhaber);
-        }
-    });
+    const TSpeicherPlan plan = SpeichernVorbereiten(stand, locale);
+    Aendern([&](TIniDokument& dokument) { SpeichernIn(dokument, plan, Geladen(dokument)); });
 }
 
-void TDatenDatei::NamenListeSchreiben(const TNamenListe& namenListe, const QString& name) const
+TAbschnittsStand TDatenDatei::NamenListeSchreiben(const TNamenListe& namenListe,
+                                                  const QString& name) const
 {
     NamePruefen(name);
     for (const QString& eintrag : namenListe.Namen())
         NamePruefen(eintrag);
 
+    TAbschnittsStand vorher;
+    vorher.Namen = {WG.toCaseFolded(), name.toCaseFolded()};
     Aendern([&](TIniDokument& dokument) {
+        vorher.Abschnitte = dokument.AbschnitteKopieren(vorher.Namen);
+        vorher.Geladen = Geladen(dokument) & vorher.Namen;
         dokument.AbschnittLoeschen(WG);
         dokument.AbschnittLoeschen(name);
-        for (int i = 0; i < namenListe.Anzahl(); ++i)
-            dokument.TextSchreiben(WG, QString::number(i), namenListe.Eintrag(i));
+        RosterSchreiben(dokument, namenListe);
     });
+    *m_geladen -= vorher.Namen;
+    return vorher;
+}
+
+TAbschnittsStand TDatenDatei::NameUmbenennen(const TNamenListe& namenListe, const QString& alt,
+                                             const QString& neu, const TEingabenStand& stand,
+                                             const QLocale& locale) const
+{
+    NamePruefen(neu);
+    for (const QString& eintrag : namenListe.Namen())
+        NamePruefen(eintrag);
+    const TSpeicherPlan plan = SpeichernVorbereiten(stand, locale);
+
+    const QString altGefaltet = alt.toCaseFolded();
+    const QString neuGefaltet = neu.toCaseFolded();
+    TAbschnittsStand vorher;
+    vorher.Namen = {WG.toCaseFolded(), altGefaltet, neuGefaltet};
+    QSet<QString> nachher;
+    Aendern([&](TIniDokument& dokument) {
+        vorher.Abschnitte = dokument.AbschnitteKopieren(vorher.Namen);
+        vorher.Geladen = Geladen(dokument) & vorher.Namen;
+        nachher = Geladen(dokument) - vorher.Namen;
+        if (vorher.Geladen.contains(altGefaltet))
+            nachher.insert(neuGefaltet);
+        dokument.AbschnittLoeschen(WG);
+        // A section left under the new name by an earlier roster is no part of the person.
+        if (neuGefaltet != altGefaltet)
+            dokument.AbschnittLoeschen(neu);
+        // The person's section keeps its place and its lines; a second one of the old name,
+        // edited in by hand, was never read and goes.
+        dokument.AbschnittUmbenennen(alt, neu);
+        if (neuGefaltet != altGefaltet)
+            dokument.AbschnittLoeschen(alt);
+        RosterSchreiben(dokument, namenListe);
+        SpeichernIn(dokument, plan, nachher);
+    });
+    m_geladen = nachher;
+    return vorher;
+}
+
+void TDatenDatei::AbschnitteZuruecklegen(const TAbschnittsStand& vorher,
+                                         const TEingabenStand& stand, const QLocale& locale) const
+{
+    const TSpeicherPlan plan = SpeichernVorbereiten(stand, locale);
+    QSet<QString> nachher;
+    Aendern([&](TIniDokument& dokument) {
+        nachher = (Geladen(dokument) - vorher.Namen) | vorher.Geladen;
+        dokument.AbschnitteLoeschen(vorher.Namen);
+        // In the order they stood, each at its place: the sections before it are those that
+        // stood before it then.
+        for (const TAbschnittsKopie& kopie : vorher.Abschnitte)
+            dokument.AbschnittEinsetzen(kopie);
+        SpeichernIn(dokument, plan, nachher);
+    });
+    m_geladen = nachher;
+}
+
+const QSet<QString>& TDatenDatei::Geladen(const TIniDokument& dokument) const
+{
+    if (!m_geladen)
+        m_geladen = Gefaltet(dokument.AbschnittsNamen());
+    return *m_geladen;
 }
 
 namespace {

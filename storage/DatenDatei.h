@@ -4,10 +4,12 @@
 
 #include <QDate>
 #include <QLocale>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 class TEingaben;
@@ -73,10 +75,27 @@ QString BefundText(const TLadeBefund& befund, const QString& dateiPfad);
 // is never replaced: the next free name adds "_2", "_3" and so on.
 QString SicherungsPfad(const QString& datenPfad, const QDate& tag);
 
+// What a rewrite of the roster changed beyond the roster's own entries: the sections of the
+// names it touched (the roster's, the person's), as they stood, and which of them stood in the
+// file as it was loaded (see TDatenDatei). AbschnitteZuruecklegen puts them back.
+struct TAbschnittsStand {
+    // Case-folded.
+    QSet<QString> Namen;
+    std::vector<TAbschnittsKopie> Abschnitte;
+    QSet<QString> Geladen;
+};
+
 // The data file quendal_data.cfg: Windows-1252 text in INI form with CR LF line ends, the
 // sections BASISWERTE (period), WG (roster) and one per person. Every operation reads the file
 // at the time of the call; each write is one transaction that leaves either the old or the new
 // file, never a half-written one, and keeps sections and lines the program does not know.
+//
+// The file may be saved many times in a session, and every save leaves the sections in the
+// order a single save at its moment would: the sections the file held when it was loaded stay in
+// their places (the roster's until it is rewritten, a person's until the roster rewrite erases
+// it), and the others, which that save would append, come after them, the period first, then the
+// people in household order. So the file after the close is the one a session with no save before
+// the close would leave.
 class TDatenDatei {
 public:
     explicit TDatenDatei(QString pfad);
@@ -119,12 +138,32 @@ public:
     void DatenSpeichern(const TEingaben& eingaben) const;
 
     // Erases the roster section and the section of `name`, then writes the roster section anew
-    // from `namenListe`. Raises as DatenSpeichern does.
-    void NamenListeSchreiben(const TNamenListe& namenListe, const QString& name) const;
+    // from `namenListe`. Returns what it erased, for AbschnitteZuruecklegen. Raises as
+    // DatenSpeichern does.
+    TAbschnittsStand NamenListeSchreiben(const TNamenListe& namenListe, const QString& name) const;
+
+    // A person renamed from `alt` to `neu`, in one write: the person's section takes the new name
+    // where it stands (a section left under the new name goes), the roster section is written
+    // anew from `namenListe`, and `stand`, the inputs after the rename, is saved as DatenSpeichern
+    // saves it. Returns what it changed, for AbschnitteZuruecklegen. Raises as DatenSpeichern does.
+    TAbschnittsStand NameUmbenennen(const TNamenListe& namenListe, const QString& alt,
+                                    const QString& neu, const TEingabenStand& stand,
+                                    const QLocale& locale) const;
+
+    // Takes back what a rewrite of the roster (`vorher`) changed, in one write: the sections of
+    // the names it touched stand again as they stood before it, where they stood, and `stand`,
+    // the inputs as they are to be after it, is saved as DatenSpeichern saves it. A rewrite
+    // taken back is the last one: the others after it are taken back before. Raises as
+    // DatenSpeichern does.
+    void AbschnitteZuruecklegen(const TAbschnittsStand& vorher, const TEingabenStand& stand,
+                                const QLocale& locale) const;
 
 private:
     // One write of the file (IniAendern), after the copy that a load with a finding owes.
     void Aendern(const std::function<void(TIniDokument&)>& aenderung) const;
+    // The sections of the file as loaded that are still in their places, case-folded; for an
+    // object that has not loaded, those of the file as it first writes it.
+    const QSet<QString>& Geladen(const TIniDokument& dokument) const;
     // Keeps the file as it is now as Befund().Sicherung. Raises "Unable to write to <path>"
     // with the reason when it cannot: the file is then not written either.
     void SicherungAnlegen() const;
@@ -136,6 +175,7 @@ private:
     mutable QDate m_ladeTag;
     mutable bool m_sicherungFaellig = false;
     mutable bool m_sicherungAngelegt = false;
+    mutable std::optional<QSet<QString>> m_geladen;
 };
 
 // Why the data file cannot hold a name, as a short German reason; the empty text when it can.

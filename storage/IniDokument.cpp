@@ -4,6 +4,7 @@
 #include "Windows1252.h"
 #include "Zahlenlesen.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -210,8 +211,7 @@ QStringList TIniDokument::AbschnittWerte(const QString& abschnitt) const
     return werte;
 }
 
-void TIniDokument::TextSchreiben(const QString& abschnitt, const QString& schluessel,
-                                 const QString& wert)
+void TIniDokument::AbschnittsnamePruefen(const QString& abschnitt)
 {
     // Such texts come only from a caller that skipped its checks; written as they are they
     // would turn into other lines when the file is read again.
@@ -221,6 +221,12 @@ void TIniDokument::TextSchreiben(const QString& abschnitt, const QString& schlue
                                      "gespeichert werden.")
                           .arg(abschnitt));
     }
+}
+
+void TIniDokument::TextSchreiben(const QString& abschnitt, const QString& schluessel,
+                                 const QString& wert)
+{
+    AbschnittsnamePruefen(abschnitt);
     if (schluessel.isEmpty() || HatUmbruch(schluessel) || schluessel.contains(QLatin1Char('=')) ||
         OhneRaender(schluessel, TRaender::Beide) != schluessel ||
         schluessel.startsWith(QLatin1Char(';')) || schluessel.startsWith(QLatin1Char('['))) {
@@ -288,6 +294,66 @@ void TIniDokument::AbschnittLoeschen(const QString& abschnitt)
     });
     if (entfernt > 0)
         m_indexGueltig = false;
+}
+
+QStringList TIniDokument::AbschnittsNamen() const
+{
+    QStringList namen;
+    namen.reserve(static_cast<qsizetype>(m_abschnitte.size()));
+    for (const TAbschnitt& abschnitt : m_abschnitte)
+        namen.append(abschnitt.Name);
+    return namen;
+}
+
+std::vector<TAbschnittsKopie> TIniDokument::AbschnitteKopieren(const QSet<QString>& gefaltet) const
+{
+    std::vector<TAbschnittsKopie> kopien;
+    for (size_t i = 0; i < m_abschnitte.size(); ++i) {
+        const TAbschnitt& abschnitt = m_abschnitte[i];
+        if (!gefaltet.contains(abschnitt.Name.toCaseFolded()))
+            continue;
+        TAbschnittsKopie kopie{static_cast<qsizetype>(i), {abschnitt.Kopf.Text}};
+        for (const TZeile& zeile : abschnitt.Zeilen)
+            kopie.Zeilen.append(zeile.Text);
+        kopien.push_back(std::move(kopie));
+    }
+    return kopien;
+}
+
+void TIniDokument::AbschnitteLoeschen(const QSet<QString>& gefaltet)
+{
+    const auto entfernt = std::erase_if(m_abschnitte, [&gefaltet](const TAbschnitt& a) {
+        return gefaltet.contains(a.Name.toCaseFolded());
+    });
+    if (entfernt > 0)
+        m_indexGueltig = false;
+}
+
+void TIniDokument::AbschnittEinsetzen(const TAbschnittsKopie& kopie)
+{
+    // The lines read as a text of their own give the section as it was read from the file; each
+    // ends with its line break, so that an empty last line stays one.
+    TIniDokument gelesen = AusText(kopie.Zeilen.join(QLatin1Char('\n')) + QLatin1Char('\n'));
+    if (gelesen.m_abschnitte.size() != 1 || !gelesen.m_vorspann.empty())
+        throw TFehler(QStringLiteral("Ein Abschnitt der Datendatei kann nicht zurückgelegt "
+                                     "werden."));
+    const qsizetype stelle =
+        std::clamp<qsizetype>(kopie.Stelle, 0, static_cast<qsizetype>(m_abschnitte.size()));
+    m_abschnitte.insert(m_abschnitte.begin() + stelle, std::move(gelesen.m_abschnitte.front()));
+    m_indexGueltig = false;
+}
+
+bool TIniDokument::AbschnittUmbenennen(const QString& alt, const QString& neu)
+{
+    AbschnittsnamePruefen(neu);
+    TAbschnitt* abschnitt = Suchen(alt);
+    if (!abschnitt)
+        return false;
+    abschnitt->Name = neu;
+    abschnitt->Kopf.Text = QLatin1Char('[') + neu + QLatin1Char(']');
+    abschnitt->KopfOffen = false;
+    m_indexGueltig = false;
+    return true;
 }
 
 void TIniDokument::SchluesselLoeschen(const QString& abschnitt, const QString& schluessel)

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -25,6 +26,15 @@ struct TOffenerKopf {
     QString Text;
     // The name of the section it opens.
     QString Name;
+};
+
+// A section as it stood, with its place among the sections, to be put back (AbschnittEinsetzen).
+struct TAbschnittsKopie {
+    qsizetype Stelle = 0;
+    // The header line and the section's lines, as they stand.
+    QStringList Zeilen;
+
+    friend bool operator==(const TAbschnittsKopie&, const TAbschnittsKopie&) = default;
 };
 
 // An INI text in memory, in the manner of the Windows profile files: "[Name]" opens a section,
@@ -69,6 +79,20 @@ public:
     // edit left it twice, so that no older value comes to light; nothing when there is none.
     void SchluesselLoeschen(const QString& abschnitt, const QString& schluessel);
 
+    // The names of the sections as their headers give them, in text order.
+    QStringList AbschnittsNamen() const;
+    // Every section whose name, case-folded, is one of `gefaltet`, in text order.
+    std::vector<TAbschnittsKopie> AbschnitteKopieren(const QSet<QString>& gefaltet) const;
+    // Removes every section whose name, case-folded, is one of `gefaltet`.
+    void AbschnitteLoeschen(const QSet<QString>& gefaltet);
+    // Puts a copied section back at its place among the sections, at the end when there are
+    // fewer sections now. Raises TFehler when the lines do not begin with a section's header.
+    void AbschnittEinsetzen(const TAbschnittsKopie& kopie);
+    // The first section of the name `alt` takes the name `neu` in a header of its own ("[neu]");
+    // its lines stay as they are. False when there is no such section; a name that would come
+    // back as another raises TFehler as TextSchreiben does.
+    bool AbschnittUmbenennen(const QString& alt, const QString& neu);
+
     // The section lines without their "]" as the text was read, in text order.
     const std::vector<TOffenerKopf>& OffeneKoepfe() const { return m_offeneKoepfe; }
 
@@ -90,6 +114,7 @@ private:
     };
 
     static TZeile ZeileLesen(QString text);
+    static void AbschnittsnamePruefen(const QString& abschnitt);
     const TAbschnitt* Suchen(const QString& name) const;
     TAbschnitt* Suchen(const QString& name);
     void IndexErneuern() const;

@@ -47,11 +47,17 @@ private Q_SLOTS:
     {
         QTemporaryDir verzeichnis;
         QVERIFY(verzeichnis.isValid());
-        const TDatenDatei datei(verzeichnis.filePath(QStringLiteral("quendal_data.cfg")));
-        TNamenListe namen(AbbruchLocale);
-        AbbruchNamen(namen);
-        datei.NamenListeSchreiben(namen, namen.Eintrag(0));
-        Speichern(datei, 'B');
+        const QString pfad = verzeichnis.filePath(QStringLiteral("quendal_data.cfg"));
+        {
+            const TDatenDatei erste(pfad);
+            TNamenListe namen(AbbruchLocale);
+            AbbruchNamen(namen);
+            erste.NamenListeSchreiben(namen, namen.Eintrag(0));
+            Speichern(erste, 'B');
+        }
+        // Every section is in the file now; an object that finds them there, as the helper's
+        // does, writes each in its place.
+        const TDatenDatei datei(pfad);
         Speichern(datei, 'A');
         m_fassung['A'] = DateiInhalt(datei.Pfad());
         QElapsedTimer uhr;

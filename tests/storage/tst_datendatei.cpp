@@ -7,6 +7,7 @@
 #include "Eingaben.h"
 #include "Fehler.h"
 #include "HaushaltsStand.h"
+#include "NamenAenderung.h"
 #include "NamenListe.h"
 #include "Schreibschutz.h"
 #include "WGAusgaben.h"
@@ -913,6 +914,67 @@ private Q_SLOTS:
         QFETCH(QString, inhaber);
         QFETCH(QString, fehler);
         QCOMPARE(KontoinhaberFehler(inhaber), fehler);
+    }
+
+    // Saved any number of times while the session runs, the file ends as one save at the close
+    // leaves it: sections the file did not hold follow those it held, the period first, then the
+    // people in household order, and a roster rewritten lies before them. Each step of the
+    // scripts: "+Name" adds, "-Name" removes, "Name=amount" types an amount, "S" saves.
+    void zwischendurchGespeichertWieAmEnde_data()
+    {
+        QTest::addColumn<QByteArray>("datei");
+        QTest::addColumn<QString>("schritte");
+        const QByteArray vorhanden =
+            "[WG]\r\n0=Anna\r\n1=Bert\r\n[BASISWERTE]\r\nDatum=01.11.2026\r\n"
+            "GanzerMonat=Ja\r\nDatumBis=\r\n[Anna]\r\nFehltage=1\r\n; von Hand\r\n"
+            "[Bert]\r\nFehltage=2\r\n[dora]\r\nFehltage=9\r\n";
+        for (const char* datei : {"", "vorhanden"}) {
+            const QByteArray bytes = *datei ? vorhanden : QByteArray();
+            // The new file gets Anna and Bert first, as the existing one holds them.
+            const auto zeile = [&](const char* was, const char* schritte) {
+                QTest::addRow("%s, %s", *datei ? "an existing file" : "a new file", was)
+                    << bytes
+                    << (*datei ? QString() : QStringLiteral("+Anna S +Bert ")) +
+                           QString::fromUtf8(schritte);
+            };
+            zeile("add, type, add", "+Carla S Carla=5 S +Dora S");
+            zeile("add, save, remove, add", "+Carla S Anna=3 S -Carla S +Emil S Emil=1");
+            zeile("type, add, remove the first", "Anna=2 S +Carla S -Anna S Carla=7 S");
+            zeile("names removed and added again",
+                  "+Carla S -Carla S +Carla Carla=4 S -Bert S +Bert");
+        }
+    }
+
+    void zwischendurchGespeichertWieAmEnde()
+    {
+        QFETCH(QByteArray, datei);
+        QFETCH(QString, schritte);
+        QByteArray ergebnis[2];
+        for (const bool zwischendurch : {false, true}) {
+            QTemporaryDir verzeichnis;
+            const QString pfad = verzeichnis.filePath(QStringLiteral("quendal_data.cfg"));
+            if (!datei.isEmpty())
+                QVERIFY(DateiSchreiben(pfad, datei));
+            const TDatenDatei daten(pfad);
+            TEingaben eingaben(Deutsch);
+            QCOMPARE(daten.DatenLaden(eingaben, QDate(2026, 11, 20)), QString());
+            for (const QString& schritt : schritte.split(QLatin1Char(' '))) {
+                if (schritt == u"S") {
+                    if (zwischendurch)
+                        daten.DatenSpeichern(eingaben);
+                } else if (schritt.startsWith(QLatin1Char('+'))) {
+                    NameAufnehmen(eingaben, daten, schritt.mid(1));
+                } else if (schritt.startsWith(QLatin1Char('-'))) {
+                    QVERIFY(NameStreichen(eingaben, daten, schritt.mid(1)));
+                } else {
+                    eingaben.ZeilenSetzen(schritt.section(QLatin1Char('='), 0, 0),
+                                          {schritt.section(QLatin1Char('='), 1)}, {});
+                }
+            }
+            daten.DatenSpeichern(eingaben);
+            ergebnis[zwischendurch] = DateiInhalt(pfad);
+        }
+        QCOMPARE(ergebnis[1], ergebnis[0]);
     }
 
     void namenListeSchreiben_data()

@@ -307,6 +307,41 @@ private Q_SLOTS:
         }
     }
 
+    // Sections taken out and put back stand as they stood, byte for byte: a comment inside, a
+    // header without its "]", a name that stands twice; a renamed section keeps its lines.
+    void abschnitteZuruecklegen()
+    {
+        const QByteArray text = "vorne\r\n[WG]\r\n0=Anna\r\n[Anna]\r\nFehltage=1\r\n; Notiz\r\n"
+                                "\r\n[Ben\r\nx=2\r\n[anna]\r\ny=3\r\n[Carla]\r\nz=4\r\n";
+        TIniDokument dokument = TIniDokument::AusBytes(text);
+        QCOMPARE(dokument.AbschnittsNamen(), QStringList({"WG", "Anna", "Ben", "anna", "Carla"}));
+        const QSet<QString> namen = {QStringLiteral("anna"), QStringLiteral("ben")};
+        const std::vector<TAbschnittsKopie> kopien = dokument.AbschnitteKopieren(namen);
+        QCOMPARE(kopien.size(), size_t(3));
+        QCOMPARE(kopien[0].Stelle, 1);
+        QCOMPARE(kopien[0].Zeilen, QStringList({"[Anna]", "Fehltage=1", "; Notiz", ""}));
+        dokument.AbschnitteLoeschen(namen);
+        dokument.TextSchreiben(QStringLiteral("Dora"), QStringLiteral("w"), QStringLiteral("5"));
+        QCOMPARE(dokument.AbschnittsNamen(), QStringList({"WG", "Carla", "Dora"}));
+        dokument.AbschnitteLoeschen({QStringLiteral("dora")});
+        for (const TAbschnittsKopie& kopie : kopien)
+            dokument.AbschnittEinsetzen(kopie);
+        QCOMPARE(dokument.AlsBytes(), text);
+        QCOMPARE(dokument.TextLesen(QStringLiteral("ANNA"), QStringLiteral("Fehltage"), {}),
+                 QStringLiteral("1"));
+        // A place beyond the sections there are now is the end.
+        dokument.AbschnittEinsetzen({99, {QStringLiteral("[Emil]"), QStringLiteral("v=6")}});
+        QCOMPARE(dokument.AbschnittsNamen().constLast(), QStringLiteral("Emil"));
+        QVERIFY_THROWS_EXCEPTION(TFehler,
+                                 dokument.AbschnittEinsetzen({0, {QStringLiteral("x=1")}}));
+
+        QVERIFY(dokument.AbschnittUmbenennen(QStringLiteral("ben"), QStringLiteral("Berta")));
+        QVERIFY(!dokument.AbschnittUmbenennen(QStringLiteral("Fritz"), QStringLiteral("Franz")));
+        QVERIFY_THROWS_EXCEPTION(
+            TFehler, dokument.AbschnittUmbenennen(QStringLiteral("Carla"), QStringLiteral("C]")));
+        QVERIFY(dokument.AlsBytes().contains("[Berta]\r\nx=2\r\n[anna]"));
+    }
+
     void jedesByteBleibt()
     {
         // Every byte but the line ends, in a line the reader does not understand and in a

@@ -6,6 +6,7 @@
 #include "NamenAenderung.h"
 
 #include <QDir>
+#include <QLocale>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -81,8 +82,8 @@ private Q_SLOTS:
             NameStreichen(wg.Eingaben, TDatenDatei(Pfad()), QStringLiteral("Bert"));
         QVERIFY(entfernt);
         // What Bert had and where he stood, to bring him back.
-        QCOMPARE(entfernt->Daten.Fehltage, 2);
-        QCOMPARE(entfernt->Stelle, 1);
+        QCOMPARE(entfernt->Entfernt.Daten.Fehltage, 2);
+        QCOMPARE(entfernt->Entfernt.Stelle, 1);
         QCOMPARE(wg.Namen(), QStringList({"Anna", "Carla"}));
         QCOMPARE(wg.Personen(), QStringList({"Anna", "Carla"}));
         QCOMPARE(wg.Eingaben.PersonenAusgaben().Items(1), carla);
@@ -197,6 +198,141 @@ private Q_SLOTS:
                 QVERIFY(NameStreichen(wg.Eingaben, datei, name));
             QCOMPARE(wg.Eingaben.NamenListe().Suchen(name) >= 0, aufnehmen);
         }
+    }
+
+    // Taken back, each change leaves the file byte for byte as it was before it, and done again,
+    // as it was after it: the sections it erased or renamed stand where they stood. The file is
+    // saved before and after, as it is while the window runs.
+    void zuruecknehmenGibtDieDateiWieSieWar_data()
+    {
+        QTest::addColumn<QString>("art");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("neu");
+        QTest::newRow("a name added over a section left under it") << "dazu"
+                                                                   << "Dora"
+                                                                   << "";
+        QTest::newRow("a name added") << "dazu"
+                                      << "Emil"
+                                      << "";
+        QTest::newRow("the first name of the roster removed") << "weg"
+                                                              << "Anna"
+                                                              << "";
+        QTest::newRow("a name removed") << "weg"
+                                        << "Bert"
+                                        << "";
+        QTest::newRow("a name renamed") << "um"
+                                        << "Anna"
+                                        << "Anja";
+        QTest::newRow("a name renamed in letter case only") << "um"
+                                                            << "Bert"
+                                                            << "BERT";
+        QTest::newRow("a name renamed to a section left over") << "um"
+                                                               << "Carla"
+                                                               << "Dora";
+    }
+
+    void zuruecknehmenGibtDieDateiWieSieWar()
+    {
+        QFETCH(QString, art);
+        QFETCH(QString, name);
+        QFETCH(QString, neu);
+        const TDatenDatei datei(Pfad());
+        TEingaben eingaben(Deutsch);
+        QCOMPARE(datei.DatenLaden(eingaben, QDate(2026, 11, 20)), QString());
+        eingaben.ZeilenSetzen(QStringLiteral("Bert"), {QStringLiteral("5")},
+                              {QStringLiteral("Bier")});
+        datei.DatenSpeichern(eingaben);
+        const QByteArray vorher = DateiInhalt(Pfad());
+        const TEingabenStand standVorher = eingaben.Stand();
+
+        std::optional<TStreichung> streichung;
+        TAbschnittsStand abschnitte;
+        if (art == u"dazu") {
+            abschnitte = NameAufnehmen(eingaben, datei, name);
+        } else if (art == u"weg") {
+            streichung = NameStreichen(eingaben, datei, name);
+            QVERIFY(streichung);
+        } else {
+            const auto umbenannt = NameUmbenennen(eingaben, datei, name, neu);
+            QVERIFY(umbenannt);
+            abschnitte = *umbenannt;
+        }
+        datei.DatenSpeichern(eingaben);
+        const QByteArray nachher = DateiInhalt(Pfad());
+        const TEingabenStand standNachher = eingaben.Stand();
+
+        for (int runde = 0; runde < 2; ++runde) {
+            if (art == u"dazu") {
+                const TEingaben::TEntfernt entfernt =
+                    AufnahmeZuruecknehmen(eingaben, datei, name, abschnitte);
+                QCOMPARE(entfernt.Daten.Name, name);
+                QVERIFY(eingaben.Stand() == standVorher);
+                datei.DatenSpeichern(eingaben);
+                QCOMPARE(DateiInhalt(Pfad()), vorher);
+                abschnitte = AufnahmeWiederholen(eingaben, datei, entfernt);
+            } else if (art == u"weg") {
+                StreichungZuruecknehmen(eingaben, datei, *streichung);
+                QVERIFY(eingaben.Stand() == standVorher);
+                // In the one write: the person's section holds what the person has.
+                QCOMPARE(DateiInhalt(Pfad()), vorher);
+                streichung = NameStreichen(eingaben, datei, name);
+            } else {
+                UmbenennungZuruecknehmen(eingaben, datei, name, neu, abschnitte);
+                QVERIFY(eingaben.Stand() == standVorher);
+                QCOMPARE(DateiInhalt(Pfad()), vorher);
+                abschnitte = *NameUmbenennen(eingaben, datei, name, neu);
+            }
+            QVERIFY(eingaben.Stand() == standNachher);
+            datei.DatenSpeichern(eingaben);
+            QCOMPARE(DateiInhalt(Pfad()), nachher);
+        }
+    }
+
+    void umbenennen()
+    {
+        const TDatenDatei datei(Pfad());
+        TEingaben eingaben(Deutsch);
+        QCOMPARE(datei.DatenLaden(eingaben, QDate(2026, 11, 20)), QString());
+        // The same name changes nothing; another person's, in any letter case, is refused.
+        QVERIFY(!NameUmbenennen(eingaben, datei, QStringLiteral("Anna"), QStringLiteral("Anna")));
+        QVERIFY_THROWS_EXCEPTION(TDuplikatFehler,
+                                 NameUmbenennen(eingaben, datei, QStringLiteral("Anna"), "bert"));
+        QVERIFY_THROWS_EXCEPTION(
+            TFehler, NameUmbenennen(eingaben, datei, QStringLiteral("Anna"), "Anna [1]"));
+        QCOMPARE(DateiInhalt(Pfad()), Datei);
+        // The section keeps its place and its lines; the roster is rewritten.
+        QVERIFY(NameUmbenennen(eingaben, datei, QStringLiteral("Bert"), QStringLiteral("Berta")));
+        QCOMPARE(eingaben.NamenListe().Namen(), QStringList({"Anna", "Berta", "Carla"}));
+        QCOMPARE(eingaben.PersonenAusgaben().Items(1)->Name, QStringLiteral("Berta"));
+        QCOMPARE(DateiInhalt(Pfad()),
+                 QByteArray("[BASISWERTE]\r\nDatum=01.11.2026\r\nGanzerMonat=Ja\r\nDatumBis=\r\n"
+                            "[Anna]\r\nFehltage=1\r\nAusgaben=\r\nBeschreibungen=\r\n"
+                            "Dabei=1\r\n[Berta]\r\nFehltage=2\r\nAusgaben=\r\n"
+                            "Beschreibungen=\r\nDabei=1\r\n[Carla]\r\nFehltage=3\r\n"
+                            "Ausgaben=\r\nBeschreibungen=\r\nDabei=1\r\n[dora]\r\n"
+                            "Fehltage=9\r\n[WG]\r\n0=Anna\r\n1=Berta\r\n2=Carla\r\n"));
+    }
+
+    // A write that fails takes nothing back: the inputs stay as they are, and so does the file.
+    void zuruecknehmenMitSchreibfehlerAendertNichts()
+    {
+        const TDatenDatei datei(Pfad());
+        TEingaben eingaben(Deutsch);
+        QCOMPARE(datei.DatenLaden(eingaben, QDate(2026, 11, 20)), QString());
+        const auto streichung = NameStreichen(eingaben, datei, QStringLiteral("Bert"));
+        QVERIFY(streichung);
+        const QByteArray vorher = DateiInhalt(Pfad());
+        const TEingabenStand stand = eingaben.Stand();
+        {
+            TDateiGrenze grenze(64);
+            QVERIFY(grenze.Aktiv());
+            QVERIFY_THROWS_EXCEPTION(TFehler,
+                                     StreichungZuruecknehmen(eingaben, datei, *streichung));
+        }
+        QVERIFY(eingaben.Stand() == stand);
+        QCOMPARE(DateiInhalt(Pfad()), vorher);
+        StreichungZuruecknehmen(eingaben, datei, *streichung);
+        QCOMPARE(eingaben.FindeName(QStringLiteral("Bert"))->Fehltage, 2);
     }
 };
 
