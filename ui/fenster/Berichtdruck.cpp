@@ -7,6 +7,7 @@
 #include "Dialoge.h"
 #include "DokumentOeffner.h"
 #include "Drucker.h"
+#include "Erklaerung.h"
 #include "Fehler.h"
 #include "PdfBericht.h"
 #include "StringGrid.h"
@@ -155,6 +156,9 @@ TBericht TDURavaduvoreForm::BerichtInhalt() const
     bericht.TageImZeitraum = EditTageImZeitraum->text();
     bericht.GesamtFehltage = EditGesamtFehltage->text();
     bericht.Geldwechsel = GeldwechselZeilenWieGezeigt();
+    // The settlement shown, in words.
+    if (m_ergebnis)
+        bericht.Erklaerung = AbrechnungErklaeren(*m_ergebnis, m_umgebung.Locale);
     // The slips come from the payments the proposal shown was made of, with the bank accounts
     // the records hold now.
     bericht.Ueberweisungen =
