@@ -12,14 +12,14 @@ namespace {
 
 // The settlement worked through by hand: A, B, C and D in November 2026 (30 days), E with
 // amounts on record but not included.
-const QString Beispiel = QStringLiteral(
-    "[WG]\n0=A\n1=B\n2=C\n3=D\n4=E\n"
-    "[BASISWERTE]\nDatum=10.11.2026\nGanzerMonat=Ja\nDatumBis=\n"
-    "[A]\nFehltage=0\nAusgaben=150#*\nBeschreibungen=#*\nDabei=1\n"
-    "[B]\nFehltage=10\nAusgaben=\nBeschreibungen=\nDabei=1\n"
-    "[C]\nFehltage=5\nAusgaben=90#*\nBeschreibungen=#*\nDabei=1\n"
-    "[D]\nFehltage=0\nAusgaben=20#*\nBeschreibungen=#*\nDabei=1\n"
-    "[E]\nFehltage=0\nAusgaben=35,50#*\nBeschreibungen=#*\nDabei=0\n");
+const QString Beispiel =
+    QStringLiteral("[WG]\n0=A\n1=B\n2=C\n3=D\n4=E\n"
+                   "[BASISWERTE]\nDatum=10.11.2026\nGanzerMonat=Ja\nDatumBis=\n"
+                   "[A]\nFehltage=0\nAusgaben=150#*\nBeschreibungen=#*\nDabei=1\n"
+                   "[B]\nFehltage=10\nAusgaben=\nBeschreibungen=\nDabei=1\n"
+                   "[C]\nFehltage=5\nAusgaben=90#*\nBeschreibungen=#*\nDabei=1\n"
+                   "[D]\nFehltage=0\nAusgaben=20#*\nBeschreibungen=#*\nDabei=1\n"
+                   "[E]\nFehltage=0\nAusgaben=35,50#*\nBeschreibungen=#*\nDabei=0\n");
 
 // Thirds of ten: each debtor pays 3,33, so Anna gets 6,66 where her shortfall shows 6,67.
 const QString Drittel =
@@ -63,42 +63,41 @@ private Q_SLOTS:
         const QList<QStringList> seiten = probe.drucker.Seiten();
         QCOMPARE(seiten.size(), 2);
         QCOMPARE(seiten[0].value(2), QStringLiteral("  Abrechnung für November 2026"));
-        QCOMPARE(seiten[1],
-                 QStringList({
-                     "",
-                     "",
-                     "  So kommt die Abrechnung zustande",
-                     Trenner,
-                     "",
-                     "  Tagessatz: 260,00 Gesamtsumme / 105 Anwesenheitstage = 2,476190",
-                     "  pro Tag und Kopf",
-                     "",
-                     "  A: 30 Anwesenheitstage × 2,47619 = 74,29; ausgegeben 150,00;",
-                     "    Fehlbetrag 75,71",
-                     "  B: 20 Anwesenheitstage × 2,47619 = 49,52; ausgegeben 0,00;",
-                     "    Fehlbetrag -49,52",
-                     "  C: 25 Anwesenheitstage × 2,47619 = 61,90; ausgegeben 90,00;",
-                     "    Fehlbetrag 28,10",
-                     "  D: 30 Anwesenheitstage × 2,47619 = 74,29; ausgegeben 20,00;",
-                     "    Fehlbetrag -54,29",
-                     "",
-                     "  Summe der Ausgaben 260,00 = Summe der Anteile 260,00; die",
-                     "  Fehlbeträge zusammen: 0,00",
-                     "",
-                     "  So entsteht der Vorschlag: Wer am meisten zurückbekommt, wird",
-                     "  zuerst bezahlt, und zwar von dem, der am wenigsten schuldet;",
-                     "  jede Zahlung gleicht einen der beiden ganz aus, bis keiner mehr",
-                     "  etwas schuldet oder zurückbekommt.",
-                     "",
-                     "  Alle Zahlungen stimmen auf den Cent mit den gezeigten",
-                     "  Fehlbeträgen überein.",
-                 }));
+        QCOMPARE(seiten[1], QStringList({
+                                "",
+                                "",
+                                "  So kommt die Abrechnung zustande",
+                                Trenner,
+                                "",
+                                "  Tagessatz: 260,00 Gesamtsumme / 105 Anwesenheitstage = 2,476190",
+                                "  pro Tag und Kopf",
+                                "",
+                                "  A: 30 Anwesenheitstage × 2,47619 = 74,29; ausgegeben 150,00;",
+                                "    Fehlbetrag 75,71",
+                                "  B: 20 Anwesenheitstage × 2,47619 = 49,52; ausgegeben 0,00;",
+                                "    Fehlbetrag -49,52",
+                                "  C: 25 Anwesenheitstage × 2,47619 = 61,90; ausgegeben 90,00;",
+                                "    Fehlbetrag 28,10",
+                                "  D: 30 Anwesenheitstage × 2,47619 = 74,29; ausgegeben 20,00;",
+                                "    Fehlbetrag -54,29",
+                                "",
+                                "  Summe der Ausgaben 260,00 = Summe der Anteile 260,00; die",
+                                "  Fehlbeträge zusammen: 0,00",
+                                "",
+                                "  So entsteht der Vorschlag: Wer am meisten zurückbekommt, wird",
+                                "  zuerst bezahlt, und zwar von dem, der am wenigsten schuldet;",
+                                "  jede Zahlung gleicht einen der beiden ganz aus, bis keiner mehr",
+                                "  etwas schuldet oder zurückbekommt.",
+                                "",
+                                "  Alle Zahlungen stimmen auf den Cent mit den gezeigten",
+                                "  Fehlbeträgen überein.",
+                            }));
 
         // The copy kept of the report holds the page as printed.
         if (!PdfWerkzeugDa())
             QSKIP("pdftotext (poppler-utils) is not installed; the PDF cannot be read back");
-        const QString kopie = probe.verzeichnis.filePath(
-            QStringLiteral("Abrechnungen/Abrechnung November 2026.pdf"));
+        const QString kopie =
+            probe.verzeichnis.filePath(QStringLiteral("Abrechnungen/Abrechnung November 2026.pdf"));
         const QList<QStringList> gelesen = SeitenText(kopie);
         QCOMPARE(gelesen.size(), 2);
         QCOMPARE(OhneEinzug(gelesen[1]), WiePdfText(seiten[1]));
@@ -113,15 +112,14 @@ private Q_SLOTS:
         probe.Seite(0);
         probe.Control<QLineEdit>("EditFehltage")->setText(QStringLiteral("3"));
         probe.Seite(1);
-        QCOMPARE(probe.Ergebnistabelle().value(1),
-                 QStringList({"A", "150,00", "68,82", "81,18"}));
+        QCOMPARE(probe.Ergebnistabelle().value(1), QStringList({"A", "150,00", "68,82", "81,18"}));
         probe.Klicken("SpdBtnDrucken");
         const QStringList seite = probe.drucker.Seiten().value(1);
         QVERIFY2(seite.contains(QStringLiteral(
                      "  A: 27 Anwesenheitstage × 2,549 = 68,82; ausgegeben 150,00;")),
                  qPrintable(seite.join(u'\n')));
-        QVERIFY(seite.contains(QStringLiteral(
-            "  Tagessatz: 260,00 Gesamtsumme / 102 Anwesenheitstage = 2,549020")));
+        QVERIFY(seite.contains(
+            QStringLiteral("  Tagessatz: 260,00 Gesamtsumme / 102 Anwesenheitstage = 2,549020")));
     }
 
     void centUnterschied()
