@@ -157,5 +157,5 @@ void BerichtAblegen(const TDrucker& drucker, const TBericht& bericht, const QDat
 
 QString PdfDateiName(const TZeitraum& zeitraum, const QLocale& locale)
 {
-    return QStringLiteral("Abrechnung ") + ZeitraumWorte(zeitraum, locale) + QStringLiteral(".pdf");
+    return AbrechnungsName(zeitraum, locale) + QStringLiteral(".pdf");
 }
