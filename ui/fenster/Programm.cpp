@@ -59,8 +59,8 @@ QIcon StartSymbol(const QString& programmVerzeichnis, const QString& installatio
             return installiert;
     }
     QIcon eigenes;
-    eigenes.addPixmap(BildLesen(QStringLiteral(":/bilder/quendal_32.xpm")));
-    eigenes.addPixmap(BildLesen(QStringLiteral(":/bilder/quendal_16.xpm")));
+    eigenes.addPixmap(BildLesen(QStringLiteral(":/bilder/quendal_32.png")));
+    eigenes.addPixmap(BildLesen(QStringLiteral(":/bilder/quendal_16.png")));
     return eigenes;
 }
 
