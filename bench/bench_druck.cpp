@@ -83,9 +83,11 @@ void BM_DruckenMitKopie(benchmark::State& state)
         QBuffer auftrag;
         auftrag.open(QIODevice::WriteOnly);
         TQtDrucker drucker(auftrag);
-        BerichtSchreiben(drucker, bericht, heute, Deutsch);
-        BerichtAblegen(drucker, bericht, heute, Deutsch, ablage.path(),
-                       QStringLiteral("Abrechnung November 2025.pdf"));
+        const QString kopieFehler =
+            BerichtDruckenUndAblegen(drucker, bericht, heute, Deutsch, ablage.path(),
+                                     QStringLiteral("Abrechnung November 2025.pdf"));
+        if (!kopieFehler.isEmpty())
+            state.SkipWithError(qPrintable(kopieFehler));
         benchmark::DoNotOptimize(auftrag.size());
     }
     state.counters["Zettel"] = static_cast<double>(bericht.Ueberweisungen.size());
