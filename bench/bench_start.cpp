@@ -15,7 +15,10 @@
 //
 //   bench_start [rounds] [offscreen|x11 [quendal ...]]   (default 15 rounds, both ways)
 //
-// Further quendal programs named after "x11" (other builds) are measured in the same rounds.
+// Further quendal programs named after "x11" (other builds) are measured in the same rounds, each
+// as a copy in a folder of its own. One named "installiert:<path>" runs where it is installed,
+// with the data file in the user's data folder, which lies in a folder of the run's own
+// ($XDG_DATA_HOME).
 #include "Haushaltsdatei.h"
 #include "XStart.h"
 
@@ -39,6 +42,8 @@
 extern char** environ;
 
 namespace {
+
+const QString InstalliertVorsilbe = QStringLiteral("installiert:");
 
 struct TFall {
     TFall(std::string name, std::vector<std::string> befehl, QString ordner = {})
@@ -193,6 +198,15 @@ bool QuendalFall(std::vector<TFall>& faelle, const std::string& name, const QStr
     return true;
 }
 
+// An installed program where it is: its data file lies in the user's data folder.
+void InstalliertFall(std::vector<TFall>& faelle, const std::string& name, const QString& programm)
+{
+    const QString daten =
+        QString::fromLocal8Bit(std::getenv("XDG_DATA_HOME")) + QStringLiteral("/quendal");
+    QDir().mkpath(daten);
+    faelle.emplace_back(name, std::vector<std::string>{programm.toStdString()}, daten);
+}
+
 int AufXServer(int runden, const QTemporaryDir& verzeichnis, const QStringList& weitere)
 {
     std::vector<TFall> faelle = {
@@ -202,10 +216,18 @@ int AufXServer(int runden, const QTemporaryDir& verzeichnis, const QStringList& 
     if (!QuendalFall(faelle, "Quendal, Beispielhaushalt", QStringLiteral(QUENDAL_PROGRAMM),
                      verzeichnis))
         return 1;
-    for (const QString& programm : weitere) {
-        // Named by its last two folders and its name, which tell builds apart.
-        const QString name = QStringLiteral("Quendal ") + programm.section(QLatin1Char('/'), -3);
-        if (!QuendalFall(faelle, name.right(38).toStdString(), programm, verzeichnis))
+    for (const QString& angabe : weitere) {
+        const bool installiert = angabe.startsWith(InstalliertVorsilbe);
+        const QString programm =
+            QFileInfo(angabe.mid(installiert ? InstalliertVorsilbe.size() : 0)).absoluteFilePath();
+        // Named by its last folders and its name, which tell builds apart: two, and for an
+        // installed program three, as its last two are those of every installation.
+        const QString name =
+            (installiert ? QStringLiteral("installiert ") : QStringLiteral("Quendal ")) +
+            programm.section(QLatin1Char('/'), installiert ? -4 : -3);
+        if (installiert)
+            InstalliertFall(faelle, name.right(38).toStdString(), programm);
+        else if (!QuendalFall(faelle, name.right(38).toStdString(), programm, verzeichnis))
             return 1;
     }
 
@@ -262,7 +284,7 @@ int main(int argc, char* argv[])
     }
     QStringList weitere;
     for (int i = 3; i < argc; ++i)
-        weitere.append(QFileInfo(QString::fromLocal8Bit(argv[i])).absoluteFilePath());
+        weitere.append(QString::fromLocal8Bit(argv[i]));
     // As scripts/run.sh: German settings where the machine has no locale of its own.
     const char* sprache = std::getenv("LC_ALL") ? std::getenv("LC_ALL") : std::getenv("LANG");
     if (!sprache || std::string(sprache).empty() || std::string(sprache).rfind("C", 0) == 0 ||
@@ -279,6 +301,8 @@ int main(int argc, char* argv[])
     if (!std::getenv("XDG_RUNTIME_DIR") && QDir().mkpath(laufzeit) &&
         QFile::setPermissions(laufzeit, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
         setenv("XDG_RUNTIME_DIR", laufzeit.toLocal8Bit().constData(), 1);
+    // The user's data folder of an installed program: the run's own, not the user's.
+    setenv("XDG_DATA_HOME", verzeichnis.filePath(QStringLiteral("benutzerdaten")).toLocal8Bit(), 1);
     if (art != "x11" && Offscreen(runden, verzeichnis) != 0)
         return 1;
     if (art.empty())

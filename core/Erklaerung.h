@@ -37,6 +37,13 @@ struct TErklaerung {
 
 TErklaerung AbrechnungErklaeren(const TAbrechnungsErgebnis& ergebnis, const QLocale& locale);
 
+// The heading of the explanation where it stands on a page of its own.
+inline const QString ErklaerungTitel = QStringLiteral("So kommt die Abrechnung zustande");
+
+// What stands in place of the cent lines when there are none.
+inline const QString CentStimmenText =
+    QStringLiteral("Alle Zahlungen stimmen auf den Cent mit den gezeigten Fehlbeträgen überein.");
+
 // The sentence that says how the proposal is made.
 inline const QString VerfahrenText = QStringLiteral(
     "So entsteht der Vorschlag: Wer am meisten zurückbekommt, wird zuerst bezahlt, und zwar von "

@@ -3,6 +3,8 @@
 #include <QLocale>
 #include <QString>
 
+#include <optional>
+
 // The accounting period: either the whole calendar month that contains Von, or any span of
 // days from Von to Bis, both days counted. Von and Bis are date values (see Datum.h) and carry
 // a time of day that the user never sees.
@@ -30,6 +32,19 @@ quint16 TageImZeitraum(const TZeitraum& zeitraum);
 QString ZeitraumWorte(const TZeitraum& zeitraum, const QLocale& locale);
 // The period title, for the window caption and the printed report.
 QString ZeitraumText(const TZeitraum& zeitraum, const QLocale& locale);
+
+// The period that follows this one, when a settled period is closed: after a whole month the next
+// month (from its first day), after a span of n days the n days that follow it. The times of day
+// stay; LetztesVon becomes the new start.
+TZeitraum NaechsterZeitraum(const TZeitraum& zeitraum);
+
+// The name of a settlement's kept files, without the extension: "Abrechnung November 2025",
+// "Abrechnung 01.03.2024 bis 15.03.2024".
+QString AbrechnungsName(const TZeitraum& zeitraum, const QLocale& locale);
+// The period such a name stands for: the month from its first day, or the span, at midnight;
+// month names as `locale` writes them or in German, letter case ignored. Nothing for any other
+// name.
+std::optional<TZeitraum> ZeitraumAusAbrechnungsName(const QString& name, const QLocale& locale);
 
 // The period rules, applied by the window's mode and date handlers.
 // Rule 1: whole-month mode exactly when the chosen text is "Ganzer Monat".

@@ -40,6 +40,24 @@ TBericht BerichtMitUeberweisungen()
     return bericht;
 }
 
+// The settlement worked through by hand: A, B, C and D in a month of 30 days.
+TBericht Rechenbeispiel()
+{
+    return AbrechnungsBericht({{QStringLiteral("A"), 150, 0},
+                               {QStringLiteral("B"), 0, 10},
+                               {QStringLiteral("C"), 90, 5},
+                               {QStringLiteral("D"), 20, 0}});
+}
+
+// The lines of the page that explains the settlement, from the new page on.
+QStringList ErklaerungsSeite(const TAufzeichnungsDrucker& drucker)
+{
+    const QStringList zeilen = drucker.Beschreibung();
+    const qsizetype anfang = zeilen.indexOf(QStringLiteral("[neue Seite]"));
+    const qsizetype ende = zeilen.indexOf(QStringLiteral("[neue Seite]"), anfang + 1);
+    return anfang < 0 ? QStringList() : zeilen.mid(anfang, ende < 0 ? -1 : ende - anfang);
+}
+
 } // namespace
 
 // The printed report as it reaches the printing facility: its lines, their fonts, the order of
@@ -96,6 +114,189 @@ private Q_SLOTS:
         QCOMPARE(drucker.Aufrufe.mid(0, anfang.size()), anfang);
         QCOMPARE(drucker.Aufrufe.last(), QStringLiteral("KanalSchliessen"));
         QCOMPARE(drucker.Aufrufe.count(QStringLiteral("KanalSchliessen")), 1);
+    }
+
+    // The page after the report says how the settlement comes about; the report before it stays
+    // as it is.
+    void erklaerungsSeite()
+    {
+        TBericht ohne = Rechenbeispiel();
+        ohne.Erklaerung = {};
+        TAufzeichnungsDrucker nurBericht;
+        BerichtSchreiben(nurBericht, ohne, QDate(2025, 12, 5), Deutsch());
+        QVERIFY(!nurBericht.Aufrufe.contains(QStringLiteral("NeueSeite")));
+
+        TAufzeichnungsDrucker drucker;
+        BerichtSchreiben(drucker, Rechenbeispiel(), QDate(2025, 12, 5), Deutsch());
+        const QStringList bericht = nurBericht.Beschreibung();
+        QCOMPARE(drucker.Beschreibung().mid(0, bericht.size()), bericht);
+        QCOMPARE(
+            ErklaerungsSeite(drucker),
+            QStringList({
+                QStringLiteral("[neue Seite]"),
+                Normal,
+                Normal,
+                Fett + QStringLiteral("  So kommt die Abrechnung zustande"),
+                Fett + Trenner,
+                Fett,
+                Normal + QStringLiteral("  Tagessatz: 260,00 Gesamtsumme / 105 "
+                                        "Anwesenheitstage = 2,476190"),
+                Normal + QStringLiteral("  pro Tag und Kopf"),
+                Normal,
+                // The people's lines hang, so that each stands out.
+                Normal + QStringLiteral(
+                             "  A: 30 Anwesenheitstage × 2,47619 = 74,29; ausgegeben 150,00;"),
+                Normal + QStringLiteral("    Fehlbetrag 75,71"),
+                Normal +
+                    QStringLiteral("  B: 20 Anwesenheitstage × 2,47619 = 49,52; ausgegeben 0,00;"),
+                Normal + QStringLiteral("    Fehlbetrag -49,52"),
+                Normal +
+                    QStringLiteral("  C: 25 Anwesenheitstage × 2,47619 = 61,90; ausgegeben 90,00;"),
+                Normal + QStringLiteral("    Fehlbetrag 28,10"),
+                Normal +
+                    QStringLiteral("  D: 30 Anwesenheitstage × 2,47619 = 74,29; ausgegeben 20,00;"),
+                Normal + QStringLiteral("    Fehlbetrag -54,29"),
+                Normal,
+                Normal +
+                    QStringLiteral("  Summe der Ausgaben 260,00 = Summe der Anteile 260,00; die"),
+                Normal + QStringLiteral("  Fehlbeträge zusammen: 0,00"),
+                Normal,
+                Normal + QStringLiteral(
+                             "  So entsteht der Vorschlag: Wer am meisten zurückbekommt, wird"),
+                Normal + QStringLiteral(
+                             "  zuerst bezahlt, und zwar von dem, der am wenigsten schuldet;"),
+                Normal + QStringLiteral(
+                             "  jede Zahlung gleicht einen der beiden ganz aus, bis keiner mehr"),
+                Normal + QStringLiteral("  etwas schuldet oder zurückbekommt."),
+                Normal,
+                // Every payment of this proposal matches the shortfalls shown.
+                Normal + QStringLiteral("  Alle Zahlungen stimmen auf den Cent mit den gezeigten"),
+                Normal + QStringLiteral("  Fehlbeträgen überein."),
+            }));
+        // Nothing follows it: the report ends with the page.
+        QCOMPARE(drucker.Beschreibung().size(), bericht.size() + ErklaerungsSeite(drucker).size());
+        QCOMPARE(drucker.Aufrufe.count(QStringLiteral("KanalSchliessen")), 1);
+    }
+
+    // With fewer than two people the explanation has no person lines, and the report no page
+    // for it.
+    void keineErklaerungOhneZweiLeute()
+    {
+        const TBericht bericht = AbrechnungsBericht({{QStringLiteral("Anna"), 10, 0}});
+        QCOMPARE(bericht.Erklaerung.Verfahren, ZuWenigLeuteText);
+        TAufzeichnungsDrucker drucker;
+        BerichtSchreiben(drucker, bericht, QDate(2025, 12, 5), Deutsch());
+        QCOMPARE(drucker.Seiten().size(), 1);
+        QVERIFY(!drucker.Aufrufe.contains(QStringLiteral("NeueSeite")));
+    }
+
+    // The explanation comes between the report and the transfer slips, each on its own page.
+    void erklaerungVorDenUeberweisungen()
+    {
+        TAufzeichnungsDrucker nurScheine;
+        BerichtSchreiben(nurScheine, BerichtMitUeberweisungen(), QDate(2025, 12, 5), Deutsch());
+        TBericht bericht = BerichtMitUeberweisungen();
+        bericht.Erklaerung = Rechenbeispiel().Erklaerung;
+        TAufzeichnungsDrucker drucker;
+        BerichtSchreiben(drucker, bericht, QDate(2025, 12, 5), Deutsch());
+
+        const QList<QStringList> seiten = drucker.Seiten();
+        QCOMPARE(seiten.size(), 3);
+        QCOMPARE(seiten[0], nurScheine.Seiten().value(0));
+        QCOMPARE(seiten[1].value(2), QStringLiteral("  So kommt die Abrechnung zustande"));
+        QCOMPARE(seiten[2], nurScheine.Seiten().value(1));
+        // In the same fonts too.
+        const QStringList zeilen = drucker.Beschreibung();
+        const QStringList scheine = nurScheine.Beschreibung();
+        QCOMPARE(zeilen.mid(zeilen.lastIndexOf(QStringLiteral("[neue Seite]"))),
+                 scheine.mid(scheine.indexOf(QStringLiteral("[neue Seite]"))));
+    }
+
+    // Thirds of ten: each debtor pays 3,33, so Anna gets 6,66 where her shortfall shows 6,67.
+    // The page says so in place of the line that all payments match.
+    void centUnterschied()
+    {
+        TAufzeichnungsDrucker drucker;
+        const TBericht bericht = AbrechnungsBericht({{QStringLiteral("Anna"), 10, 0},
+                                                     {QStringLiteral("Bert"), 0, 0},
+                                                     {QStringLiteral("Carla"), 0, 0}});
+        QCOMPARE(bericht.Geldwechsel, QStringList({"Carla -> Anna: 3,33", "Bert -> Anna: 3,33"}));
+        BerichtSchreiben(drucker, bericht, QDate(2025, 12, 5), Deutsch());
+        const QStringList seite = ErklaerungsSeite(drucker);
+        QCOMPARE(seite.mid(seite.size() - 3),
+                 QStringList({
+                     Normal,
+                     Normal + QStringLiteral(
+                                  "  Anna bekommt laut Vorschlag 6,66, der Fehlbetrag zeigt 6,67"),
+                     Normal + QStringLiteral("    (0,01 Unterschied durch Rundung)."),
+                 }));
+        QVERIFY(!drucker.Texte().join(u'\n').contains(CentStimmenText.left(20)));
+    }
+
+    // A name wider than the name column: every line of the page stays within the report's width
+    // and breaks between words, so that each number stands whole on one line; the words come in
+    // the order of the explanation.
+    void langerNameInDerErklaerung()
+    {
+        const QString name = QStringLiteral("Maximiliane-Charlotte von Hohenzollern-Sigmaringen");
+        const TBericht bericht = AbrechnungsBericht({{QStringLiteral("Anna"), 59.03, 0},
+                                                     {QStringLiteral("Jörg"), 0, 4},
+                                                     {name, 153.49, 0}});
+        TAufzeichnungsDrucker drucker;
+        BerichtSchreiben(drucker, bericht, QDate(2025, 12, 5), Deutsch());
+        const QStringList seite = drucker.Seiten().value(1);
+        QStringList erwartet;
+        for (const QString& absatz :
+             QStringList{ErklaerungTitel, bericht.Erklaerung.Tagessatz} +
+                 bericht.Erklaerung.Personen +
+                 QStringList{bericht.Erklaerung.Summen, bericht.Erklaerung.Verfahren} +
+                 (bericht.Erklaerung.Cent.isEmpty() ? QStringList{CentStimmenText}
+                                                    : bericht.Erklaerung.Cent))
+            erwartet += absatz.split(u' ');
+        QStringList gedruckt;
+        for (const QString& zeile : seite) {
+            QVERIFY2(zeile.size() <= BerichtBreite, qPrintable(zeile));
+            if (!zeile.startsWith(QStringLiteral("  --")))
+                gedruckt += zeile.split(u' ', Qt::SkipEmptyParts);
+        }
+        QCOMPARE(gedruckt, erwartet);
+
+        // Her line goes on, indented below its beginning.
+        const qsizetype zeile = seite.indexOf(QStringLiteral("  ") + name + QStringLiteral(": 30"));
+        QVERIFY(zeile > 0);
+        QCOMPARE(seite.mid(zeile + 1, 2),
+                 QStringList({"    Anwesenheitstage × 2,471 = 74,13; ausgegeben 153,49;",
+                              "    Fehlbetrag 79,36"}));
+    }
+
+    void umbrechen_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("zeilen");
+        const QString fuenfzig = QString(50, u'x');
+
+        QTest::newRow("a text that fits stays one line")
+            << QStringLiteral("Anna: 30 Tage") << QStringList{"  Anna: 30 Tage"};
+        QTest::newRow("a line of exactly the report's width")
+            << fuenfzig + QStringLiteral(" 1234567,8912")
+            << QStringList{"  " + fuenfzig + " 1234567,8912"};
+        QTest::newRow("one character more moves the last word on")
+            << fuenfzig + QStringLiteral(" 1234567,89123")
+            << QStringList{"  " + fuenfzig, "    1234567,89123"};
+        QTest::newRow("a word wider than a line stands on its own")
+            << QStringLiteral("Anna ") + QString(70, u'y') + QStringLiteral(" zahlt")
+            << QStringList{"  Anna", "    " + QString(70, u'y'), "    zahlt"};
+        QTest::newRow("blanks within a line stay, at a break they go")
+            << QStringLiteral("Anna  Maria ") + fuenfzig + QStringLiteral("xxxxx   B")
+            << QStringList{"  Anna  Maria", "    " + fuenfzig + "xxxxx   B"};
+        QTest::newRow("the empty text gives the indent alone") << QString() << QStringList{"  "};
+    }
+
+    void umbrechen()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, zeilen);
+        QCOMPARE(Umbrechen(text, QStringLiteral("  "), QStringLiteral("    ")), zeilen);
     }
 
     void tabellenZeile_data()

@@ -132,11 +132,18 @@ private Q_SLOTS:
                  qPrintable(QStringLiteral("the job %1 is not a PDF; it begins with %2")
                                 .arg(auftrag, QString::fromLatin1(anfang.toHex(' ')))));
 
+        // The report, and the page that explains it as the recording printer would get it.
         const QList<QStringList> seiten = SeitenText(auftrag);
-        QCOMPARE(seiten.size(), 1);
+        QCOMPARE(seiten.size(), 2);
         const QStringList erwartet = BeispielSeite(QStringLiteral("Abrechnung für November 2026"),
                                                    QStringLiteral("05. März 2027"));
         QCOMPARE(OhneEinzug(seiten[0]), erwartet);
+        TFensterProbe aufzeichnung;
+        aufzeichnung.DateiBytes(Haushalt);
+        aufzeichnung.Starten();
+        aufzeichnung.Seite(1);
+        aufzeichnung.Klicken("SpdBtnDrucken");
+        QCOMPARE(OhneEinzug(seiten[1]), WiePdfText(aufzeichnung.drucker.Seiten().value(1)));
     }
 };
 

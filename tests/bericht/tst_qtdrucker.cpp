@@ -151,6 +151,8 @@ public:
 
 } // namespace
 
+Q_DECLARE_METATYPE(TBerichtPerson)
+
 // The printing facility on Qt's printer, printing into PDF files that are read back with the
 // poppler tools: the text, its fonts, line and page breaks, and the errors of the facility.
 class TestQtDrucker : public QObject {
@@ -185,6 +187,57 @@ private Q_SLOTS:
             QCOMPARE(Schriftarten(pdf),
                      QStringList({"LiberationMono", "LiberationMono-Bold", "LiberationSans"}));
         }
+    }
+
+    void erklaerungImPdf_data()
+    {
+        QTest::addColumn<QList<TBerichtPerson>>("personen");
+        QTest::newRow("the worked example")
+            << QList<TBerichtPerson>{{"A", 150, 0}, {"B", 0, 10}, {"C", 90, 5}, {"D", 20, 0}};
+        QTest::newRow("a cent that the payments differ by")
+            << QList<TBerichtPerson>{{"Anna", 10, 0}, {"Bert", 0, 0}, {"Carla", 0, 0}};
+        QTest::newRow("a long name") << QList<TBerichtPerson>{
+            {"Anna", 59.03, 0},
+            {"Jörg", 0, 4},
+            {"Maximiliane-Charlotte von Hohenzollern-Sigmaringen", 153.49, 0}};
+    }
+
+    // The page that explains the settlement, read back from the PDF file: line for line as the
+    // report writes it, within the page, and each person's line hangs below its beginning.
+    void erklaerungImPdf()
+    {
+        PDF_WERKZEUGE_NOETIG();
+        QFETCH(QList<TBerichtPerson>, personen);
+        const TBericht bericht = AbrechnungsBericht(personen);
+        TAufzeichnungsDrucker aufzeichnung;
+        BerichtSchreiben(aufzeichnung, bericht, QDate(2025, 12, 5), Deutsch());
+        const QList<QStringList> geschrieben = aufzeichnung.Seiten();
+        QCOMPARE(geschrieben.size(), 2);
+
+        TPdfDatei datei(Pdf(QStringLiteral("erklaerung")));
+        BerichtSchreiben(datei.Drucker, bericht, QDate(2025, 12, 5), Deutsch());
+        const QList<QStringList> seiten = SeitenText(datei.Pfad);
+        // The report's own lines of this page fit the paper: the printing facility breaks none
+        // of them further (it does break the long name's table line on the first page).
+        QCOMPARE(seiten.size(), 2);
+        QCOMPARE(OhneEinzug(seiten[1]), WiePdfText(geschrieben[1]));
+        QCOMPARE(seiten[1].value(0).trimmed(), QStringLiteral("So kommt die Abrechnung zustande"));
+
+        const QList<TSeite> woerter = Woerter(datei.Pfad);
+        QCOMPARE(AusserhalbDerSeite(woerter), QStringList());
+        // The first person's line begins at the margin, its continuation two characters further
+        // right: the width of "  " in the 12-point typewriter face is 14,4 points.
+        const QString erster = bericht.Erklaerung.Personen.value(0);
+        const QList<TWort>& zweite = woerter.value(1).Woerter;
+        const auto anfang = std::find_if(zweite.cbegin(), zweite.cend(), [&](const TWort& wort) {
+            return wort.Text == erster.section(u' ', 0, 0);
+        });
+        const auto fehlbetrag = std::find_if(anfang, zweite.cend(), [](const TWort& wort) {
+            return wort.Text == QStringLiteral("Fehlbetrag");
+        });
+        QVERIFY(fehlbetrag != zweite.cend());
+        QVERIFY(fehlbetrag->Rahmen.top() > anfang->Rahmen.top());
+        QCOMPARE(qRound(fehlbetrag->Rahmen.left() - anfang->Rahmen.left()), 14);
     }
 
     void langerBerichtAufMehrerenSeiten()

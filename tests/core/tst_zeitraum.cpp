@@ -216,6 +216,109 @@ private Q_SLOTS:
         QVERIFY(z.Von == Wert(2024, 3, 20));
         QVERIFY(z.Bis == Wert(2024, 3, 1));
     }
+    void naechsterZeitraum_data()
+    {
+        QTest::addColumn<bool>("ganzerMonat");
+        QTest::addColumn<double>("von");
+        QTest::addColumn<double>("bis");
+        QTest::addColumn<double>("vonDanach");
+        QTest::addColumn<double>("bisDanach");
+        QTest::addColumn<int>("tageDanach");
+        const double bis = Wert(1999, 12, 10, 21, 26, 20);
+        QTest::newRow("a month's last day gives the next month")
+            << true << Wert(2026, 1, 31, 23, 39, 55) << bis << Wert(2026, 2, 1, 23, 39, 55) << bis
+            << 28;
+        QTest::newRow("January of a leap year gives a February of 29 days")
+            << true << Wert(2024, 1, 15, 8) << bis << Wert(2024, 2, 1, 8) << bis << 29;
+        QTest::newRow("February of a leap year")
+            << true << Wert(2024, 2, 29) << bis << Wert(2024, 3, 1) << bis << 31;
+        QTest::newRow("February of another year")
+            << true << Wert(2023, 2, 28) << bis << Wert(2023, 3, 1) << bis << 31;
+        QTest::newRow("December gives January of the next year")
+            << true << Wert(2026, 12, 1) << bis << Wert(2027, 1, 1) << bis << 31;
+        QTest::newRow("a span gives the days that follow it")
+            << false << Wert(2026, 11, 1, 9) << Wert(2026, 11, 15, 21) << Wert(2026, 11, 16, 9)
+            << Wert(2026, 11, 30, 21) << 15;
+        QTest::newRow("a span across the end of a year")
+            << false << Wert(2026, 12, 20) << Wert(2027, 1, 10, 12) << Wert(2027, 1, 11)
+            << Wert(2027, 2, 1, 12) << 22;
+        QTest::newRow("a span over a leap day")
+            << false << Wert(2024, 2, 15) << Wert(2024, 3, 14, 1) << Wert(2024, 3, 15)
+            << Wert(2024, 4, 12, 1) << 29;
+        QTest::newRow("a one-day span") << false << Wert(2024, 3, 5, 10) << Wert(2024, 3, 5, 12)
+                                        << Wert(2024, 3, 6, 10) << Wert(2024, 3, 6, 12) << 1;
+    }
+
+    void naechsterZeitraum()
+    {
+        QFETCH(bool, ganzerMonat);
+        QFETCH(double, von);
+        QFETCH(double, bis);
+        QFETCH(double, vonDanach);
+        QFETCH(double, bisDanach);
+        QFETCH(int, tageDanach);
+        TZeitraum z = Spanne(von, bis);
+        z.GanzerMonat = ganzerMonat;
+        z.LetztesVon = Wert(2000, 1, 1);
+        const TZeitraum n = NaechsterZeitraum(z);
+        QCOMPARE(n.GanzerMonat, ganzerMonat);
+        QCOMPARE(n.Von, vonDanach);
+        QCOMPARE(n.Bis, bisDanach);
+        QCOMPARE(n.LetztesVon, vonDanach);
+        QCOMPARE(int(TageImZeitraum(n)), tageDanach);
+        // A span stays a span: its end after its start.
+        QVERIFY(ganzerMonat || n.Bis > n.Von);
+    }
+
+    void abrechnungsName_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("ganzerMonat");
+        QTest::addColumn<QDate>("von");
+        QTest::addColumn<QDate>("bis");
+        const QLocale deutsch(QLocale::German, QLocale::Germany);
+        const QLocale englisch(QLocale::English, QLocale::UnitedStates);
+        QTest::newRow("a German month")
+            << deutsch << "Abrechnung März 2024" << true << QDate(2024, 3, 1) << QDate();
+        QTest::newRow("a span") << deutsch << "Abrechnung 01.03.2024 bis 15.03.2024" << false
+                                << QDate(2024, 3, 1) << QDate(2024, 3, 15);
+        QTest::newRow("an English month")
+            << englisch << "Abrechnung November 2025" << true << QDate(2025, 11, 1) << QDate();
+        QTest::newRow("a German month under English settings")
+            << englisch << "Abrechnung Dezember 2025" << true << QDate(2025, 12, 1) << QDate();
+        QTest::newRow("month in small letters")
+            << deutsch << "Abrechnung januar 2026" << true << QDate(2026, 1, 1) << QDate();
+        QTest::newRow("no month") << deutsch << "Abrechnung Brumaire 2026" << false << QDate()
+                                  << QDate();
+        QTest::newRow("no such day")
+            << deutsch << "Abrechnung 31.02.2026 bis 01.03.2026" << false << QDate() << QDate();
+        QTest::newRow("end before start")
+            << deutsch << "Abrechnung 02.03.2026 bis 01.03.2026" << false << QDate() << QDate();
+        QTest::newRow("a two-digit year")
+            << deutsch << "Abrechnung November 26" << false << QDate() << QDate();
+        QTest::newRow("another file") << deutsch << "Notizen" << false << QDate() << QDate();
+    }
+
+    void abrechnungsName()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, name);
+        QFETCH(bool, ganzerMonat);
+        QFETCH(QDate, von);
+        QFETCH(QDate, bis);
+        const std::optional<TZeitraum> z = ZeitraumAusAbrechnungsName(name, locale);
+        QCOMPARE(z.has_value(), von.isValid());
+        if (!z)
+            return;
+        QCOMPARE(z->GanzerMonat, ganzerMonat);
+        QCOMPARE(TagVonWert(z->Von), von);
+        if (!ganzerMonat)
+            QCOMPARE(TagVonWert(z->Bis), bis);
+        // The name of the period read is the name again, in the locale's words.
+        if (name.contains(locale.monthName(von.month())) || !ganzerMonat)
+            QCOMPARE(AbrechnungsName(*z, locale), name);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestZeitraum)

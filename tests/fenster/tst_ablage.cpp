@@ -85,7 +85,8 @@ private Q_SLOTS:
         QCOMPARE(probe.dialoge.Aufrufe.size(), 0);
         QCOMPARE(Dateien(ordner), QStringList{Name});
         const QString kopie = QDir(ordner).filePath(Name);
-        QCOMPARE(OhneEinzug(SeitenText(kopie).value(0)), WiePdfText(probe.drucker.Texte()));
+        QCOMPARE(OhneEinzug(SeitenText(kopie).value(0)),
+                 WiePdfText(probe.drucker.Seiten().value(0)));
 
         // Printed again after a change: the copy of the same period is replaced, nothing else
         // is left in the folder.
@@ -94,7 +95,8 @@ private Q_SLOTS:
         QCOMPARE(probe.dialoge.Aufrufe.size(), 0);
         QVERIFY(probe.drucker.Texte().contains(QStringLiteral("  Gesamtfehltage   : 3")));
         QCOMPARE(Dateien(ordner), QStringList{Name});
-        QCOMPARE(OhneEinzug(SeitenText(kopie).value(0)), WiePdfText(probe.drucker.Texte()));
+        QCOMPARE(OhneEinzug(SeitenText(kopie).value(0)),
+                 WiePdfText(probe.drucker.Seiten().value(0)));
 
         // The report saved as a PDF file where there is no printer is kept too.
         probe.Control<QLineEdit>("EditFehltage")->setText(QStringLiteral("4"));

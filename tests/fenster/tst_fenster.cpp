@@ -478,7 +478,7 @@ private Q_SLOTS:
         QVERIFY(probe.dialoge.Aufrufe.isEmpty());
         QCOMPARE(probe.drucker.Auftraege.size(), 1);
         const QString trenner = QStringLiteral("  ") + QString(63, u'-');
-        QCOMPARE(probe.drucker.Texte(),
+        QCOMPARE(probe.drucker.Seiten().value(0),
                  QStringList({
                      "",
                      "",

@@ -222,8 +222,8 @@ private Q_SLOTS:
     void startsymbol()
     {
         // An installed program starts with the pictures its installation put into the icon
-        // theme, as the theme shows them; any other copy, or one whose pictures are gone, with
-        // its own (32 and 16 pixels).
+        // theme that a window manager shows (up to 48 pixels), as the theme shows them; any other
+        // copy, or one whose pictures are gone, with its own (32 and 16 pixels).
         QFETCH(bool, installiert);
         QFETCH(bool, mitBildern);
         TRechner rechner;
@@ -240,13 +240,12 @@ private Q_SLOTS:
             QCOMPARE(Groessen(symbol), (QList<int>{16, 32}));
             return;
         }
-        QCOMPARE(Groessen(symbol),
-                 QList<int>(std::begin(SymbolGroessen), std::end(SymbolGroessen)));
+        QCOMPARE(Groessen(symbol), (QList<int>{16, 32, 48}));
         QIcon::setThemeSearchPaths({rechner.Pfad("usr/share/icons")});
         QIcon::setThemeName(QStringLiteral("hicolor"));
         QVERIFY(DateiSchreiben(thema + QStringLiteral("/index.theme"), Themenindex()));
         const QIcon ausDemThema = QIcon::fromTheme(AnwendungsKennung);
-        for (const int groesse : SymbolGroessen) {
+        for (const int groesse : {16, 32, 48}) {
             QCOMPARE(Bild(symbol, groesse), Bild(ausDemThema, groesse));
             QCOMPARE(Bild(symbol, groesse),
                      Symbolbild(groesse).convertToFormat(QImage::Format_ARGB32_Premultiplied));

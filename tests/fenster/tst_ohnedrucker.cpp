@@ -72,8 +72,9 @@ private Q_SLOTS:
         Starten(probe, datei);
         probe.drucker.DruckerDa = true;
         probe.Klicken("SpdBtnDrucken");
-        const QStringList gedruckt = probe.drucker.Texte();
-        QVERIFY(gedruckt.size() > 20);
+        const QList<QStringList> gedruckt = probe.drucker.Seiten();
+        QCOMPARE(gedruckt.size(), 2);
+        QVERIFY(gedruckt[0].size() > 20);
         QVERIFY(probe.dialoge.Aufrufe.isEmpty());
 
         QTemporaryDir ablage;
@@ -95,9 +96,11 @@ private Q_SLOTS:
         // Nothing went to the printer; the file holds the report, and nothing else is left.
         QCOMPARE(probe.drucker.Auftraege.size(), 1);
         QCOMPARE(Dateien(ablage.path()), QStringList{"bericht.pdf"});
+        // The file has the pages the printer gets: the report and the page that explains it.
         const QList<QStringList> seiten = SeitenText(ziel);
-        QCOMPARE(seiten.size(), 1);
-        QCOMPARE(OhneEinzug(seiten[0]), WiePdfText(gedruckt));
+        QCOMPARE(seiten.size(), gedruckt.size());
+        for (qsizetype seite = 0; seite < seiten.size(); ++seite)
+            QCOMPARE(OhneEinzug(seiten[seite]), WiePdfText(gedruckt[seite]));
     }
 
     // The save dialog opens where the last report was saved in this session, under the name of

@@ -90,12 +90,14 @@ private Q_SLOTS:
         QCOMPARE(probe.Geldwechsel(), QStringList({"Jürgen -> Anna: 50,00", "Bert -> Anna: 100,00",
                                                    "Bert -> Carla: 50,00"}));
 
-        // On the printer: the report, then the page of slips in the proposal's order.
+        // On the printer: the report, the page that explains it, then the page of slips in the
+        // proposal's order.
         probe.Klicken("SpdBtnDrucken");
-        const QStringList gedruckt = probe.drucker.Texte();
-        const qsizetype umbruch = gedruckt.indexOf(QStringLiteral("\f"));
-        QVERIFY(umbruch > 20);
-        QVERIFY(gedruckt[umbruch - 1].contains(QStringLiteral("Erstellt mit")));
+        const QList<QStringList> gedruckt = probe.drucker.Seiten();
+        QCOMPARE(gedruckt.size(), 3);
+        QVERIFY(gedruckt[0].size() > 20);
+        QVERIFY(gedruckt[0].last().contains(QStringLiteral("Erstellt mit")));
+        QCOMPARE(gedruckt[1].value(2), QStringLiteral("  So kommt die Abrechnung zustande"));
         const QStringList seite = {
             QString(),
             QString(),
@@ -115,10 +117,10 @@ private Q_SLOTS:
             QStringLiteral("  keine Bankverbindung hinterlegt"),
             QString(),
         };
-        QCOMPARE(gedruckt.mid(umbruch + 1), seite);
+        QCOMPARE(gedruckt[2], seite);
 
-        // Into a PDF file: the report on its page as printed, the slips on the next, and a
-        // scanner reads one code for each payment to a person with an IBAN.
+        // Into a PDF file: the report and its explanation on their pages as printed, the slips on
+        // the last, and a scanner reads one code for each payment to a person with an IBAN.
         QTemporaryDir ablage;
         const QString ziel = ablage.filePath(QStringLiteral("bericht.pdf"));
         probe.AlsPdfDrucken(ziel);
@@ -126,16 +128,18 @@ private Q_SLOTS:
         QCOMPARE(probe.dialoge.Texte(QStringLiteral("Warnung")), QStringList());
 
         const QList<QStringList> seiten = SeitenText(ziel);
-        QCOMPARE(seiten.size(), 2);
-        QCOMPARE(OhneEinzug(seiten[0]), WiePdfText(gedruckt.mid(0, umbruch)));
-        const QString zweite = seiten[1].join(u'\n');
+        QCOMPARE(seiten.size(), 3);
+        QCOMPARE(OhneEinzug(seiten[0]), WiePdfText(gedruckt[0]));
+        QCOMPARE(OhneEinzug(seiten[1]), WiePdfText(gedruckt[1]));
+        const QString zweite = seiten[2].join(u'\n');
         for (const char* text : {"Überweisungen", "Bert -> Anna: 100,00",
                                  "IBAN             : DE89 3704 0044 0532 0130 00",
                                  "Bert -> Carla: 50,00", "keine Bankverbindung hinterlegt"}) {
             QVERIFY2(zweite.contains(QString::fromUtf8(text)), text);
         }
         QCOMPARE(GiroCodesLesen(ziel, 1), QList<QByteArray>());
-        QCOMPARE(GiroCodesLesen(ziel, 2), CodesAnAnna);
+        QCOMPARE(GiroCodesLesen(ziel, 2), QList<QByteArray>());
+        QCOMPARE(GiroCodesLesen(ziel, 3), CodesAnAnna);
     }
 
     void ohneKontoDerEmpfaengerWieBisher_data()
@@ -162,7 +166,8 @@ private Q_SLOTS:
         Starten(probe, datei);
         probe.Klicken("SpdBtnDrucken");
         QCOMPARE(probe.drucker.Beschreibung(), vorher.drucker.Beschreibung());
-        QVERIFY(!probe.drucker.Aufrufe.contains(QStringLiteral("NeueSeite")));
+        // The one new page is the one that explains the settlement.
+        QCOMPARE(probe.drucker.Aufrufe.count(QStringLiteral("NeueSeite")), 1);
         QVERIFY(!probe.drucker.Aufrufe.contains(QStringLiteral("CodeBlock")));
     }
 
@@ -187,7 +192,7 @@ private Q_SLOTS:
         QCOMPARE(probe.dialoge.Texte(QStringLiteral("Fehler")), QStringList());
         QCOMPARE(probe.dialoge.Texte(QStringLiteral("Warnung")), QStringList());
         const QList<QStringList> seiten = SeitenText(ziel);
-        QCOMPARE(seiten.size(), 2);
+        QCOMPARE(seiten.size(), 3);
         QStringList gelesen;
         for (const QStringList& seite : seiten) {
             for (const QString& zeile : seite)
@@ -202,7 +207,7 @@ private Q_SLOTS:
             QRegularExpression(QRegularExpression::escape(LangerName) + QStringLiteral(" .*")));
         QVERIFY(reihe > 0);
         QCOMPARE(tabelle.value(reihe + 1), probe.Ergebnistabelle().value(3).value(3));
-        QCOMPARE(GiroCodesLesen(ziel, 2).size(), 2);
+        QCOMPARE(GiroCodesLesen(ziel, 3).size(), 2);
     }
 
     void nullBetragOhneSchein_data()
@@ -231,10 +236,10 @@ private Q_SLOTS:
         QCOMPARE(gedruckt.mid(vorschlagAb, 2),
                  QStringList({"  Bert -> Anna: 10,00", "  Bert -> Carla: 0,00"}));
 
-        const qsizetype umbruch = gedruckt.indexOf(QStringLiteral("\f"));
+        const qsizetype umbruch = gedruckt.indexOf(QStringLiteral("  Überweisungen"));
         if (!annaHatKonto) {
             QCOMPARE(umbruch, -1);
-            QVERIFY(!probe.drucker.Aufrufe.contains(QStringLiteral("NeueSeite")));
+            QCOMPARE(probe.drucker.Seiten().size(), 2);
             return;
         }
         QVERIFY(umbruch > vorschlagAb);

@@ -59,6 +59,18 @@ QStringList TAufzeichnungsDrucker::Texte() const
     return texte;
 }
 
+QList<QStringList> TAufzeichnungsDrucker::Seiten() const
+{
+    QList<QStringList> seiten(1);
+    for (const TZeile& zeile : Auftraege.value(Auftraege.size() - 1)) {
+        if (zeile.NeueSeite)
+            seiten.append(QStringList());
+        else
+            seiten.last().append(zeile.Text());
+    }
+    return seiten;
+}
+
 QStringList TAufzeichnungsDrucker::Beschreibung() const
 {
     QStringList zeilen;

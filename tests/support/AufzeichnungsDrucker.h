@@ -78,6 +78,8 @@ public:
     // The lines of the last job as their text, or with their fonts.
     QStringList Texte() const;
     QStringList Beschreibung() const;
+    // The lines of the last job as their text, page by page.
+    QList<QStringList> Seiten() const;
     // The words of the last job, in order: its text and the lines beside its codes, split at
     // blanks.
     QStringList Woerter() const;

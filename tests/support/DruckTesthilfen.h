@@ -1,10 +1,17 @@
 #pragma once
 
+#include "Abrechnung.h"
 #include "Bericht.h"
+#include "Erklaerung.h"
 #include "Fehler.h"
+#include "WGAusgaben.h"
+#include "Zahlentext.h"
+#include "Zeitraum.h"
 
+#include <QDate>
 #include <QDir>
 #include <QList>
+#include <QLocale>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QStringList>
@@ -31,6 +38,48 @@ inline TBericht BeispielBericht()
     bericht.TageImZeitraum = QStringLiteral("30");
     bericht.GesamtFehltage = QStringLiteral("0");
     bericht.Geldwechsel = {QStringLiteral("Bert -> Anna: 45,00")};
+    return bericht;
+}
+
+struct TBerichtPerson {
+    QString Name;
+    double Summe = 0;
+    qint32 Fehltage = 0;
+};
+
+// The report of November 2025 (30 days) for these people, all included, as the window hands it
+// over: the results as the page shows them, the proposal and the explanation.
+inline TBericht AbrechnungsBericht(const QList<TBerichtPerson>& personen)
+{
+    const QLocale locale(QLocale::German, QLocale::Germany);
+    TWGAusgaben haushalt;
+    QStringList dabei;
+    for (const TBerichtPerson& p : personen) {
+        TMiBeWoAusgaben* person = haushalt.Add();
+        person->Name = p.Name;
+        person->Summe = p.Summe;
+        person->Fehltage = p.Fehltage;
+        dabei.append(p.Name);
+    }
+    TZeitraum zeitraum;
+    zeitraum.Von = zeitraum.Bis = QDate(1899, 12, 30).daysTo(QDate(2025, 11, 1)) + 0.5;
+    const TAbrechnungsErgebnis e = Abrechnen(haushalt, dabei, zeitraum, locale);
+
+    TBericht bericht;
+    bericht.Titel = ZeitraumText(zeitraum, locale);
+    bericht.Tabelle = {{QStringLiteral("Name"), QStringLiteral("Ausgaben"),
+                        QStringLiteral("Sollte"), QStringLiteral("Fehlbetrag")}};
+    for (const TErgebnisZeile& zeile : e.Zeilen) {
+        bericht.Tabelle.append({zeile.Name, BetragText(zeile.Summe, locale),
+                                BetragText(zeile.Sollte, locale),
+                                BetragText(zeile.Fehlbetrag, locale)});
+    }
+    bericht.Tagessatz = BetragText(e.Tagessatz, locale);
+    bericht.GesamtSumme = BetragText(e.GesamtSumme, locale);
+    bericht.TageImZeitraum = GanzzahlText(e.TageImZeitraum);
+    bericht.GesamtFehltage = GanzzahlText(e.GesamtFehltage);
+    bericht.Geldwechsel = e.Geldwechsel;
+    bericht.Erklaerung = AbrechnungErklaeren(e, locale);
     return bericht;
 }
 

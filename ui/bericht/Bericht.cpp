@@ -13,7 +13,7 @@ namespace {
 const QString TextSchrift = QStringLiteral("Courier New");
 constexpr int TextGroesse = 12;
 constexpr int SchlussGroesse = 10;
-constexpr int TrennlinienBreite = 63;
+constexpr int TrennlinienBreite = BerichtBreite - 2;
 constexpr int NamensSpalte = 30;
 constexpr int ZahlenSpalte = 10;
 
@@ -114,9 +114,9 @@ void UeberweisungSchreiben(TDrucker& drucker, const TUeberweisung& u)
     ZeileSchreiben(drucker, QStringLiteral("  Für diesen Betrag gibt es keinen GiroCode."));
 }
 
-// The page of transfer slips, laid out as the report's first page: the font in full again, as
-// the report ended in the closing font.
-void UeberweisungenSchreiben(TDrucker& drucker, const TBericht& bericht)
+// A further page, begun as the report's first page: two empty lines, the bold heading over its
+// line, an empty line. The font is set in full again, as the report ended in the closing font.
+void SeiteBeginnen(TDrucker& drucker, const QString& titel)
 {
     drucker.NeueSeite();
     drucker.SchriftName(TextSchrift);
@@ -124,10 +124,46 @@ void UeberweisungenSchreiben(TDrucker& drucker, const TBericht& bericht)
     drucker.ZeileEnde();
     drucker.ZeileEnde();
     drucker.SchriftFett(true);
-    ZeileSchreiben(drucker, QStringLiteral("  Überweisungen"));
+    ZeileSchreiben(drucker, QStringLiteral("  ") + titel);
     ZeileSchreiben(drucker, Trennlinie());
     drucker.ZeileEnde();
     drucker.SchriftFett(false);
+}
+
+// A paragraph within the report's width, after its indent; `haengend` indents the lines after
+// its first further, so that the items of a list stand out.
+void AbsatzSchreiben(TDrucker& drucker, const QString& text, bool haengend = false)
+{
+    const QString einzug = QStringLiteral("  ");
+    for (const QString& zeile :
+         Umbrechen(text, einzug, haengend ? einzug + QStringLiteral("  ") : einzug))
+        ZeileSchreiben(drucker, zeile);
+}
+
+// The rate first, as each person's share is reckoned with it; then the people, the totals, the
+// way the proposal is made, and the cents in which its payments differ from the table.
+void ErklaerungSchreiben(TDrucker& drucker, const TErklaerung& erklaerung)
+{
+    SeiteBeginnen(drucker, ErklaerungTitel);
+    AbsatzSchreiben(drucker, erklaerung.Tagessatz);
+    drucker.ZeileEnde();
+    for (const QString& person : erklaerung.Personen)
+        AbsatzSchreiben(drucker, person, true);
+    drucker.ZeileEnde();
+    AbsatzSchreiben(drucker, erklaerung.Summen);
+    drucker.ZeileEnde();
+    AbsatzSchreiben(drucker, erklaerung.Verfahren);
+    drucker.ZeileEnde();
+    if (erklaerung.Cent.isEmpty())
+        AbsatzSchreiben(drucker, CentStimmenText);
+    for (const QString& cent : erklaerung.Cent)
+        AbsatzSchreiben(drucker, cent, true);
+}
+
+// The page of transfer slips.
+void UeberweisungenSchreiben(TDrucker& drucker, const TBericht& bericht)
+{
+    SeiteBeginnen(drucker, QStringLiteral("Überweisungen"));
     ZeileSchreiben(drucker,
                    QStringLiteral("  Die Banking-App füllt die Überweisung aus, wenn sie den"));
     ZeileSchreiben(drucker, QStringLiteral("  GiroCode scannt (Foto- oder QR-Überweisung)."));
@@ -152,6 +188,8 @@ void BerichtSchreiben(TDrucker& drucker, const TBericht& bericht, const QDate& h
     try {
         drucker.KanalOeffnen();
         Inhalt(drucker, bericht, heute, locale);
+        if (!bericht.Erklaerung.Personen.isEmpty())
+            ErklaerungSchreiben(drucker, bericht.Erklaerung);
         if (!bericht.Ueberweisungen.empty())
             UeberweisungenSchreiben(drucker, bericht);
     } catch (...) {
@@ -172,4 +210,28 @@ QString TabellenZeile(const QStringList& zellen)
            zellen.value(1).leftJustified(ZahlenSpalte) + u' ' +
            zellen.value(2).leftJustified(ZahlenSpalte) + u' ' +
            zellen.value(3).leftJustified(ZahlenSpalte);
+}
+
+QStringList Umbrechen(const QString& text, const QString& einzug, const QString& fortsetzung)
+{
+    QStringList zeilen;
+    QString zeile = einzug;
+    bool frisch = true; // no word on the line yet
+    // Blanks next to each other give empty words: within a line they stay, at the beginning of a
+    // line and at a break they go.
+    for (const QString& wort : text.split(u' ')) {
+        if (!frisch && zeile.size() + 1 + wort.size() > BerichtBreite) {
+            while (zeile.endsWith(u' '))
+                zeile.chop(1);
+            zeilen.append(zeile);
+            zeile = fortsetzung;
+            frisch = true;
+        }
+        if (frisch && wort.isEmpty())
+            continue;
+        zeile += frisch ? wort : u' ' + wort;
+        frisch = false;
+    }
+    zeilen.append(zeile);
+    return zeilen;
 }

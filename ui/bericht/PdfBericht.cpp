@@ -89,73 +89,257 @@ private:
     int m_fehlerNummer = 0;
 };
 
+// The report's facility for a PDF file written into a device (TDrucker::PdfDrucker), behind the
+// guard that sees every write of it.
+class TPdfAusgabe {
+public:
+    TPdfAusgabe(const TDrucker& drucker, QIODevice& ziel)
+        : m_waechter(ziel), m_pdf(drucker.PdfDrucker(m_waechter))
+    {
+        if (!m_pdf)
+            throw TFehler(QStringLiteral("Dieser Drucker kann nicht in eine Datei drucken."));
+    }
+
+    TDrucker& Drucker() { return *m_pdf; }
+
+    // Ends the file; raises TFehler when the device did not take all of it.
+    void Beenden()
+    {
+        m_pdf.reset();
+        if (m_waechter.Fehlgeschlagen()) {
+            throw TFehler(QStringLiteral("Die Datei konnte nicht vollständig geschrieben werden.") +
+                          Ursache(m_waechter.FehlerNummer()));
+        }
+    }
+
+private:
+    TSchreibWaechter m_waechter;
+    std::unique_ptr<TDrucker> m_pdf;
+};
+
+// The PDF file `ziel` while it is written. Written as the data file is: into a file of its own
+// that takes the target's place only once the report is in it whole and on the disk; until then
+// the target stays as it was, and a report that does not get through leaves nothing behind.
+// Unbuffered, so that every write reaches the file at once and one that fails is noticed with its
+// reason. Every failure is raised as PdfFehler, naming the file.
+class TPdfDatei {
+public:
+    explicit TPdfDatei(const QString& ziel) : m_ziel(ziel), m_datei(ziel)
+    {
+        const QString ordner = QFileInfo(ziel).absolutePath();
+        const QFileInfo ordnerInfo(ordner);
+        if (!ordnerInfo.exists())
+            throw Fehler(QStringLiteral("Den Ordner \"%1\" gibt es nicht.").arg(Anzeige(ordner)));
+        if (!ordnerInfo.isDir())
+            throw Fehler(QStringLiteral("\"%1\" ist kein Ordner.").arg(Anzeige(ordner)));
+        if (QFileInfo(ziel).isDir())
+            throw Fehler(QStringLiteral("\"%1\" ist ein Ordner.").arg(Anzeige(ziel)));
+        if (!m_datei.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+            const int fehlerNummer = errno;
+            throw Fehler(QStringLiteral("Im Ordner \"%1\" kann keine Datei angelegt werden.")
+                             .arg(Anzeige(ordner)) +
+                         Ursache(fehlerNummer));
+        }
+    }
+
+    QIODevice& Geraet() { return m_datei; }
+    TFehler Fehler(const QString& grund) const { return PdfFehler(m_ziel, grund); }
+
+    // The file takes the target's place.
+    void Uebernehmen()
+    {
+        if (!m_datei.commit()) {
+            const int fehlerNummer = errno;
+            throw Fehler(QStringLiteral("Die Datei kann dort nicht gespeichert werden.") +
+                         Ursache(fehlerNummer));
+        }
+    }
+
+private:
+    QString m_ziel;
+    QSaveFile m_datei;
+};
+
+// The folder of the kept reports, made where it is missing. A file in the folder's place is left
+// to the write, which names it.
+void AblageAnlegen(const QString& ordner, const QString& ziel)
+{
+    if (!QFileInfo::exists(ordner) && !QDir().mkpath(ordner)) {
+        throw PdfFehler(
+            ziel,
+            QStringLiteral("Der Ordner \"%1\" kann nicht angelegt werden.").arg(Anzeige(ordner)));
+    }
+}
+
+// Every step of the report goes to the printer and then alike to the facility of its copy, so
+// that the report is written once for both: its codes, for one, are made once. Each of them lays
+// out and draws its own pages, as it would for the report alone, so the printer's pages and the
+// copy are what they would be apart. A failure of the copy ends the copy and not the print: the
+// copy's facility gets no step after it, and KopieFehler() tells what failed.
+class TMitKopie : public TDrucker {
+public:
+    TMitKopie(TDrucker& drucker, TDrucker* kopie) : m_drucker(drucker), m_kopie(kopie) {}
+
+    const QString& KopieFehler() const { return m_kopieFehler; }
+
+    void SchriftName(const QString& name) override
+    {
+        m_drucker.SchriftName(name);
+        Kopie([&] { m_kopie->SchriftName(name); });
+    }
+    void SchriftGroesse(int punkte) override
+    {
+        m_drucker.SchriftGroesse(punkte);
+        Kopie([&] { m_kopie->SchriftGroesse(punkte); });
+    }
+    void SchriftFett(bool fett) override
+    {
+        m_drucker.SchriftFett(fett);
+        Kopie([&] { m_kopie->SchriftFett(fett); });
+    }
+    void Hochformat() override
+    {
+        m_drucker.Hochformat();
+        Kopie([&] { m_kopie->Hochformat(); });
+    }
+    // The printer's fonts choose the closing font, and the copy shows the report as printed.
+    QStringList Schriften() const override { return m_drucker.Schriften(); }
+
+    void KanalOeffnen() override
+    {
+        m_drucker.KanalOeffnen();
+        Kopie([&] { m_kopie->KanalOeffnen(); });
+    }
+    void Schreiben(const QString& text) override
+    {
+        m_drucker.Schreiben(text);
+        Kopie([&] { m_kopie->Schreiben(text); });
+    }
+    void ZeileEnde() override
+    {
+        m_drucker.ZeileEnde();
+        Kopie([&] { m_kopie->ZeileEnde(); });
+    }
+    void Leeren() override
+    {
+        m_drucker.Leeren();
+        Kopie([&] { m_kopie->Leeren(); });
+    }
+    void KanalSchliessen() override
+    {
+        m_drucker.KanalSchliessen();
+        Kopie([&] { m_kopie->KanalSchliessen(); });
+    }
+    void NeueSeite() override
+    {
+        m_drucker.NeueSeite();
+        Kopie([&] { m_kopie->NeueSeite(); });
+    }
+    void CodeBlock(const TCodeBild& code, double kanteMm, const QStringList& zeilen) override
+    {
+        m_drucker.CodeBlock(code, kanteMm, zeilen);
+        Kopie([&] { m_kopie->CodeBlock(code, kanteMm, zeilen); });
+    }
+
+    bool Eingerichtet() const override { return m_drucker.Eingerichtet(); }
+    std::unique_ptr<TDrucker> PdfDrucker(QIODevice& ziel) const override
+    {
+        return m_drucker.PdfDrucker(ziel);
+    }
+
+private:
+    template <class F> void Kopie(F&& schritt)
+    {
+        if (!m_kopie)
+            return;
+        try {
+            schritt();
+        } catch (const TFehler& fehler) {
+            m_kopieFehler = fehler.Meldung();
+            m_kopie = nullptr;
+        }
+    }
+
+    TDrucker& m_drucker;
+    TDrucker* m_kopie;
+    QString m_kopieFehler;
+};
+
 } // namespace
 
 void BerichtAlsPdfSchreiben(const TDrucker& drucker, const TBericht& bericht, const QDate& heute,
                             const QLocale& locale, QIODevice& ziel)
 {
-    TSchreibWaechter waechter(ziel);
-    std::unique_ptr<TDrucker> pdf = drucker.PdfDrucker(waechter);
-    if (!pdf)
-        throw TFehler(QStringLiteral("Dieser Drucker kann nicht in eine Datei drucken."));
-    BerichtSchreiben(*pdf, bericht, heute, locale);
-    pdf.reset();
-    if (waechter.Fehlgeschlagen()) {
-        throw TFehler(QStringLiteral("Die Datei konnte nicht vollständig geschrieben werden.") +
-                      Ursache(waechter.FehlerNummer()));
-    }
+    TPdfAusgabe ausgabe(drucker, ziel);
+    BerichtSchreiben(ausgabe.Drucker(), bericht, heute, locale);
+    ausgabe.Beenden();
 }
 
 void BerichtAlsPdfSchreiben(const TDrucker& drucker, const TBericht& bericht, const QDate& heute,
                             const QLocale& locale, const QString& ziel)
 {
-    const QString ordner = QFileInfo(ziel).absolutePath();
-    const auto fehler = [&](const QString& grund) { return PdfFehler(ziel, grund); };
-    const QFileInfo ordnerInfo(ordner);
-    if (!ordnerInfo.exists())
-        throw fehler(QStringLiteral("Den Ordner \"%1\" gibt es nicht.").arg(Anzeige(ordner)));
-    if (!ordnerInfo.isDir())
-        throw fehler(QStringLiteral("\"%1\" ist kein Ordner.").arg(Anzeige(ordner)));
-    if (QFileInfo(ziel).isDir())
-        throw fehler(QStringLiteral("\"%1\" ist ein Ordner.").arg(Anzeige(ziel)));
-
-    // Written as the data file is: into a file of its own that takes the target's place only
-    // once the report is in it whole and on the disk; until then the target stays as it was, and
-    // a report that does not get through leaves nothing behind. Unbuffered, so that every write
-    // reaches the file at once and one that fails is noticed with its reason.
-    QSaveFile datei(ziel);
-    if (!datei.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        const int fehlerNummer = errno;
-        throw fehler(QStringLiteral("Im Ordner \"%1\" kann keine Datei angelegt werden.")
-                         .arg(Anzeige(ordner)) +
-                     Ursache(fehlerNummer));
-    }
+    TPdfDatei datei(ziel);
     try {
-        BerichtAlsPdfSchreiben(drucker, bericht, heute, locale, datei);
+        BerichtAlsPdfSchreiben(drucker, bericht, heute, locale, datei.Geraet());
     } catch (const TFehler& druckFehler) {
-        throw fehler(druckFehler.Meldung());
+        throw datei.Fehler(druckFehler.Meldung());
     }
-    if (!datei.commit()) {
-        const int fehlerNummer = errno;
-        throw fehler(QStringLiteral("Die Datei kann dort nicht gespeichert werden.") +
-                     Ursache(fehlerNummer));
-    }
+    datei.Uebernehmen();
 }
 
 void BerichtAblegen(const TDrucker& drucker, const TBericht& bericht, const QDate& heute,
                     const QLocale& locale, const QString& ordner, const QString& name)
 {
     const QString ziel = QDir(ordner).filePath(name);
-    // A file in the folder's place is left to the write, which names it.
-    if (!QFileInfo::exists(ordner) && !QDir().mkpath(ordner)) {
-        throw PdfFehler(
-            ziel,
-            QStringLiteral("Der Ordner \"%1\" kann nicht angelegt werden.").arg(Anzeige(ordner)));
-    }
+    AblageAnlegen(ordner, ziel);
     BerichtAlsPdfSchreiben(drucker, bericht, heute, locale, ziel);
+}
+
+QString BerichtDruckenUndAblegen(TDrucker& drucker, const TBericht& bericht, const QDate& heute,
+                                 const QLocale& locale, const QString& ordner, const QString& name)
+{
+    const QString ziel = QDir(ordner).filePath(name);
+    // The file is declared before the output that writes into it, so that it goes after it.
+    std::unique_ptr<TPdfDatei> datei;
+    std::unique_ptr<TPdfAusgabe> ausgabe;
+    QString kopieFehler;
+    try {
+        AblageAnlegen(ordner, ziel);
+        datei = std::make_unique<TPdfDatei>(ziel);
+        try {
+            ausgabe = std::make_unique<TPdfAusgabe>(drucker, datei->Geraet());
+        } catch (const TFehler& fehler) {
+            throw datei->Fehler(fehler.Meldung());
+        }
+    } catch (const TFehler& fehler) {
+        kopieFehler = fehler.Meldung();
+    }
+    if (!ausgabe) {
+        // The report is printed all the same, without its copy.
+        BerichtSchreiben(drucker, bericht, heute, locale);
+        return kopieFehler;
+    }
+
+    // A failed print raises its error here; the copy then goes unfinished, and a copy kept
+    // before stays as it was.
+    TMitKopie beide(drucker, &ausgabe->Drucker());
+    BerichtSchreiben(beide, bericht, heute, locale);
+    try {
+        if (!beide.KopieFehler().isEmpty())
+            throw datei->Fehler(beide.KopieFehler());
+        try {
+            ausgabe->Beenden();
+        } catch (const TFehler& fehler) {
+            throw datei->Fehler(fehler.Meldung());
+        }
+        datei->Uebernehmen();
+    } catch (const TFehler& fehler) {
+        return fehler.Meldung();
+    }
+    return {};
 }
 
 QString PdfDateiName(const TZeitraum& zeitraum, const QLocale& locale)
 {
-    return QStringLiteral("Abrechnung ") + ZeitraumWorte(zeitraum, locale) + QStringLiteral(".pdf");
+    return AbrechnungsName(zeitraum, locale) + QStringLiteral(".pdf");
 }

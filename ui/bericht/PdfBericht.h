@@ -30,6 +30,15 @@ void BerichtAlsPdfSchreiben(const TDrucker& drucker, const TBericht& bericht, co
 void BerichtAblegen(const TDrucker& drucker, const TBericht& bericht, const QDate& heute,
                     const QLocale& locale, const QString& ordner, const QString& name);
 
+// Prints the report through the printing facility and keeps its copy as BerichtAblegen does, in
+// one writing of the report: every step of it goes to the printer and to the facility of the
+// copy (TDrucker::PdfDrucker), and each draws its pages as it would for the report alone. A
+// failure of the print raises its error as BerichtSchreiben does and keeps no copy (one kept
+// before stays as it was). A failure of the copy does not stop the print: the copy is then not
+// kept, and the message BerichtAblegen would raise is returned; an empty text when it was kept.
+QString BerichtDruckenUndAblegen(TDrucker& drucker, const TBericht& bericht, const QDate& heute,
+                                 const QLocale& locale, const QString& ordner, const QString& name);
+
 // The name offered for the report's PDF file: "Abrechnung November 2025.pdf" for a whole month,
 // "Abrechnung 01.03.2024 bis 15.03.2024.pdf" for a span of days.
 QString PdfDateiName(const TZeitraum& zeitraum, const QLocale& locale);

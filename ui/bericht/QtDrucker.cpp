@@ -7,7 +7,6 @@
 #include <QIODevice>
 #include <QPageLayout>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPdfWriter>
 #include <QPointF>
 #include <QPrinter>
@@ -395,9 +394,11 @@ void TQtDrucker::CodeBlock(const TCodeBild& code, double kanteMm, const QStringL
     }
     m_zeile.clear();
 
-    // One rectangle per run of dark modules in a row, all in one path filled at once.
-    QPainterPath pfad;
-    pfad.setFillRule(Qt::WindingFill);
+    // One rectangle per run of dark modules in a row, all filled at once as one shape, without an
+    // outline. Qt's PDF engine writes rectangles as such (a "re" each) where it writes a path as
+    // its corners one by one: the same squares in a third of the bytes, which the file then has
+    // to compress, and a page that shows exactly the same.
+    QList<QRectF> rechtecke;
     const qreal x0 = m_x + oben;
     const qreal y0 = m_y + oben;
     for (int y = 0; y < code.Seite; ++y) {
@@ -409,10 +410,15 @@ void TQtDrucker::CodeBlock(const TCodeBild& code, double kanteMm, const QStringL
             const int anfang = x;
             while (x < code.Seite && code.DunkelAn(x, y))
                 ++x;
-            pfad.addRect(QRectF(x0 + anfang * modul, y0 + y * modul, (x - anfang) * modul, modul));
+            rechtecke.append(
+                QRectF(x0 + anfang * modul, y0 + y * modul, (x - anfang) * modul, modul));
         }
     }
-    m_maler->fillPath(pfad, Qt::black);
+    m_maler->save();
+    m_maler->setPen(Qt::NoPen);
+    m_maler->setBrush(Qt::black);
+    m_maler->drawRects(rechtecke.constData(), static_cast<int>(rechtecke.size()));
+    m_maler->restore();
 
     m_maler->setFont(schrift);
     for (qsizetype i = 0; i < stuecke.size(); ++i)

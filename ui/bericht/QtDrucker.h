@@ -53,7 +53,7 @@ public:
     void Leeren() override;
     void KanalSchliessen() override;
     void NeueSeite() override;
-    // The code is drawn as one filled path of squares, so that it stays sharp at any size and
+    // The code is drawn as one filled shape of squares, so that it stays sharp at any size and
     // a PDF viewer shows no seams between neighbouring modules.
     void CodeBlock(const TCodeBild& code, double kanteMm, const QStringList& zeilen) override;
 

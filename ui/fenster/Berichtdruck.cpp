@@ -8,6 +8,7 @@
 #include "DokumentOeffner.h"
 #include "Drucker.h"
 #include "Eingaben.h"
+#include "Erklaerung.h"
 #include "Fehler.h"
 #include "PdfBericht.h"
 #include "StringGrid.h"
@@ -43,6 +44,12 @@ bool DieselbeDatei(const QString& a, const QString& b)
     return !kanonischA.isEmpty() && kanonischA == QFileInfo(b).canonicalFilePath();
 }
 
+// What the user is told when a report is out but its copy could not be kept.
+QString KopieFehlt(const QString& getan, const QString& grund)
+{
+    return getan + QStringLiteral(", nur seine Kopie fehlt: ") + grund;
+}
+
 } // namespace
 
 void TDURavaduvoreForm::SpdBtnDruckenClick()
@@ -57,9 +64,13 @@ void TDURavaduvoreForm::BerichtDrucken()
         return;
     }
     const TBericht bericht = BerichtInhalt();
-    BerichtSchreiben(*m_umgebung.Drucker, bericht, m_umgebung.Uhr->Jetzt().date(),
-                     m_umgebung.Locale);
-    BerichtAufbewahren(bericht, QStringLiteral("Der Bericht wurde gedruckt"), QString());
+    // The copy is kept as BerichtAufbewahren keeps it, written together with the print.
+    const QString kopieFehler = BerichtDruckenUndAblegen(
+        *m_umgebung.Drucker, bericht, m_umgebung.Uhr->Jetzt().date(), m_umgebung.Locale,
+        AblageOrdner(), PdfDateiName(Zeitraum(), m_umgebung.Locale));
+    if (!kopieFehler.isEmpty())
+        m_umgebung.Dialoge->Warnung(
+            KopieFehlt(QStringLiteral("Der Bericht wurde gedruckt"), kopieFehler));
 }
 
 // Most home machines have no printer; the report can still be had as a file. No, Cancel and a
@@ -105,8 +116,7 @@ void TDURavaduvoreForm::BerichtAufbewahren(const TBericht& bericht, const QStrin
         BerichtAblegen(*m_umgebung.Drucker, bericht, m_umgebung.Uhr->Jetzt().date(),
                        m_umgebung.Locale, ordner, name);
     } catch (const TFehler& fehler) {
-        m_umgebung.Dialoge->Warnung(getan + QStringLiteral(", nur seine Kopie fehlt: ") +
-                                    fehler.Meldung());
+        m_umgebung.Dialoge->Warnung(KopieFehlt(getan, fehler.Meldung()));
     }
 }
 
@@ -155,6 +165,9 @@ TBericht TDURavaduvoreForm::BerichtInhalt() const
     bericht.TageImZeitraum = EditTageImZeitraum->text();
     bericht.GesamtFehltage = EditGesamtFehltage->text();
     bericht.Geldwechsel = GeldwechselZeilenWieGezeigt();
+    // The settlement shown, in words.
+    if (m_ergebnis)
+        bericht.Erklaerung = AbrechnungErklaeren(*m_ergebnis, m_umgebung.Locale);
     // The slips come from the payments the proposal shown was made of, with the bank accounts
     // the records hold now.
     bericht.Ueberweisungen = UeberweisungenErstellen(m_zahlungen, m_eingaben->PersonenAusgaben(),

@@ -413,6 +413,7 @@ private:
     bool m_gezeigt = false;
     // The payments of the proposal the results page shows, for the report's transfer slips.
     std::vector<TZahlung> m_zahlungen;
+    std::shared_ptr<const struct TAbrechnungsErgebnis> m_ergebnis; // the settlement shown, whole
     // The folder of the PDF file last chosen for the report, for this session only: there is no
     // configuration besides the data file.
     QString m_pdfOrdner;

@@ -72,6 +72,7 @@ void TDURavaduvoreForm::Berechnen()
     TabelleFuellen(ergebnis.GenugLeute ? ergebnis.Zeilen : keine);
     MemoGeld->setPlainText(ergebnis.Geldwechsel.join(QLatin1Char('\n')));
     m_zahlungen = ergebnis.Zahlungen;
+    m_ergebnis = std::make_shared<const TAbrechnungsErgebnis>(ergebnis);
     FehltageWarnen(ergebnis.TageImZeitraum);
 }
 

@@ -30,12 +30,24 @@ void AnwendungEinrichten()
         QCoreApplication::installTranslator(qtTexte);
 }
 
+namespace {
+
+// The largest picture a window manager shows of a window's icon, in its title bar, task bar and
+// window switcher. The theme's icon, which follows once the window is shown, brings the rest.
+constexpr int StartSymbolHoechstens = 48;
+
+} // namespace
+
 QIcon StartSymbol(const QString& programmVerzeichnis, const QString& installationsVerzeichnis,
                   const QString& symbolVerzeichnis)
 {
     if (LaeuftInstalliert(programmVerzeichnis, installationsVerzeichnis)) {
         QIcon installiert;
         for (const int groesse : SymbolGroessen) {
+            // Every picture of the window's icon is decoded and sent to the X server while the
+            // window is made; the larger ones would cost more than the whole window.
+            if (groesse > StartSymbolHoechstens)
+                continue;
             const QString seite = QString::number(groesse);
             const QString datei = symbolVerzeichnis + QLatin1Char('/') + seite + QLatin1Char('x') +
                                   seite + QStringLiteral("/apps/") + AnwendungsKennung +
@@ -47,8 +59,8 @@ QIcon StartSymbol(const QString& programmVerzeichnis, const QString& installatio
             return installiert;
     }
     QIcon eigenes;
-    eigenes.addPixmap(BildLesen(QStringLiteral(":/bilder/quendal_32.xpm")));
-    eigenes.addPixmap(BildLesen(QStringLiteral(":/bilder/quendal_16.xpm")));
+    eigenes.addPixmap(BildLesen(QStringLiteral(":/bilder/quendal_32.png")));
+    eigenes.addPixmap(BildLesen(QStringLiteral(":/bilder/quendal_16.png")));
     return eigenes;
 }
 

@@ -13,8 +13,8 @@
 void AnwendungEinrichten();
 
 // The program's icon at start, found without the icon theme: a program that runs installed (from
-// `installationsVerzeichnis`) shows the pictures its installation put into the theme, read from
-// `symbolVerzeichnis` (a folder per size); any other copy its own pictures.
+// `installationsVerzeichnis`) shows the pictures its installation put into the theme up to 48
+// pixels, read from `symbolVerzeichnis` (a folder per size); any other copy its own pictures.
 QIcon StartSymbol(const QString& programmVerzeichnis, const QString& installationsVerzeichnis,
                   const QString& symbolVerzeichnis);
 // Once the window is shown: the icon theme's picture of the program, when the theme has one.

@@ -12,11 +12,33 @@
 #include <QStyledItemDelegate>
 
 #include <algorithm>
+#include <memory>
 #include <ranges>
 
 namespace {
 
 constexpr int EintragsHoehe = 13;
+
+// An entry with the comparison's key of its name, made once when the name is filed.
+class TNamensEintrag : public QListWidgetItem {
+public:
+    static constexpr int Art = QListWidgetItem::UserType + 1;
+
+    explicit TNamensEintrag(const QString& name)
+        : QListWidgetItem(name, nullptr, Art), Schluessel(name)
+    {
+    }
+
+    const TNamensSchluessel Schluessel;
+};
+
+// The key of an entry: the one it keeps where Hinzufuegen filed it.
+TNamensSchluessel SchluesselVon(const QListWidgetItem* eintrag)
+{
+    if (eintrag->type() == TNamensEintrag::Art)
+        return static_cast<const TNamensEintrag*>(eintrag)->Schluessel;
+    return TNamensSchluessel(eintrag->text());
+}
 
 // Every entry one text line of the window's design height.
 class TFesteHoehe : public QStyledItemDelegate {
@@ -51,13 +73,16 @@ int TSortierteListe::Hinzufuegen(const QString& name)
     // After the entries that do not sort after the name, so equal names keep their order. The
     // entries are sorted (they all came in here), so upper_bound finds the place by halving:
     // start-up files every included name, and a walk over the list made that quadratic.
+    auto eintrag = std::make_unique<TNamensEintrag>(name);
     const auto zeilen = std::views::iota(0, count());
-    const auto davor = [this](const QString& a, const QString& b) { return m_vergleich(a, b) < 0; };
-    const auto text = [this](int zeile) { return item(zeile)->text(); };
-    const auto danach = std::ranges::upper_bound(zeilen, name, davor, text);
+    const auto davor = [this](const TNamensSchluessel& a, const TNamensSchluessel& b) {
+        return m_vergleich(a, b) < 0;
+    };
+    const auto schluessel = [this](int zeile) { return SchluesselVon(item(zeile)); };
+    const auto danach = std::ranges::upper_bound(zeilen, eintrag->Schluessel, davor, schluessel);
     const int stelle = danach == zeilen.end() ? count() : *danach;
     // Qt keeps the selection on its entry while rows are inserted.
-    insertItem(stelle, name);
+    insertItem(stelle, eintrag.release());
     return stelle;
 }
 

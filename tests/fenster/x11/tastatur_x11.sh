@@ -295,6 +295,12 @@ for zeile in 'Anna +19,50' 'Bert +30,00' 'Carla +7,70' 'Gesamtsumme +: 57,20'; d
     grep -qE "$zeile" "$tastatur/bericht.txt" ||
         fehler "the report lacks \"$zeile\": $(cat "$tastatur/bericht.txt")"
 done
+# The page that explains the settlement: a line for each of the three.
+for zeile in 'So kommt die Abrechnung zustande' 'Anna: [0-9]+ Anwesenheitstage' \
+    'Bert: [0-9]+ Anwesenheitstage' 'Carla: [0-9]+ Anwesenheitstage'; do
+    grep -qE "^[[:space:]]*$zeile" "$tastatur/bericht.txt" ||
+        fehler "the report lacks \"$zeile\": $(cat "$tastatur/bericht.txt")"
+done
 grep -qxF "IBAN=$IBAN" <<<"$daten" || fehler "the data file lacks Anna's IBAN: $daten"
 grep -qxF "Kontoinhaber=$INHABER" <<<"$daten" || fehler "the data file lacks Anna's holder: $daten"
 # One GiroCode for each payment to Anna, exactly as the report proposes it.
