@@ -67,7 +67,7 @@ void TDURavaduvoreForm::BerichtDrucken()
     // The copy is kept as BerichtAufbewahren keeps it, written together with the print.
     const QString kopieFehler = BerichtDruckenUndAblegen(
         *m_umgebung.Drucker, bericht, m_umgebung.Uhr->Jetzt().date(), m_umgebung.Locale,
-        AblageOrdner(), PdfDateiName(Zeitraum(), m_umgebung.Locale));
+        AblageOrdner(), PdfDateiName(m_eingaben->Zeitraum(), m_umgebung.Locale));
     if (!kopieFehler.isEmpty())
         m_umgebung.Dialoge->Warnung(
             KopieFehlt(QStringLiteral("Der Bericht wurde gedruckt"), kopieFehler));
