@@ -26,6 +26,15 @@ double ZeilenSumme(const QStringList& ausgaben, const QLocale& locale, bool* les
     return summe;
 }
 
+QList<bool> MarkenBereinigen(QList<bool> wiederkehrend, qsizetype zeilen)
+{
+    if (wiederkehrend.size() > zeilen)
+        wiederkehrend.resize(std::max<qsizetype>(zeilen, 0));
+    while (!wiederkehrend.isEmpty() && !wiederkehrend.last())
+        wiederkehrend.removeLast();
+    return wiederkehrend;
+}
+
 TEingaben::TEingaben(const QLocale& locale, QObject* parent)
     : QObject(parent), m_locale(locale), m_namenListe(locale)
 {
@@ -99,7 +108,7 @@ TZeilen TEingaben::Zeilen(const QString& name) const
     const TMiBeWoAusgaben* person = FindeName(name);
     if (!person)
         throw TFehler(QStringLiteral("„%1“ steht nicht auf der Liste.").arg(name));
-    return {person->Ausgaben, person->Beschreibungen, person->Summe};
+    return {person->Ausgaben, person->Beschreibungen, person->Summe, person->Wiederkehrend};
 }
 
 TPersonDaten TEingaben::PersonDaten(const QString& name) const
@@ -107,8 +116,9 @@ TPersonDaten TEingaben::PersonDaten(const QString& name) const
     const TMiBeWoAusgaben* person = FindeName(name);
     if (!person)
         throw TFehler(QStringLiteral("„%1“ steht nicht auf der Liste.").arg(name));
-    return {person->Name,  person->Ausgaben, person->Beschreibungen, person->Fehltage,
-            person->Summe, person->Dabei,    person->IBAN,           person->Kontoinhaber};
+    return {person->Name,     person->Ausgaben,     person->Beschreibungen,
+            person->Fehltage, person->Summe,        person->Dabei,
+            person->IBAN,     person->Kontoinhaber, person->Wiederkehrend};
 }
 
 TEingabenStand TEingaben::Stand() const
@@ -140,6 +150,7 @@ void TEingaben::DatenSetzen(TMiBeWoAusgaben& person, const TPersonDaten& daten)
     person.Dabei = daten.Dabei;
     person.IBAN = daten.IBAN;
     person.Kontoinhaber = daten.Kontoinhaber;
+    person.Wiederkehrend = MarkenBereinigen(daten.Wiederkehrend, daten.Ausgaben.size());
     person.Sollte = 0;
     person.Fehlbetrag = 0;
     person.Saldo = 0;
@@ -223,28 +234,45 @@ bool TEingaben::Herausnehmen(const QString& name)
 bool TEingaben::ZeilenSetzen(const QString& name, const QStringList& ausgaben,
                              const QStringList& beschreibungen, bool* lesbar)
 {
-    TMiBeWoAusgaben& person = Person(name);
+    return ZeilenSetzen(name, ausgaben, beschreibungen, QList<bool>(), lesbar);
+}
+
+bool TEingaben::ZeilenSetzen(const QString& name, const QStringList& ausgaben,
+                             const QStringList& beschreibungen, const QList<bool>& wiederkehrend,
+                             bool* lesbar)
+{
+    Person(name);
     const double summe = ZeilenSumme(ausgaben, m_locale, lesbar);
-    // The sum too: one formed in another order (the load's) may differ in its last digit.
-    if (person.Ausgaben == ausgaben && person.Beschreibungen == beschreibungen &&
-        person.Summe == summe)
-        return false;
-    person.Ausgaben = ausgaben;
-    person.Beschreibungen = beschreibungen;
-    person.Summe = summe;
-    Melden(TAenderung::TArt::Zeilen, name);
-    return true;
+    return ZeilenSetzen(name, TZeilen{ausgaben, beschreibungen, summe, wiederkehrend});
 }
 
 bool TEingaben::ZeilenSetzen(const QString& name, const TZeilen& zeilen)
 {
     TMiBeWoAusgaben& person = Person(name);
+    QList<bool> wiederkehrend = MarkenBereinigen(zeilen.Wiederkehrend, zeilen.Ausgaben.size());
+    // The sum too: one formed in another order (the load's) may differ in its last digit.
     if (person.Ausgaben == zeilen.Ausgaben && person.Beschreibungen == zeilen.Beschreibungen &&
-        person.Summe == zeilen.Summe)
+        person.Summe == zeilen.Summe && person.Wiederkehrend == wiederkehrend)
         return false;
     person.Ausgaben = zeilen.Ausgaben;
     person.Beschreibungen = zeilen.Beschreibungen;
     person.Summe = zeilen.Summe;
+    person.Wiederkehrend = std::move(wiederkehrend);
+    Melden(TAenderung::TArt::Zeilen, name);
+    return true;
+}
+
+bool TEingaben::ZeileWiederkehrendSetzen(const QString& name, qsizetype zeile, bool wiederkehrend)
+{
+    TMiBeWoAusgaben& person = Person(name);
+    if (zeile < 0 || zeile >= person.Ausgaben.size() ||
+        IstWiederkehrend(person.Wiederkehrend, zeile) == wiederkehrend)
+        return false;
+    QList<bool> marken = person.Wiederkehrend;
+    if (marken.size() <= zeile)
+        marken.resize(zeile + 1, false);
+    marken[zeile] = wiederkehrend;
+    person.Wiederkehrend = MarkenBereinigen(std::move(marken), person.Ausgaben.size());
     Melden(TAenderung::TArt::Zeilen, name);
     return true;
 }
@@ -287,8 +315,9 @@ TEingaben::TGeloescht TEingaben::EingabenLoeschen(const QDateTime& jetzt)
     geloescht.Zeitraum = m_zeitraum;
     for (int i = 0; i < m_haushalt.Count(); ++i) {
         TMiBeWoAusgaben* person = m_haushalt.Items(i);
-        geloescht.Personen.push_back(
-            {person->Name, std::exchange(person->Ausgaben, {}), person->Summe, person->Fehltage});
+        geloescht.Personen.push_back({person->Name, std::exchange(person->Ausgaben, {}),
+                                      person->Summe, person->Fehltage,
+                                      std::exchange(person->Wiederkehrend, {})});
         person->Fehltage = 0;
         person->Fehlbetrag = 0;
         person->Summe = 0;
@@ -314,6 +343,7 @@ void TEingaben::EingabenWiederherstellen(const TGeloescht& geloescht)
         if (!person)
             continue;
         person->Ausgaben = alt.Ausgaben;
+        person->Wiederkehrend = alt.Wiederkehrend;
         person->Summe = alt.Summe;
         person->Fehltage = alt.Fehltage;
     }

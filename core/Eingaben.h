@@ -6,6 +6,7 @@
 #include "Zeitraum.h"
 
 #include <QDateTime>
+#include <QList>
 #include <QLocale>
 #include <QObject>
 #include <QString>
@@ -26,6 +27,9 @@ struct TPersonDaten {
     bool Dabei = true;
     QString IBAN;
     QString Kontoinhaber;
+    // The amount lines that come again every month, as TMiBeWoAusgaben holds them. Last and
+    // with its own default, so that a record given field by field without it has no marks.
+    QList<bool> Wiederkehrend = {};
 
     friend bool operator==(const TPersonDaten&, const TPersonDaten&) = default;
 };
@@ -36,6 +40,8 @@ struct TZeilen {
     QStringList Ausgaben;
     QStringList Beschreibungen;
     double Summe = 0;
+    // Lines given without it are not recurring (see ZeilenSetzen).
+    QList<bool> Wiederkehrend = {};
 
     friend bool operator==(const TZeilen&, const TZeilen&) = default;
 };
@@ -131,35 +137,49 @@ public:
     // The person's amount lines become these; the sum is formed anew by the amount rule, from
     // the first line to the last as the grid forms it, and the lines that do not read count
     // nothing. `lesbar` (when given) tells whether every amount that is not empty reads.
+    // The recurring marks are those of the lines as given: `wiederkehrend` entry i for line i
+    // (MarkenBereinigen). Lines given without marks are not recurring: the marks of the lines
+    // the person had do not stay, since nothing tells which line became which.
     bool ZeilenSetzen(const QString& name, const QStringList& ausgaben,
                       const QStringList& beschreibungen, bool* lesbar = nullptr);
-    // The person's lines become these, with exactly this sum: lines brought back as they were.
+    bool ZeilenSetzen(const QString& name, const QStringList& ausgaben,
+                      const QStringList& beschreibungen, const QList<bool>& wiederkehrend,
+                      bool* lesbar = nullptr);
+    // The person's lines become these, with exactly this sum and these marks: lines brought
+    // back as they were.
     bool ZeilenSetzen(const QString& name, const TZeilen& zeilen);
+    // Marks amount line `zeile` (from 0) as coming again every month, or takes the mark off;
+    // reported as a change of the person's lines. A line the person does not have cannot be
+    // marked: false, and nothing changes.
+    bool ZeileWiederkehrendSetzen(const QString& name, qsizetype zeile, bool wiederkehrend);
     bool FehltageSetzen(const QString& name, qint32 fehltage);
     bool BankverbindungSetzen(const QString& name, const QString& iban, const QString& inhaber);
     bool ZeitraumSetzen(const TZeitraum& zeitraum);
 
-    // What clearing took: every person's amounts, their sum and absent days, in the household's
-    // order, and the period.
+    // What clearing took: every person's amounts with their recurring marks, their sum and
+    // absent days, in the household's order, and the period.
     struct TGeloescht {
         struct TPerson {
             QString Name;
             QStringList Ausgaben;
             double Summe = 0;
             qint32 Fehltage = 0;
+            QList<bool> Wiederkehrend = {};
         };
         std::vector<TPerson> Personen;
         TZeitraum Zeitraum;
     };
-    // Every person loses the amounts and absent days (descriptions stay, unseen and unsaved
-    // without amounts); both dates become the day of `jetzt`, each keeping its time of day, and
-    // LetztesVon becomes `jetzt`. Returns what it took, for EingabenWiederherstellen.
+    // Every person loses the amounts with their recurring marks and the absent days (descriptions
+    // stay, unseen and unsaved without amounts); both dates become the day of `jetzt`, each keeping
+    // its time of day, and LetztesVon becomes `jetzt`. Returns what it took, for
+    // EingabenWiederherstellen.
     TGeloescht EingabenLoeschen(const QDateTime& jetzt);
     // Gives back what clearing took, to the people who are still there under those names.
     void EingabenWiederherstellen(const TGeloescht& geloescht);
 
     // Everything becomes `stand`: a loaded file, a state brought back. The roster takes the
-    // names as TNamenListe takes them; the records keep the order of `stand`.
+    // names as TNamenListe takes them; the records keep the order of `stand`, and their marks
+    // as MarkenBereinigen leaves them.
     void StandSetzen(const TEingabenStand& stand);
 
 Q_SIGNALS:
@@ -180,3 +200,13 @@ private:
 // The sum of amount lines by the amount rule, from the first line to the last, as the grid forms
 // it; `lesbar` tells whether every line that is not empty reads.
 double ZeilenSumme(const QStringList& ausgaben, const QLocale& locale, bool* lesbar = nullptr);
+
+// The recurring marks of `zeilen` amount lines as the records hold them: entry i for line i, the
+// entries beyond the lines dropped, and none after the last marked line. So marks that mean the
+// same are equal lists, and a person without recurring lines has the empty list.
+QList<bool> MarkenBereinigen(QList<bool> wiederkehrend, qsizetype zeilen);
+// Whether line `zeile` is marked; a line without an entry is not.
+inline bool IstWiederkehrend(const QList<bool>& wiederkehrend, qsizetype zeile)
+{
+    return zeile >= 0 && zeile < wiederkehrend.size() && wiederkehrend[zeile];
+}

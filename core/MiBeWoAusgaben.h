@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -14,6 +15,10 @@ public:
     QStringList Beschreibungen;
     // The amounts as typed, one line each; its count is the number of amount lines.
     QStringList Ausgaben;
+    // Whether amount line i comes again every month (it is taken into the next period when this
+    // one is closed). As MarkenBereinigen leaves it: no entry beyond the last marked line, so a
+    // line without an entry is not recurring and a person without such lines has none.
+    QList<bool> Wiederkehrend;
     qint32 Fehltage = 0;
     // Working balance of the exchange proposal.
     double Saldo = 0;

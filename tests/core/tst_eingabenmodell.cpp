@@ -24,13 +24,14 @@ struct TMeldungen {
     std::vector<TAenderung> Liste;
 };
 
-// Anna with two lines and 2 absent days, Bert excluded with a bank account, Carla included.
+// Anna with two lines, the second recurring, and 2 absent days, Bert excluded with a bank
+// account, Carla included.
 void Haushalt(TEingaben& eingaben)
 {
     for (const char* name : {"Bert", "Anna", "Carla"})
         eingaben.PersonAufnehmen(QString::fromLatin1(name));
     eingaben.ZeilenSetzen(QStringLiteral("Anna"), {QStringLiteral("12,50"), QStringLiteral("3")},
-                          {QStringLiteral("Brot"), QStringLiteral("Milch")});
+                          {QStringLiteral("Brot"), QStringLiteral("Milch")}, {false, true});
     eingaben.FehltageSetzen(QStringLiteral("Anna"), 2);
     eingaben.Herausnehmen(QStringLiteral("Bert"));
     eingaben.BankverbindungSetzen(QStringLiteral("Bert"), QStringLiteral("DE02120300000000202051"),
@@ -88,6 +89,16 @@ private Q_SLOTS:
                  return e.ZeilenSetzen(anna, TZeilen{{"0,1", "0,2"}, {}, 0.3});
              },
              TArt::Zeilen, anna},
+            {"the same lines with other marks",
+             [&](TEingaben& e) {
+                 return e.ZeilenSetzen(anna, {"12,50", "3"}, {"Brot", "Milch"}, {true, true});
+             },
+             TArt::Zeilen, anna},
+            {"mark a line", [&](TEingaben& e) { return e.ZeileWiederkehrendSetzen(anna, 0, true); },
+             TArt::Zeilen, anna},
+            {"take a mark off",
+             [&](TEingaben& e) { return e.ZeileWiederkehrendSetzen(anna, 1, false); }, TArt::Zeilen,
+             anna},
             {"absent days", [&](TEingaben& e) { return e.FehltageSetzen(anna, 5); }, TArt::Fehltage,
              anna},
             {"bank account",
@@ -145,8 +156,17 @@ private Q_SLOTS:
         QVERIFY(!eingaben.Einbeziehen(anna));
         QVERIFY(!eingaben.Herausnehmen(QStringLiteral("Bert")));
         QVERIFY(!eingaben.FehltageSetzen(anna, 2));
-        QVERIFY(!eingaben.ZeilenSetzen(anna, {"12,50", "3"}, {"Brot", "Milch"}));
+        QVERIFY(!eingaben.ZeilenSetzen(anna, {"12,50", "3"}, {"Brot", "Milch"}, {false, true}));
+        // Entries beyond the lines and unmarked ones at the end mean nothing.
+        QVERIFY(!eingaben.ZeilenSetzen(anna, {"12,50", "3"}, {"Brot", "Milch"},
+                                       {false, true, true, false}));
         QVERIFY(!eingaben.ZeilenSetzen(anna, eingaben.Zeilen(anna)));
+        QVERIFY(!eingaben.ZeileWiederkehrendSetzen(anna, 1, true));
+        QVERIFY(!eingaben.ZeileWiederkehrendSetzen(anna, 0, false));
+        // Lines Anna does not have.
+        QVERIFY(!eingaben.ZeileWiederkehrendSetzen(anna, 2, true));
+        QVERIFY(!eingaben.ZeileWiederkehrendSetzen(anna, -1, true));
+        QVERIFY(!eingaben.ZeileWiederkehrendSetzen(QStringLiteral("Carla"), 0, true));
         QVERIFY(!eingaben.BankverbindungSetzen(anna, QString(), QString()));
         QVERIFY(!eingaben.ZeitraumSetzen(eingaben.Zeitraum()));
         QVERIFY(!eingaben.PersonUmbenennen(anna, anna));
@@ -166,6 +186,8 @@ private Q_SLOTS:
         QVERIFY_THROWS_EXCEPTION(TFehler, eingaben.Einbeziehen(anna));
         QVERIFY_THROWS_EXCEPTION(TFehler, eingaben.Herausnehmen(anna));
         QVERIFY_THROWS_EXCEPTION(TFehler, eingaben.ZeilenSetzen(anna, {"1"}, {}));
+        QVERIFY_THROWS_EXCEPTION(TFehler, eingaben.ZeilenSetzen(anna, {"1"}, {}, {true}));
+        QVERIFY_THROWS_EXCEPTION(TFehler, eingaben.ZeileWiederkehrendSetzen(anna, 0, true));
         QVERIFY_THROWS_EXCEPTION(TFehler, eingaben.FehltageSetzen(anna, 1));
         QVERIFY_THROWS_EXCEPTION(TFehler, eingaben.BankverbindungSetzen(anna, "x", "y"));
         QVERIFY_THROWS_EXCEPTION(TFehler, eingaben.PersonUmbenennen(anna, "Anja"));
@@ -280,6 +302,78 @@ private Q_SLOTS:
         QCOMPARE(anna->Beschreibungen, QStringList({"x"}));
     }
 
+    // The marks are the lines' as given: a line moved takes its mark along when the caller gives
+    // it so; lines given without marks have none, whatever the lines were before.
+    void markenGehoerenZuDenZeilen_data()
+    {
+        QTest::addColumn<QStringList>("ausgaben");
+        QTest::addColumn<QList<bool>>("gegeben");
+        QTest::addColumn<bool>("mitMarken");
+        QTest::addColumn<QList<bool>>("gehalten");
+
+        QTest::newRow("one mark of three lines")
+            << QStringList{"1", "2", "3"} << QList<bool>{false, true, false} << true
+            << QList<bool>{false, true};
+        QTest::newRow("fewer marks than lines")
+            << QStringList{"1", "2", "3"} << QList<bool>{true} << true << QList<bool>{true};
+        QTest::newRow("more marks than lines")
+            << QStringList{"1"} << QList<bool>{false, true, true} << true << QList<bool>{};
+        QTest::newRow("no lines") << QStringList{} << QList<bool>{true} << true << QList<bool>{};
+        QTest::newRow("a mark on an empty line")
+            << QStringList{"1", ""} << QList<bool>{false, true} << true << QList<bool>{false, true};
+        QTest::newRow("lines given without marks")
+            << QStringList{"12,50", "3"} << QList<bool>{} << false << QList<bool>{};
+    }
+
+    void markenGehoerenZuDenZeilen()
+    {
+        QFETCH(QStringList, ausgaben);
+        QFETCH(QList<bool>, gegeben);
+        QFETCH(bool, mitMarken);
+        QFETCH(QList<bool>, gehalten);
+        TEingaben eingaben(Deutsch);
+        Haushalt(eingaben);
+        const QString anna = QStringLiteral("Anna");
+        const QStringList beschreibungen{"Brot", "Milch"};
+        if (mitMarken)
+            QVERIFY(eingaben.ZeilenSetzen(anna, ausgaben, beschreibungen, gegeben));
+        else
+            QVERIFY(eingaben.ZeilenSetzen(anna, ausgaben, beschreibungen));
+        QCOMPARE(eingaben.FindeName(anna)->Wiederkehrend, gehalten);
+        QCOMPARE(eingaben.Zeilen(anna).Wiederkehrend, gehalten);
+        QCOMPARE(eingaben.PersonDaten(anna).Wiederkehrend, gehalten);
+        QCOMPARE(eingaben.FindeName(anna)->Summe, ZeilenSumme(ausgaben, Deutsch));
+        for (qsizetype i = 0; i < ausgaben.size() + 2; ++i)
+            QCOMPARE(IstWiederkehrend(eingaben.Zeilen(anna).Wiederkehrend, i),
+                     i < gegeben.size() && i < ausgaben.size() && gegeben[i]);
+    }
+
+    void zeileMarkieren()
+    {
+        TEingaben eingaben(Deutsch);
+        Haushalt(eingaben);
+        const QString anna = QStringLiteral("Anna");
+        const TZeilen vorher = eingaben.Zeilen(anna);
+        QVERIFY(eingaben.ZeileWiederkehrendSetzen(anna, 0, true));
+        QCOMPARE(eingaben.FindeName(anna)->Wiederkehrend, QList<bool>({true, true}));
+        QVERIFY(eingaben.ZeileWiederkehrendSetzen(anna, 1, false));
+        QCOMPARE(eingaben.FindeName(anna)->Wiederkehrend, QList<bool>({true}));
+        QVERIFY(eingaben.ZeileWiederkehrendSetzen(anna, 0, false));
+        QVERIFY(eingaben.FindeName(anna)->Wiederkehrend.isEmpty());
+        // The amounts, descriptions and sum stay as they are.
+        QCOMPARE(eingaben.FindeName(anna)->Ausgaben, vorher.Ausgaben);
+        QCOMPARE(eingaben.FindeName(anna)->Beschreibungen, vorher.Beschreibungen);
+        QCOMPARE(eingaben.FindeName(anna)->Summe, vorher.Summe);
+        // A step taken back gives the lines with their marks.
+        QVERIFY(eingaben.ZeilenSetzen(anna, vorher));
+        QCOMPARE(eingaben.Zeilen(anna), vorher);
+        QCOMPARE(vorher.Wiederkehrend, QList<bool>({false, true}));
+
+        // A person without lines has none to mark, also after clearing.
+        eingaben.EingabenLoeschen(QDateTime(QDate(2026, 11, 3), QTime(12, 0)));
+        QVERIFY(!eingaben.ZeileWiederkehrendSetzen(anna, 0, true));
+    }
+
     void herausgenommeneSchuldenNichts()
     {
         TEingaben eingaben(Deutsch);
@@ -303,6 +397,8 @@ private Q_SLOTS:
         eingaben.EingabenLoeschen(jetzt);
         const TMiBeWoAusgaben* anna = eingaben.FindeName(QStringLiteral("Anna"));
         QVERIFY(anna->Ausgaben.isEmpty());
+        // The marks belong to the amount lines and go with them.
+        QVERIFY(anna->Wiederkehrend.isEmpty());
         QCOMPARE(anna->Beschreibungen, QStringList({"Brot", "Milch"}));
         QCOMPARE(anna->Fehltage, 0);
         QCOMPARE(anna->Summe, 0.0);
@@ -321,7 +417,8 @@ private Q_SLOTS:
         Haushalt(eingaben);
         // A sum formed in the load's order, which the lines alone would not give again.
         const QString anna = QStringLiteral("Anna");
-        eingaben.ZeilenSetzen(anna, TZeilen{{"0,1", "0,2", "0,3"}, {"a", "b", "c"}, 0.6});
+        eingaben.ZeilenSetzen(
+            anna, TZeilen{{"0,1", "0,2", "0,3"}, {"a", "b", "c"}, 0.6, {true, false, true}});
         TZeitraum zeitraum = eingaben.Zeitraum();
         zeitraum.GanzerMonat = false;
         zeitraum.Von = DatumsWert(QDate(2026, 10, 1), 0.25);
@@ -339,6 +436,7 @@ private Q_SLOTS:
         eingaben.PersonEntfernen(QStringLiteral("Bert"));
         eingaben.EingabenWiederherstellen(geloescht);
         QCOMPARE(eingaben.FindeName(anna)->Ausgaben, QStringList({"0,1", "0,2", "0,3"}));
+        QCOMPARE(eingaben.FindeName(anna)->Wiederkehrend, QList<bool>({true, false, true}));
         QCOMPARE(eingaben.FindeName(QStringLiteral("Carla"))->Fehltage, 0);
     }
 
