@@ -133,6 +133,10 @@ QString LadungPruefen(const THaushaltsStand& s)
             if (!BetragLesen(betrag, Deutsch))
                 return QStringLiteral("Unlesbarer Betrag geladen: %1").arg(betrag);
         }
+        // One mark at most per amount line, and none after the last recurring line.
+        if (person->Wiederkehrend.size() > person->Ausgaben.size() ||
+            (!person->Wiederkehrend.isEmpty() && !person->Wiederkehrend.last()))
+            return QStringLiteral("Marken von %1 passen nicht zu den Zeilen").arg(person->Name);
     }
     if (!s.Zeitraum.GanzerMonat && TageZwischen(s.Zeitraum.Von, s.Zeitraum.Bis) <= 0)
         return QStringLiteral("Beliebiger Zeitraum mit Ende nicht nach dem Anfang geladen");
@@ -170,7 +174,8 @@ QString GleichGeladen(const THaushaltsStand& vorher, const THaushaltsStand& nach
         const QStringList beschreibungen =
             p->Ausgaben.isEmpty() ? QStringList() : p->Beschreibungen;
         if (p->Name != q->Name || p->Fehltage != q->Fehltage || p->Ausgaben != q->Ausgaben ||
-            !GleicheZahl(p->Summe, q->Summe) || beschreibungen != q->Beschreibungen)
+            !GleicheZahl(p->Summe, q->Summe) || beschreibungen != q->Beschreibungen ||
+            p->Wiederkehrend != q->Wiederkehrend)
             return fehler(QStringLiteral("Datensatz von %1 verändert").arg(p->Name));
     }
     return {};

@@ -18,6 +18,7 @@
 #include <QFileInfo>
 #include <QSet>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -26,6 +27,7 @@ const QString Basiswerte = QStringLiteral("BASISWERTE");
 const QString WG = QStringLiteral("WG");
 const QString IbanSchluessel = QStringLiteral("IBAN");
 const QString KontoinhaberSchluessel = QStringLiteral("Kontoinhaber");
+const QString WiederkehrendSchluessel = QStringLiteral("Wiederkehrend");
 
 // An amount or a description that the code page cannot hold stops the save before anything
 // is written; substituting another character would change the user's text unseen.
@@ -51,12 +53,12 @@ void NamePruefen(const QString& name)
     }
 }
 
-// Drops the amount lines for which `lesen` gives no text, each with the description at its
-// index, from the last line to the first, and hands each dropped pair to `entfernt`; every other
-// line becomes the text `lesen` gives.
+// Drops the amount lines for which `lesen` gives no text, each with the description and the
+// recurring mark at its index, from the last line to the first, and hands each dropped pair to
+// `entfernt`; every other line becomes the text `lesen` gives.
 template <class F, class G>
-void UnlesbareZeilenEntfernen(QStringList& ausgaben, QStringList& beschreibungen, F&& lesen,
-                              G&& entfernt)
+void UnlesbareZeilenEntfernen(QStringList& ausgaben, QStringList& beschreibungen,
+                              QList<bool>& wiederkehrend, F&& lesen, G&& entfernt)
 {
     for (qsizetype i = ausgaben.size() - 1; i >= 0; --i) {
         if (std::optional<QString> text = lesen(ausgaben[i])) {
@@ -67,15 +69,19 @@ void UnlesbareZeilenEntfernen(QStringList& ausgaben, QStringList& beschreibungen
             QString beschreibung;
             if (i < beschreibungen.size())
                 beschreibung = beschreibungen.takeAt(i);
+            if (i < wiederkehrend.size())
+                wiederkehrend.removeAt(i);
             entfernt(ausgaben.takeAt(i), beschreibung);
         }
     }
 }
 
-// A record's amount lines as the file holds them, each with the description at its index.
+// A record's amount lines as the file holds them, each with the description and the recurring
+// mark at its index.
 struct TDateiZeilen {
     QStringList Ausgaben;
     QStringList Beschreibungen;
+    QList<bool> Wiederkehrend;
     // Every amount of the record as it would be written, also those that are left out.
     QStringList Geprueft;
 };
@@ -87,10 +93,10 @@ TDateiZeilen ZeilenFuerDatei(const TPersonDaten& person, const QLocale& locale)
 {
     // Under settings with a decimal comma every text is in the file's form already.
     const bool wieInDerDatei = WieInDerDatei(locale);
-    TDateiZeilen datei{person.Ausgaben, person.Beschreibungen,
+    TDateiZeilen datei{person.Ausgaben, person.Beschreibungen, person.Wiederkehrend,
                        wieInDerDatei ? person.Ausgaben : QStringList()};
     UnlesbareZeilenEntfernen(
-        datei.Ausgaben, datei.Beschreibungen,
+        datei.Ausgaben, datei.Beschreibungen, datei.Wiederkehrend,
         [&](const QString& text) -> std::optional<QString> {
             const bool lesbar = BetragAnnehmen(text, locale).has_value();
             if (wieInDerDatei)
@@ -100,6 +106,36 @@ TDateiZeilen ZeilenFuerDatei(const TPersonDaten& person, const QLocale& locale)
         },
         [](const QString&, const QString&) {});
     return datei;
+}
+
+// The recurring marks of `zeilen` amount lines: one entry per line, "1" for a line that recurs;
+// any other entry, and a missing one, is a line that does not, and entries beyond the lines
+// belong to none.
+QList<bool> MarkenLesen(const TIniDokument& dokument, const QString& name, qsizetype zeilen)
+{
+    const QStringList eintraege =
+        ListeDekodieren(dokument.TextLesen(name, WiederkehrendSchluessel, QString()));
+    QList<bool> wiederkehrend;
+    wiederkehrend.reserve(std::min(eintraege.size(), zeilen));
+    for (qsizetype i = 0; i < eintraege.size() && i < zeilen; ++i)
+        wiederkehrend.append(eintraege[i] == QLatin1String("1"));
+    return wiederkehrend;
+}
+
+// The marks as the file holds them, "1#*0#*", one entry per amount line written; the empty text
+// when no line written recurs, so that a file of a household without recurring lines stays as
+// it was.
+QString MarkenText(const TDateiZeilen& datei)
+{
+    QStringList eintraege;
+    bool eine = false;
+    eintraege.reserve(datei.Ausgaben.size());
+    for (qsizetype i = 0; i < datei.Ausgaben.size(); ++i) {
+        const bool wiederkehrend = IstWiederkehrend(datei.Wiederkehrend, i);
+        eine = eine || wiederkehrend;
+        eintraege.append(wiederkehrend ? QStringLiteral("1") : QStringLiteral("0"));
+    }
+    return eine ? ListeKodieren(eintraege) : QString();
 }
 
 void PersonLaden(const TIniDokument& dokument, const QString& name, TDatenStand& stand,
@@ -112,14 +148,15 @@ void PersonLaden(const TIniDokument& dokument, const QString& name, TDatenStand&
         dokument.TextLesen(name, QStringLiteral("Ausgaben"), QString(), TRaender::NurHinten));
     person->Beschreibungen = ListeDekodieren(
         dokument.TextLesen(name, QStringLiteral("Beschreibungen"), QString(), TRaender::NurHinten));
+    person->Wiederkehrend = MarkenLesen(dokument, name, person->Ausgaben.size());
 
     // From the last line to the first, as the sum has always been formed; a line that does not
-    // read goes, and its description with it, so that amount i keeps description i. The record
-    // holds each amount with the user's separator, as the grid shows it and reads it again.
-    // What goes is reported, unless the line held nothing at all.
+    // read goes, and its description and mark with it, so that amount i keeps description i and
+    // mark i. The record holds each amount with the user's separator, as the grid shows it and
+    // reads it again. What goes is reported, unless the line held nothing at all.
     std::vector<TUnlesbarerWert> entfernt;
     UnlesbareZeilenEntfernen(
-        person->Ausgaben, person->Beschreibungen,
+        person->Ausgaben, person->Beschreibungen, person->Wiederkehrend,
         [&](const QString& text) -> std::optional<QString> {
             std::optional<TDateiBetrag> betrag = BetragAusDatei(text, locale);
             if (!betrag)
@@ -132,6 +169,8 @@ void PersonLaden(const TIniDokument& dokument, const QString& name, TDatenStand&
                 entfernt.push_back({name, QStringLiteral("Ausgaben"), text, beschreibung});
         });
     befund.Werte.insert(befund.Werte.end(), entfernt.rbegin(), entfernt.rend());
+    person->Wiederkehrend =
+        MarkenBereinigen(std::move(person->Wiederkehrend), person->Ausgaben.size());
     // Absent days that are not a number count as 0, and the save writes 0; an empty value
     // loses nothing.
     const std::optional<QString> fehltage = dokument.Wert(name, QStringLiteral("Fehltage"));
@@ -252,6 +291,7 @@ void SpeichernIn(TIniDokument& dokument, const TSpeicherPlan& plan, const QSet<Q
         }
         dokument.TextSchreiben(name, QStringLiteral("Ausgaben"), ausgaben);
         dokument.TextSchreiben(name, QStringLiteral("Beschreibungen"), beschreibungen);
+        WertOderKeiner(dokument, name, WiederkehrendSchluessel, MarkenText(datei));
         dokument.ZahlSchreiben(name, QStringLiteral("Dabei"), person.Dabei ? 1 : 0);
         WertOderKeiner(dokument, name, IbanSchluessel, person.IBAN);
         WertOderKeiner(dokument, name, KontoinhaberSchluessel, person.Kontoinhaber);
@@ -334,7 +374,7 @@ QString TDatenDatei::DatenLaden(TEingaben& eingaben, const QDate& heute) const
         const TMiBeWoAusgaben* person = haushalt.Items(i);
         stand.Personen.push_back({person->Name, person->Ausgaben, person->Beschreibungen,
                                   person->Fehltage, person->Summe, person->Dabei, person->IBAN,
-                                  person->Kontoinhaber});
+                                  person->Kontoinhaber, person->Wiederkehrend});
     }
     eingaben.StandSetzen(stand);
     return meldung;
@@ -385,7 +425,7 @@ void TDatenDatei::DatenSpeichern(const TZeitraum& zeitraum, const TWGAusgaben& h
         stand.Personen.push_back({person->Name, person->Ausgaben, person->Beschreibungen,
                                   person->Fehltage, person->Summe,
                                   !nicht.contains(person->Name.toCaseFolded()), person->IBAN,
-                                  person->Kontoinhaber});
+                                  person->Kontoinhaber, person->Wiederkehrend});
     }
     DatenSpeichern(stand, locale);
 }

@@ -38,8 +38,8 @@ struct TDatenStand {
 };
 
 // A value of a person's section that the load cannot read, as the file holds it. It counts
-// nothing: an amount line is left out with its description, absent days count as 0; the next
-// save writes the section without it.
+// nothing: an amount line is left out with its description and its recurring mark, absent days
+// count as 0; the next save writes the section without it.
 struct TUnlesbarerWert {
     QString Name;
     // "Ausgaben" for an amount line, "Fehltage" for the absent days.
@@ -107,11 +107,12 @@ public:
     // period holds; unreadable dates give `heute`. Dates and amounts are read in the file's own
     // forms and in those of `locale`, dates also in the short forms of American, British and C
     // settings (DateiDatumLesen, BetragAusDatei); the records hold the amounts with the
-    // separator of `locale`. Returns the empty text, or the message of a broken roster section,
-    // after which the caller ends the program without writing: the names read before the
-    // failure stay on the roster and get their records. What the load cannot read it drops and
-    // reports in Befund(); the first write after such a load keeps the file as it was first
-    // (Befund().Sicherung), once.
+    // separator of `locale`. A line's recurring mark is "1" in Wiederkehrend, its entry at the
+    // line's index; any other entry, a missing one and those beyond the lines mark nothing.
+    // Returns the empty text, or the message of a broken roster section, after which the caller
+    // ends the program without writing: the names read before the failure stay on the roster and
+    // get their records. What the load cannot read it drops and reports in Befund(); the first
+    // write after such a load keeps the file as it was first (Befund().Sicherung), once.
     QString DatenLaden(TDatenStand& stand, const QDate& heute, const QLocale& locale) const;
     // The same into the month's inputs, in one change (TEingaben::StandSetzen), with the locale of
     // `eingaben`; the period keeps the times of day it holds.
@@ -124,7 +125,11 @@ public:
 
     // Writes the period and every person's section, in household order; Dabei is 0 for the
     // names in `nichtDabei`; IBAN and Kontoinhaber are written when the record holds them and
-    // removed when it does not, so that a file without bank accounts stays as it was. Dates and
+    // removed when it does not, so that a file without bank accounts stays as it was. So is
+    // Wiederkehrend, the recurring marks, one entry per amount line written ("1" for a line that
+    // recurs, "0" otherwise, coded as Ausgaben), after Beschreibungen in a section the save
+    // writes anew and at the end of one the file holds without it: written when a line written
+    // recurs, removed when none does. Dates and
     // amounts go into the file in its own forms, whatever `locale` is (DateiDatumsText,
     // BetragFuerDatei). Amount lines that do not read are left out with their descriptions, and
     // a span of one day is written as its month, as the load would take them. Raises TFehler

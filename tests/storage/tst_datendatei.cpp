@@ -824,6 +824,180 @@ private Q_SLOTS:
         QCOMPARE(DateiInhalt(pfad), vorher);
     }
 
+    // The recurring marks in a person's section: one entry per amount line, "1" for a line that
+    // recurs, coded as the amounts are. What the load makes of the key, and how the save writes
+    // it again: for the lines it writes, and only when one of them recurs.
+    void wiederkehrendLesen_data()
+    {
+        QTest::addColumn<QByteArray>("ausgaben");
+        QTest::addColumn<QByteArray>("beschreibungen");
+        // The key's line as the file holds it; empty for none.
+        QTest::addColumn<QByteArray>("zeile");
+        QTest::addColumn<QStringList>("geladen");
+        QTest::addColumn<QList<bool>>("wiederkehrend");
+        // The person's lines from Ausgaben on, as the save writes them.
+        QTest::addColumn<QByteArray>("gespeichert");
+
+        QTest::newRow("no key")
+            << QByteArray("5#*7#*") << QByteArray("Brot#*Miete#*") << QByteArray()
+            << QStringList{"5", "7"} << QList<bool>{}
+            << QByteArray("Ausgaben=5#*7#*\r\nBeschreibungen=Brot#*Miete#*\r\nDabei=1\r\n");
+        QTest::newRow("one entry per line")
+            << QByteArray("5#*7#*") << QByteArray("Brot#*Miete#*")
+            << QByteArray("Wiederkehrend=0#*1#*") << QStringList{"5", "7"}
+            << QList<bool>{false, true}
+            << QByteArray("Ausgaben=5#*7#*\r\nBeschreibungen=Brot#*Miete#*\r\n"
+                          "Wiederkehrend=0#*1#*\r\nDabei=1\r\n");
+        QTest::newRow("fewer entries than lines: the others do not recur")
+            << QByteArray("800#*5#*7#*") << QByteArray("Miete#*Brot#*Obst#*")
+            << QByteArray("Wiederkehrend=1#*") << QStringList{"800", "5", "7"} << QList<bool>{true}
+            << QByteArray("Ausgaben=800#*5#*7#*\r\nBeschreibungen=Miete#*Brot#*Obst#*\r\n"
+                          "Wiederkehrend=1#*0#*0#*\r\nDabei=1\r\n");
+        QTest::newRow("more entries than lines: those beyond are dropped")
+            << QByteArray("5#*800#*") << QByteArray("Brot#*Miete#*")
+            << QByteArray("Wiederkehrend=0#*1#*1#*1#*") << QStringList{"5", "800"}
+            << QList<bool>{false, true}
+            << QByteArray("Ausgaben=5#*800#*\r\nBeschreibungen=Brot#*Miete#*\r\n"
+                          "Wiederkehrend=0#*1#*\r\nDabei=1\r\n");
+        QTest::newRow("anything but 1 is a line that does not recur")
+            << QByteArray("1#*2#*3#*4#*5#*") << QByteArray()
+            << QByteArray("Wiederkehrend=ja#*01#*2#*#*1#*") << QStringList{"1", "2", "3", "4", "5"}
+            << QList<bool>{false, false, false, false, true}
+            << QByteArray("Ausgaben=1#*2#*3#*4#*5#*\r\nBeschreibungen=\r\n"
+                          "Wiederkehrend=0#*0#*0#*0#*1#*\r\nDabei=1\r\n");
+        QTest::newRow("blanks around the value, typed by hand")
+            << QByteArray("5#*7#*") << QByteArray("Brot#*Miete#*")
+            << QByteArray("Wiederkehrend = 1#*0#* ") << QStringList{"5", "7"} << QList<bool>{true}
+            << QByteArray("Ausgaben=5#*7#*\r\nBeschreibungen=Brot#*Miete#*\r\n"
+                          "Wiederkehrend=1#*0#*\r\nDabei=1\r\n");
+        // A file without recurring lines keeps no key: it saves as one that never had it.
+        QTest::newRow("no line recurs")
+            << QByteArray("5#*7#*") << QByteArray("Brot#*Miete#*")
+            << QByteArray("Wiederkehrend=0#*0#*") << QStringList{"5", "7"} << QList<bool>{}
+            << QByteArray("Ausgaben=5#*7#*\r\nBeschreibungen=Brot#*Miete#*\r\nDabei=1\r\n");
+        QTest::newRow("an empty value")
+            << QByteArray("5#*") << QByteArray("Brot#*") << QByteArray("Wiederkehrend=")
+            << QStringList{"5"} << QList<bool>{}
+            << QByteArray("Ausgaben=5#*\r\nBeschreibungen=Brot#*\r\nDabei=1\r\n");
+        QTest::newRow("marks without amount lines")
+            << QByteArray() << QByteArray() << QByteArray("Wiederkehrend=1#*1#*") << QStringList{}
+            << QList<bool>{} << QByteArray("Ausgaben=\r\nBeschreibungen=\r\nDabei=1\r\n");
+        // The load drops an amount that does not read with its description and its mark, so
+        // that each line that stays keeps its own.
+        QTest::newRow("lines that do not read take their marks along")
+            << QByteArray("1.234,50#*3#*abc#*4#*") << QByteArray("Miete#*Brot#*Kuchen#*Strom#*")
+            << QByteArray("Wiederkehrend=1#*0#*1#*1#*") << QStringList{"3", "4"}
+            << QList<bool>{false, true}
+            << QByteArray("Ausgaben=3#*4#*\r\nBeschreibungen=Brot#*Strom#*\r\n"
+                          "Wiederkehrend=0#*1#*\r\nDabei=1\r\n");
+        QTest::newRow("the only recurring line does not read")
+            << QByteArray("1.234,50#*3#*") << QByteArray("Miete#*Brot#*")
+            << QByteArray("Wiederkehrend=1#*0#*") << QStringList{"3"} << QList<bool>{}
+            << QByteArray("Ausgaben=3#*\r\nBeschreibungen=Brot#*\r\nDabei=1\r\n");
+    }
+
+    void wiederkehrendLesen()
+    {
+        QFETCH(QByteArray, ausgaben);
+        QFETCH(QByteArray, beschreibungen);
+        QFETCH(QByteArray, zeile);
+        QFETCH(QStringList, geladen);
+        QFETCH(QList<bool>, wiederkehrend);
+        QFETCH(QByteArray, gespeichert);
+
+        const QByteArray anfang = "[WG]\r\n0=Anna\r\n[BASISWERTE]\r\nDatum=01.11.2026\r\n"
+                                  "GanzerMonat=Ja\r\nDatumBis=\r\n[Anna]\r\nFehltage=0\r\n";
+        const QByteArray datei = anfang + "Ausgaben=" + ausgaben +
+                                 "\r\nBeschreibungen=" + beschreibungen + "\r\n" +
+                                 (zeile.isEmpty() ? "" : zeile + "\r\n") + "Dabei=1\r\n";
+        QTemporaryDir verzeichnis;
+        const QString pfad = verzeichnis.filePath(QStringLiteral("quendal_data.cfg"));
+        QVERIFY(DateiSchreiben(pfad, datei));
+        const TDatenDatei daten(pfad);
+        THaushaltsStand stand;
+        QCOMPARE(stand.Laden(daten, QDate(2026, 12, 15)), QString());
+        const TMiBeWoAusgaben* anna = stand.Haushalt.Items(0);
+        QCOMPARE(anna->Ausgaben, geladen);
+        QCOMPARE(anna->Wiederkehrend, wiederkehrend);
+
+        daten.DatenSpeichern(stand.Zeitraum, stand.Haushalt, stand.NichtDabei, Deutsch);
+        QCOMPARE(DateiInhalt(pfad), anfang + gespeichert);
+        // What is written loads as it was and saves to the same bytes.
+        THaushaltsStand wieder;
+        QCOMPARE(wieder.Laden(daten, QDate(2026, 12, 15)), QString());
+        QCOMPARE(wieder.Haushalt.Items(0)->Wiederkehrend, wiederkehrend);
+        daten.DatenSpeichern(wieder.Zeitraum, wieder.Haushalt, wieder.NichtDabei, Deutsch);
+        QCOMPARE(DateiInhalt(pfad), anfang + gespeichert);
+    }
+
+    // The marks as the month's inputs change them, through the file: a line marked, lines moved
+    // and deleted with their marks, lines the save leaves out, and no mark left, which gives the
+    // file as it was without the key, byte for byte.
+    void wiederkehrendSpeichern()
+    {
+        QTemporaryDir verzeichnis;
+        const QString pfad = verzeichnis.filePath(QStringLiteral("quendal_data.cfg"));
+        const QByteArray beispiel = DateiInhalt(Probe(QStringLiteral("datei_beispiel.cfg")));
+        QVERIFY(DateiSchreiben(pfad, beispiel));
+        const TDatenDatei datei(pfad);
+        TEingaben eingaben(Deutsch);
+        QCOMPARE(datei.DatenLaden(eingaben, QDate(2026, 12, 15)), QString());
+        const QString anna = QStringLiteral("Anna");
+        const QByteArray annaVorher = "[Anna]\r\nFehltage=2\r\n";
+        // Saved, the file loads into the very inputs, marks and all.
+        const auto speichernUndLaden = [&]() {
+            datei.DatenSpeichern(eingaben);
+            TEingaben wieder(Deutsch);
+            return datei.DatenLaden(wieder, QDate(2026, 12, 15)).isEmpty() &&
+                   wieder.Stand() == eingaben.Stand();
+        };
+
+        // A section the file holds gets the key after its last line, as a new bank account.
+        QVERIFY(eingaben.ZeileWiederkehrendSetzen(anna, 1, true));
+        QVERIFY(speichernUndLaden());
+        QVERIFY(DateiInhalt(pfad).contains(
+            annaVorher + "Ausgaben=12,50#*3#*\r\nBeschreibungen=Brot#*Milch#*\r\nDabei=1\r\n"
+                         "Wiederkehrend=0#*1#*\r\n[Bert]"));
+
+        // Moved: each line takes its mark along, and the key keeps its place.
+        eingaben.ZeilenSetzen(anna, {"3", "7", "12,50"}, {"Milch", "Tee", "Brot"},
+                              {true, false, false});
+        QVERIFY(speichernUndLaden());
+        QVERIFY(
+            DateiInhalt(pfad).contains("Ausgaben=3#*7#*12,50#*\r\nBeschreibungen=Milch#*Tee#*Brot#*"
+                                       "\r\nDabei=1\r\nWiederkehrend=1#*0#*0#*\r\n[Bert]"));
+
+        // A line that does not read, and the grid's empty row, are left out with their marks.
+        eingaben.ZeilenSetzen(anna, {"3", "x", "7", "9", ""},
+                              {"Milch", "Kuchen", "Tee", "Obst", ""},
+                              {true, true, false, true, true});
+        datei.DatenSpeichern(eingaben);
+        QVERIFY(DateiInhalt(pfad).contains(
+            "Ausgaben=3#*7#*9#*\r\nBeschreibungen=Milch#*Tee#*Obst#*\r\nDabei=1\r\n"
+            "Wiederkehrend=1#*0#*1#*\r\n[Bert]"));
+        eingaben.ZeilenSetzen(anna, {"3", "x"}, {"Milch", "Kuchen"}, {false, true});
+        datei.DatenSpeichern(eingaben);
+        QVERIFY(!DateiInhalt(pfad).contains("Wiederkehrend"));
+
+        // Deleted with its mark: no line recurs, and the file is as it was.
+        eingaben.ZeilenSetzen(anna, {"12,50", "3", "5"}, {"Brot", "Milch", "Bier"},
+                              {false, false, true});
+        QVERIFY(speichernUndLaden());
+        QVERIFY(DateiInhalt(pfad).contains("Wiederkehrend=0#*0#*1#*\r\n"));
+        eingaben.ZeilenSetzen(anna, {"12,50", "3"}, {"Brot", "Milch"}, {false, false});
+        QVERIFY(speichernUndLaden());
+        QCOMPARE(DateiInhalt(pfad), beispiel);
+
+        // A person the file does not hold yet gets the key after the descriptions.
+        NameAufnehmen(eingaben, datei, QStringLiteral("Carla"));
+        eingaben.ZeilenSetzen(QStringLiteral("Carla"), {"400", "9"}, {"Miete", "Obst"},
+                              {true, false});
+        QVERIFY(speichernUndLaden());
+        QVERIFY(DateiInhalt(pfad).endsWith(
+            "[Carla]\r\nFehltage=0\r\nAusgaben=400#*9#*\r\nBeschreibungen=Miete#*Obst#*\r\n"
+            "Wiederkehrend=1#*0#*\r\nDabei=1\r\n"));
+    }
+
     // Bank accounts in the people's sections: read as banks write them, written only where a
     // person has one, removed when cleared and with the person's section. Keys the program does
     // not know stay in their place, as they do for an older program that does not know these.

@@ -20,7 +20,8 @@ QByteArray Datei(const char* datum, const char* roster, const char* personen)
 
 const QByteArray November = Datei("01.11.2026", "0=Anna\r\n1=Bert\r\n",
                                   "[Anna]\r\nFehltage=2\r\nAusgaben=12,50#*3#*\r\n"
-                                  "Beschreibungen=Brot#*Milch#*\r\nDabei=1\r\n"
+                                  "Beschreibungen=Brot#*Milch#*\r\nWiederkehrend=0#*1#*\r\n"
+                                  "Dabei=1\r\n"
                                   "[Bert]\r\nFehltage=0\r\nAusgaben=\r\nBeschreibungen=\r\n"
                                   "Dabei=0\r\n");
 
@@ -61,8 +62,7 @@ private Q_SLOTS:
             namen.append(monat.Name);
         QCOMPARE(namen, QStringList({"Abrechnung Dezember 2026", "Abrechnung November 2026",
                                      "Abrechnung Oktober 2026", "Abrechnung September 2026",
-                                     "Abrechnung 01.08.2026 bis 15.08.2026",
-                                     "Abrechnung Kaputt"}));
+                                     "Abrechnung 01.08.2026 bis 15.08.2026", "Abrechnung Kaputt"}));
 
         // A broken roster: listed by its name's period, with the reason.
         QVERIFY(!monate[0].Stand);
@@ -77,6 +77,7 @@ private Q_SLOTS:
         const TPersonDaten& anna = november.Stand->Personen[0];
         QCOMPARE(anna.Ausgaben, QStringList({"12,50", "3"}));
         QCOMPARE(anna.Summe, 15.5);
+        QCOMPARE(anna.Wiederkehrend, QList<bool>({false, true}));
         QCOMPARE(anna.Fehltage, 2);
         QVERIFY(anna.Dabei);
         QVERIFY(!november.Stand->Personen[1].Dabei);

@@ -239,10 +239,13 @@ private Q_SLOTS:
         const TDatenDatei datei(Pfad());
         TEingaben eingaben(Deutsch);
         QCOMPARE(datei.DatenLaden(eingaben, QDate(2026, 11, 20)), QString());
-        eingaben.ZeilenSetzen(QStringLiteral("Bert"), {QStringLiteral("5")},
-                              {QStringLiteral("Bier")});
+        // Bert's rent comes every month: its mark goes with his section wherever it goes.
+        eingaben.ZeilenSetzen(QStringLiteral("Bert"), {"5", "400"}, {"Bier", "Miete"},
+                              {false, true});
         datei.DatenSpeichern(eingaben);
         const QByteArray vorher = DateiInhalt(Pfad());
+        QVERIFY(vorher.contains("[Bert]\r\nFehltage=2\r\nAusgaben=5#*400#*\r\n"
+                                "Beschreibungen=Bier#*Miete#*\r\nWiederkehrend=0#*1#*\r\n"));
         const TEingabenStand standVorher = eingaben.Stand();
 
         std::optional<TStreichung> streichung;
