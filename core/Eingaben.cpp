@@ -32,6 +32,10 @@ QList<bool> MarkenBereinigen(QList<bool> wiederkehrend, qsizetype zeilen)
         wiederkehrend.resize(std::max<qsizetype>(zeilen, 0));
     while (!wiederkehrend.isEmpty() && !wiederkehrend.last())
         wiederkehrend.removeLast();
+    // No marks as a list that holds no storage: Qt 6.4 compares two empty lists of bool with
+    // memcmp on their storage, and hands it a null pointer for the one that has none.
+    if (wiederkehrend.isEmpty())
+        return {};
     return wiederkehrend;
 }
 

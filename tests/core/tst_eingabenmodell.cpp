@@ -342,6 +342,8 @@ private Q_SLOTS:
         QCOMPARE(eingaben.FindeName(anna)->Wiederkehrend, gehalten);
         QCOMPARE(eingaben.Zeilen(anna).Wiederkehrend, gehalten);
         QCOMPARE(eingaben.PersonDaten(anna).Wiederkehrend, gehalten);
+        // Equal as the records compare them, also where marks were given and none stay.
+        QVERIFY(eingaben.Zeilen(anna).Wiederkehrend == gehalten);
         QCOMPARE(eingaben.FindeName(anna)->Summe, ZeilenSumme(ausgaben, Deutsch));
         for (qsizetype i = 0; i < ausgaben.size() + 2; ++i)
             QCOMPARE(IstWiederkehrend(eingaben.Zeilen(anna).Wiederkehrend, i),
