@@ -11,6 +11,7 @@
 #include "StringGrid.h"
 #include "Zahlenlesen.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QLineEdit>
 #include <QStyleHints>
@@ -84,6 +85,10 @@ void TZufallsFahrer::Starten()
     m_probe->Starten();
     ++m_starts;
     m_akt = nullptr;
+    for (const char* name : {"BefehlRueckgaengig", "BefehlWiederholen"}) {
+        QObject::connect(Teil<QAction>(m_probe->fenster.get(), name), &QAction::triggered,
+                         m_probe->fenster.get(), [this] { m_verlaufLief = true; });
+    }
     Weiter();
     AktNachfuehren();
 }
@@ -102,6 +107,7 @@ TBefund TZufallsFahrer::Ausfuehren(const TAktion& aktion)
     m_probe->dialoge.Konten.clear();
     m_kontoAntworten.clear();
     m_kontoFuer.reset();
+    m_verlaufLief = false;
     m_ordnerErwartet = false;
     const TStringGrid* raster = Teil<TStringGrid>(m_probe->fenster.get(), "SGrdWerte");
     m_vorzeichenOffen = raster->EditorOffen() && raster->Col() == 0 &&

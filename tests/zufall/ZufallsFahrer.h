@@ -273,6 +273,9 @@ private:
     // The record the window's grid belongs to, as far as the driver can tell from outside: the
     // person shown last, while the record lasts (AktNachfuehren).
     const TMiBeWoAusgaben* m_akt = nullptr;
+    // The running action took a step back or did one again: the records then change as that
+    // step says, which the checks of the other actions' ways do not know.
+    bool m_verlaufLief = false;
 };
 
 // Plays the list in a new driver, from an empty data folder, and closes at the end; the first

@@ -20,12 +20,14 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
@@ -35,9 +37,11 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
+#include <QUndoStack>
 
 #include <functional>
 #include <future>
+#include <initializer_list>
 #include <utility>
 
 namespace {
@@ -85,6 +89,8 @@ TDURavaduvoreForm::TDURavaduvoreForm(const TUmgebung& umgebung, QWidget* parent)
     // asks, and kept.
     ZugangEinrichten();
     QAccessible::installFactory(WarnzeilenFabrik);
+    // The history lasts for the session; it has no limit.
+    m_verlauf = new QUndoStack(this);
     Aufbauen();
     BefehleAnlegen();
     Benennen();
@@ -174,6 +180,17 @@ void TDURavaduvoreForm::Verbinden()
             Behandler(&TDURavaduvoreForm::EditFehltageChange));
     connect(EditFehltage, &QLineEdit::editingFinished, this,
             Behandler(&TDURavaduvoreForm::EditFehltageExit));
+    // The commands of the history name the step they take back or do again.
+    connect(m_verlauf, &QUndoStack::indexChanged, this, [this] { VerlaufBefehleSetzen(); });
+    // An edit of a field ends where the focus goes on; an edit of the grid's cell, where another
+    // cell becomes current (and where the cell closes when it is taken back).
+    connect(qApp, &QApplication::focusChanged, this, [this] { ++m_bearbeitung; });
+    connect(SGrdWerte->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this] { BearbeitungBeenden(); });
+    // Ctrl+Z in these fields is theirs while they have a change of their own to take back.
+    for (QObject* feld : std::initializer_list<QObject*>{SGrdWerte->Editor(), EditFehltage,
+                                                         DateTimePicker, DateTimePickerBis})
+        feld->installEventFilter(this);
 }
 
 void TDURavaduvoreForm::FormCreate()
