@@ -15,14 +15,14 @@ namespace {
 
 // Anna with two lines and no bank account, Bert with one line and 3 absent days, Carla without
 // lines, all included; Dora not included, with a bank account. November 2026.
-const QString Vier = QStringLiteral(
-    "[WG]\n0=Anna\n1=Bert\n2=Carla\n3=Dora\n"
-    "[BASISWERTE]\nDatum=10.11.2026\nGanzerMonat=Ja\nDatumBis=\n"
-    "[Anna]\nFehltage=0\nAusgaben=10#*20#*\nBeschreibungen=Brot#*Milch#*\nDabei=1\n"
-    "[Bert]\nFehltage=3\nAusgaben=5#*\nBeschreibungen=Bier#*\nDabei=1\n"
-    "[Carla]\nFehltage=0\nAusgaben=\nBeschreibungen=\nDabei=1\n"
-    "[Dora]\nFehltage=1\nAusgaben=7#*\nBeschreibungen=Tee#*\nDabei=0\n"
-    "IBAN=DE02120300000000202051\n");
+const QString Vier =
+    QStringLiteral("[WG]\n0=Anna\n1=Bert\n2=Carla\n3=Dora\n"
+                   "[BASISWERTE]\nDatum=10.11.2026\nGanzerMonat=Ja\nDatumBis=\n"
+                   "[Anna]\nFehltage=0\nAusgaben=10#*20#*\nBeschreibungen=Brot#*Milch#*\nDabei=1\n"
+                   "[Bert]\nFehltage=3\nAusgaben=5#*\nBeschreibungen=Bier#*\nDabei=1\n"
+                   "[Carla]\nFehltage=0\nAusgaben=\nBeschreibungen=\nDabei=1\n"
+                   "[Dora]\nFehltage=1\nAusgaben=7#*\nBeschreibungen=Tee#*\nDabei=0\n"
+                   "IBAN=DE02120300000000202051\n");
 
 const QString Iban = QStringLiteral("DE89370400440532013000");
 
@@ -412,10 +412,11 @@ private Q_SLOTS:
         QVERIFY(umbenannt == dora);
         // The section took the new name where it stood, with the account.
         const QString text = probe->Text();
-        QVERIFY2(text.contains(QStringLiteral("[%1]\nFehltage=1\nAusgaben=7#*\nBeschreibungen=Tee#*\n"
-                                              "Dabei=0\nIBAN=DE02120300000000202051\n")
-                                   .arg(name)),
-                 qPrintable(text));
+        QVERIFY2(
+            text.contains(QStringLiteral("[%1]\nFehltage=1\nAusgaben=7#*\nBeschreibungen=Tee#*\n"
+                                         "Dabei=0\nIBAN=DE02120300000000202051\n")
+                              .arg(name)),
+            qPrintable(text));
         QVERIFY(text.endsWith(QStringLiteral("[WG]\n0=Anna\n1=Bert\n2=Carla\n3=%1\n").arg(name)));
         QVERIFY(!text.contains(QStringLiteral("[Dora]")));
 
@@ -467,7 +468,8 @@ private Q_SLOTS:
         probe->Klicken("SpdBtnNamenLoeschen");
         QVERIFY(!Eingaben().FindeName(QStringLiteral("Anna")));
         QVERIFY(!probe->Text().contains(QStringLiteral("[Anna]")));
-        QCOMPARE(Befehl("BefehlRueckgaengig")->text(), QStringLiteral("Rückgängig: Anna entfernen"));
+        QCOMPARE(Befehl("BefehlRueckgaengig")->text(),
+                 QStringLiteral("Rückgängig: Anna entfernen"));
 
         Druecken(Rueck());
         const TPersonDaten anna = Eingaben().PersonDaten(QStringLiteral("Anna"));
@@ -503,7 +505,8 @@ private Q_SLOTS:
                  QStringList{QStringLiteral("Unable to write to ") + probe->DateiPfad() +
                              QStringLiteral("\nAn der Stelle der Datei steht ein Ordner.")});
         QVERIFY(Eingaben().Stand() == stand);
-        QCOMPARE(Befehl("BefehlRueckgaengig")->text(), QStringLiteral("Rückgängig: Anna entfernen"));
+        QCOMPARE(Befehl("BefehlRueckgaengig")->text(),
+                 QStringLiteral("Rückgängig: Anna entfernen"));
         QVERIFY(QDir(probe->verzeichnis.path()).rmdir(QStringLiteral("quendal_data.cfg")));
         QVERIFY(QFile::rename(probe->DateiPfad() + QStringLiteral(".weg"), probe->DateiPfad()));
         Druecken(Rueck());

@@ -70,6 +70,9 @@ TZufallsFahrer::TZufallsFahrer() : m_probe(std::make_unique<TFensterProbe>())
 {
     // Every typed letter starts a new search in the lists (see SuchePausieren).
     QGuiApplication::styleHints()->setKeyboardInputInterval(0);
+    // The saves as you go come between the actions, many times a session, as an evening's
+    // pauses bring them.
+    m_probe->speicherVerzug = 30;
     Starten();
 }
 

@@ -21,6 +21,7 @@ class QPoint;
 class QKeyEvent;
 class QTabWidget;
 class QTextEdit;
+class QTimer;
 class QToolButton;
 class QUndoStack;
 class TAuswahlBox;
@@ -120,6 +121,8 @@ private:
     // The warning line in the button bar, shown while the start finds that the data file cannot
     // be written; a screen reader says it as it appears.
     void SchreibWarnungZeigen();
+    // The line with the reason, its whole sentence in the tool tip and for the screen reader.
+    void WarnzeileZeigen(const QString& grund, const QString& ganz);
     // Tells assistive technology of the warning line once the window is active.
     void SchreibWarnungMelden();
     // The one message of what the load could not read, and where the file as it was is kept.
@@ -127,6 +130,15 @@ private:
     void Zentrieren();
     // What the window's first picture does not need, made once the picture is on the screen.
     void NachErstemBild();
+
+    // Zwischenspeichern.cpp
+private:
+    // A change of the inputs is saved soon after (SpeicherVerzug), all changes up to then in one
+    // save.
+    void SpeichernVormerken();
+    // The save as you go: the warning line shows a failed one once, and goes when a save works
+    // again; a failed one is tried again.
+    void ZwischenSpeichern();
 
     // Fensteraufbau.cpp
 public:
@@ -480,6 +492,8 @@ private:
     bool m_berechnenFaellig = false;
     // The history of the session's steps (Rueckgaengig.h).
     QUndoStack* m_verlauf = nullptr;
+    // Runs from a change to its save (SpeichernVormerken).
+    QTimer* m_speichern = nullptr;
     // The number of the edit running (BearbeitungBeenden): of a field or a date, which ends where
     // the focus goes on, and of the grid's cell, which ends where another cell or person is
     // shown, also when the focus went elsewhere with the cell open.

@@ -14,6 +14,7 @@
 void TDURavaduvoreForm::EingabenGeaendert(const TAenderung& aenderung)
 {
     using TArt = TAenderung::TArt;
+    SpeichernVormerken();
     const QString& name = aenderung.Name;
     switch (aenderung.Art) {
     case TArt::Aufgenommen:

@@ -105,9 +105,8 @@ bool TZeilenSchritt::mergeWith(const QUndoCommand* andere)
 
 void TZeilenSchritt::Tun()
 {
-    m_eingaben.ZeilenSetzen(m_name, std::exchange(m_erstesMal, false)
-                                        ? m_nachher
-                                        : ZeilenOhneVorzeichen(m_nachher));
+    m_eingaben.ZeilenSetzen(
+        m_name, std::exchange(m_erstesMal, false) ? m_nachher : ZeilenOhneVorzeichen(m_nachher));
 }
 
 void TZeilenSchritt::Zuruecknehmen()
@@ -184,9 +183,9 @@ void TZeitraumSchritt::Zuruecknehmen()
 }
 
 TTeilnahmeSchritt::TTeilnahmeSchritt(TEingaben& eingaben, const QString& name, bool dabei)
-    : TSchritt(eingaben, (dabei ? QStringLiteral("%1 einbeziehen")
-                                : QStringLiteral("%1 herausnehmen"))
-                             .arg(name)),
+    : TSchritt(
+          eingaben,
+          (dabei ? QStringLiteral("%1 einbeziehen") : QStringLiteral("%1 herausnehmen")).arg(name)),
       m_name(name), m_dabei(dabei)
 {
 }
