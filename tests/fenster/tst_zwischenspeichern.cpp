@@ -141,11 +141,11 @@ private Q_SLOTS:
         Raster()->setFocus();
         TFensterProbe::Tippen(QStringLiteral("9"));
         QTRY_VERIFY_WITH_TIMEOUT(warnung->isVisible(), 20 * Verzug);
-        QCOMPARE(warnung->text(),
-                 QStringLiteral("Speichern nicht möglich: An der Stelle der Datei steht ein Ordner."));
+        QCOMPARE(
+            warnung->text(),
+            QStringLiteral("Speichern nicht möglich: An der Stelle der Datei steht ein Ordner."));
         QVERIFY(warnung->accessibleName().contains(QStringLiteral("versucht es laufend wieder")));
-        QCOMPARE(QAccessible::queryAccessibleInterface(warnung)->role(),
-                 QAccessible::Notification);
+        QCOMPARE(QAccessible::queryAccessibleInterface(warnung)->role(), QAccessible::Notification);
         // More changes and more tries: still the one line, and nothing else.
         TFensterProbe::Tippen(QStringLiteral("8"));
         QTest::qWait(6 * Verzug);

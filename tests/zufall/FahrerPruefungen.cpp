@@ -97,6 +97,7 @@ TZufallsFahrer::TSchnappschuss TZufallsFahrer::Aufnehmen() const
                                       {person->Ausgaben, person->Beschreibungen, person->Fehltage,
                                        person->IBAN, person->Kontoinhaber});
     }
+    schnappschuss.Namen = fenster->Eingaben().NamenListe().Namen();
     return schnappschuss;
 }
 
@@ -133,6 +134,8 @@ TBefund TZufallsFahrer::Pruefen(const TSchnappschuss& vorher, const TAktion& akt
         befund = OrdnerPruefen(vorher);
     if (!befund.Gefunden())
         befund = HinweisePruefen();
+    if (!befund.Gefunden())
+        befund = UmbenennenPruefen(vorher);
     return befund;
 }
 

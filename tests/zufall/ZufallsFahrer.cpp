@@ -4,7 +4,9 @@
 // FahrerPruefungen.cpp, FahrerBank.cpp and FahrerNeustart.cpp, the runs in FahrerLauf.cpp.
 #include "ZufallsFahrer.h"
 
+#include "DatenDatei.h"
 #include "FahrerIntern.h"
+#include "Fehler.h"
 #include "Fensterprobe.h"
 #include "MiBeWoAusgaben.h"
 #include "SortierteListe.h"
@@ -13,6 +15,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QStyleHints>
 
@@ -56,6 +60,7 @@ const TZufallsFahrer::TEintrag TZufallsFahrer::Tabelle[] = {
     {"Befehl", &TZufallsFahrer::Befehl},
     {"NameDoppelklick", &TZufallsFahrer::NameDoppelklick},
     {"Kontomenue", &TZufallsFahrer::Kontomenue},
+    {"Umbenennen", &TZufallsFahrer::Umbenennen},
 };
 
 QStringList TZufallsFahrer::AktionsNamen()
@@ -92,6 +97,24 @@ void TZufallsFahrer::Starten()
         QObject::connect(Teil<QAction>(m_probe->fenster.get(), name), &QAction::triggered,
                          m_probe->fenster.get(), [this] { m_verlaufLief = true; });
     }
+    // What taking every step of this window back must give: its inputs now, and the file a save
+    // of them writes into the file as it is now (which is that file when the program wrote it).
+    m_anfang = m_probe->fenster->Eingaben().Stand();
+    const QString kopie = m_probe->DateiPfad() + QStringLiteral(".anfang");
+    QFile::remove(kopie);
+    if (QFileInfo(m_probe->DateiPfad()).isFile())
+        QFile::copy(m_probe->DateiPfad(), kopie);
+    {
+        const TDatenDatei datei(kopie);
+        TEingaben gelesen(QLocale{});
+        datei.DatenLaden(gelesen, m_probe->uhr.Jetzt().date());
+        try {
+            datei.DatenSpeichern(m_anfang, QLocale());
+        } catch (const TFehler&) {
+        }
+    }
+    m_anfangsDatei = DateiInhalt(kopie);
+    QFile::remove(kopie);
     Weiter();
     AktNachfuehren();
 }
@@ -111,6 +134,7 @@ TBefund TZufallsFahrer::Ausfuehren(const TAktion& aktion)
     m_kontoAntworten.clear();
     m_kontoFuer.reset();
     m_verlaufLief = false;
+    m_umbenennung.reset();
     m_ordnerErwartet = false;
     const TStringGrid* raster = Teil<TStringGrid>(m_probe->fenster.get(), "SGrdWerte");
     m_vorzeichenOffen = raster->EditorOffen() && raster->Col() == 0 &&
@@ -173,6 +197,9 @@ TBefund TZufallsFahrer::Beenden()
     // then goes without a close of its own.
     // The file is writable again first, so that the last close saves and is checked.
     TBefund befund = Ausfuehren(TAktion{QStringLiteral("Sperre"), QStringLiteral("aus")});
+    if (befund.Gefunden())
+        return befund;
+    befund = Rundreise();
     if (befund.Gefunden())
         return befund;
     const int vorher = m_starts;

@@ -213,6 +213,9 @@ void TDURavaduvoreForm::PersonUebernehmen(TZeilenAenderung art)
 
 void TDURavaduvoreForm::RasterSpeichern()
 {
+    // A cell still open is judged now, while the person it belongs to is current (a sign alone
+    // goes): what follows shows other lines, or none for input.
+    SGrdWerte->EditorSchliessen();
     if (!AktDatensatz())
         return;
     // Lines that changed without a key release (a paste with the mouse alone) get their sum.

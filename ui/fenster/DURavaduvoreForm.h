@@ -269,7 +269,8 @@ private:
     void PersonUebernehmen();
     void PersonUebernehmen(TZeilenAenderung art);
     // The grid goes into the current person's record, the sum as it is unless the lines
-    // changed (PersonAnzeigen, before another person is shown).
+    // changed, a cell still open closed first (PersonAnzeigen before another person is shown,
+    // the handlers before a change of another kind).
     void RasterSpeichern();
     // The lines go into the current person's record as a step, where they show something else.
     void ZeilenSpeichern(const TZeilen& zeilen, TZeilenAenderung art);

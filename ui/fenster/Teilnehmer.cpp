@@ -35,9 +35,6 @@ void TDURavaduvoreForm::PersonAnzeigen(int index)
 {
     if (LBoxDabeiNamen->Anzahl() == 0)
         return;
-    // A cell still open is judged now, while the person it belongs to is current (a sign
-    // alone goes).
-    SGrdWerte->EditorSchliessen();
     // The grid belongs to the current person and is stored only into it.
     RasterSpeichern();
     SGrdWerte->SpalteLeeren(0);

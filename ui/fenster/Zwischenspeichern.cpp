@@ -38,14 +38,14 @@ void TDURavaduvoreForm::ZwischenSpeichern()
     }
     // The line says it, once, not a dialog at every key; the save is tried again and again.
     // The message of a failed write has the reason on its second line.
-    const QString grund = fehler.contains(QLatin1Char('\n')) ? fehler.section(QLatin1Char('\n'), 1)
-                                                             : fehler;
-    WarnzeileZeigen(grund, QStringLiteral("Achtung: Die Datendatei „%1“ kann nicht gespeichert "
-                                          "werden. %2 Quendal versucht es laufend wieder; bis es "
-                                          "gelingt, fehlt in der Datei, was seit dem letzten "
-                                          "Speichern geändert wurde.")
-                               .arg(QDir::toNativeSeparators(
-                                        QFileInfo(DatenDatei->Pfad()).absoluteFilePath()),
-                                    grund));
+    const QString grund =
+        fehler.contains(QLatin1Char('\n')) ? fehler.section(QLatin1Char('\n'), 1) : fehler;
+    WarnzeileZeigen(
+        grund, QStringLiteral("Achtung: Die Datendatei „%1“ kann nicht gespeichert "
+                              "werden. %2 Quendal versucht es laufend wieder; bis es "
+                              "gelingt, fehlt in der Datei, was seit dem letzten "
+                              "Speichern geändert wurde.")
+                   .arg(QDir::toNativeSeparators(QFileInfo(DatenDatei->Pfad()).absoluteFilePath()),
+                        grund));
     m_speichern->start(2 * m_umgebung.SpeicherVerzug);
 }
