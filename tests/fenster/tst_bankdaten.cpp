@@ -358,7 +358,10 @@ private Q_SLOTS:
                 QCOMPARE(liste->ItemIndex(), liste->Suchen(eintrag));
             }
             QVERIFY(menue);
-            QCOMPARE(Eintraege(menue), QStringList{"Bankverbindung …"});
+            // A participant list's menu renames too.
+            QCOMPARE(Eintraege(menue), wo == u"LblAusgabenFuer"
+                                           ? QStringList{"Bankverbindung …"}
+                                           : QStringList({"Bankverbindung …", "Umbenennen …"}));
             QCOMPARE(name->text(), gezeigt);
             QVERIFY(probe.dialoge.Aufrufe.isEmpty());
             QTest::mouseClick(menue, Qt::LeftButton, {},

@@ -464,10 +464,16 @@ private Q_SLOTS:
         std::vector<QKeyCombination> kombinationen;
         for (const Qt::Key taste : tasten) {
             for (const Qt::KeyboardModifiers umschalt : umschaltungen) {
-                // Ctrl alone with the page keys switches the page (seiteWechseln).
+                // Ctrl alone with the page keys switches the page (seiteWechseln); Ctrl+Z, Ctrl+Y
+                // and Ctrl+Shift+Z are the history's where a control has no change of its own to
+                // take back (verlaufVonJedemControl).
                 const bool seitenwechsel = umschalt == Qt::ControlModifier &&
                                            (taste == Qt::Key_PageUp || taste == Qt::Key_PageDown);
-                if (!seitenwechsel)
+                const bool verlauf =
+                    (umschalt == Qt::ControlModifier &&
+                     (taste == Qt::Key_Z || taste == Qt::Key_Y)) ||
+                    (umschalt == (Qt::ControlModifier | Qt::ShiftModifier) && taste == Qt::Key_Z);
+                if (!seitenwechsel && !verlauf)
                     kombinationen.emplace_back(umschalt, taste);
             }
         }
@@ -477,11 +483,16 @@ private Q_SLOTS:
                     kombinationen.emplace_back(umschalt, taste);
             }
         }
+        const QList<QWidget*> listen = {probe.Control("LBoxDabeiNamen"),
+                                        probe.Control("ListBoxNichtNamen")};
         for (QWidget* control : stopps) {
             if (zelleOffen && control != raster)
                 continue;
             auto* zaehler = new TTastenZaehler(control);
             for (const QKeyCombination kombination : kombinationen) {
+                // F2 renames in the lists (umbenennenInDenListen).
+                if (listen.contains(control) && kombination == QKeyCombination(Qt::Key_F2))
+                    continue;
                 // Ctrl+Tab and Ctrl+Shift+Tab leave the page to the other one: pressed below, on
                 // a control of the page, they are the page control's.
                 control->setFocus(Qt::TabFocusReason);
@@ -500,6 +511,108 @@ private Q_SLOTS:
                 QVERIFY2(Gelaufen(befehle).isEmpty(), qPrintable(wo));
             }
         }
+    }
+
+    // Ctrl+Z, Ctrl+Y and Ctrl+Shift+Z take the last step back and do it again from every control
+    // of both pages, as long as the control has no change of its own to take back: the absent
+    // days set by the program have none.
+    void verlaufVonJedemControl_data()
+    {
+        QTest::addColumn<int>("seite");
+        QTest::newRow("page Eingaben") << 0;
+        QTest::newRow("page Ergebnisse") << 1;
+    }
+
+    void verlaufVonJedemControl()
+    {
+        QFETCH(int, seite);
+        TFensterProbe probe;
+        probe.Datei(Haushalt());
+        probe.Starten();
+        auto* fehltage = probe.Control<QLineEdit>("EditFehltage");
+        const QString anna = probe.Control<QLabel>("LblAusgabenFuer")->text().chopped(1);
+        const qint32 alt = probe.fenster->Eingaben().FindeName(anna)->Fehltage;
+        fehltage->setText(QStringLiteral("4"));
+        QCOMPARE(probe.fenster->Eingaben().FindeName(anna)->Fehltage, 4);
+        auto* rueck = probe.Control<QAction>("BefehlRueckgaengig");
+        QCOMPARE(rueck->text(), QStringLiteral("Rückgängig: Fehltage bei %1").arg(anna));
+        QCOMPARE(rueck->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
+        // The desktop's key first, whichever it is, and the other one too.
+        const QList<QKeySequence> wiederholen =
+            probe.Control<QAction>("BefehlWiederholen")->shortcuts();
+        QCOMPARE(wiederholen.size(), 2);
+        QVERIFY(wiederholen.contains(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)));
+        QVERIFY(wiederholen.contains(QKeySequence(Qt::CTRL | Qt::Key_Y)));
+        const auto befehle = Befehle(probe.fenster.get());
+        const struct {
+            QKeySequence Taste;
+            const char* Befehl;
+            qint32 Fehltage;
+        } folge[] = {{Qt::CTRL | Qt::Key_Z, "BefehlRueckgaengig", alt},
+                     {Qt::CTRL | Qt::Key_Y, "BefehlWiederholen", 4},
+                     {Qt::CTRL | Qt::Key_Z, "BefehlRueckgaengig", alt},
+                     {Qt::CTRL | Qt::SHIFT | Qt::Key_Z, "BefehlWiederholen", 4}};
+        probe.Seite(seite);
+        const QList<QWidget*> stopps = Tabstopps(probe.fenster.get());
+        for (QWidget* control : stopps) {
+            const QString wo = Name(control);
+            auto* zaehler = new TTastenZaehler(control);
+            for (const auto& schritt : folge) {
+                // A step taken back shows the page "Eingaben".
+                probe.Seite(seite);
+                Druecken(control, schritt.Taste);
+                QVERIFY2(Gelaufen(befehle) == QLatin1String(schritt.Befehl), qPrintable(wo));
+                QVERIFY2(zaehler->Druecke == 0, qPrintable(wo));
+                QCOMPARE(probe.fenster->Eingaben().FindeName(anna)->Fehltage, schritt.Fehltage);
+                QCOMPARE(probe.Control<QTabWidget>("PageControl")->currentIndex(), 0);
+            }
+        }
+        // With nothing to do again, the keys are the controls' as before they had a command.
+        auto* zaehler = new TTastenZaehler(probe.Control("SGrdWerte"));
+        Druecken(probe.Control("SGrdWerte"), Qt::CTRL | Qt::Key_Y);
+        QVERIFY(Gelaufen(befehle).isEmpty());
+        QCOMPARE(zaehler->Druecke, 1);
+    }
+
+    // F2 in a participant list renames its entry with the focus frame, as in a file manager; in
+    // the grid it opens the cell, and elsewhere it does nothing.
+    void umbenennenInDenListen_data()
+    {
+        QTest::addColumn<QString>("liste");
+        QTest::addColumn<QString>("vorher");
+        QTest::addColumn<QString>("nachher");
+        QTest::newRow("included") << "LBoxDabeiNamen"
+                                  << "Anna"
+                                  << "Anja";
+        QTest::newRow("not included") << "ListBoxNichtNamen"
+                                      << "Bert"
+                                      << "Berta";
+    }
+
+    void umbenennenInDenListen()
+    {
+        QFETCH(QString, liste);
+        QFETCH(QString, vorher);
+        QFETCH(QString, nachher);
+        TFensterProbe probe;
+        probe.Datei(Haushalt());
+        probe.Starten();
+        auto* control = probe.Control<TSortierteListe>(qPrintable(liste));
+        control->setCurrentRow(control->Suchen(vorher), QItemSelectionModel::NoUpdate);
+        control->clearSelection();
+        probe.dialoge.Eingaben = {nachher};
+        Druecken(control, Qt::Key_F2);
+        QCOMPARE(probe.dialoge.Aufrufe.size(), 1);
+        QCOMPARE(probe.dialoge.Aufrufe[0].Titel, QStringLiteral("Umbenennen"));
+        QCOMPARE(probe.dialoge.Aufrufe[0].Text, QStringLiteral("Neuer Name"));
+        QVERIFY(control->Suchen(nachher) >= 0);
+        QVERIFY(!probe.fenster->Eingaben().FindeName(vorher));
+
+        // In the grid F2 opens the cell; no dialog comes.
+        probe.dialoge.Vergessen();
+        Druecken(probe.Control("SGrdWerte"), Qt::Key_F2);
+        QVERIFY(probe.Control<TStringGrid>("SGrdWerte")->EditorOffen());
+        QVERIFY(probe.dialoge.Aufrufe.isEmpty());
     }
 };
 

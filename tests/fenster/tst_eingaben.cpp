@@ -218,10 +218,11 @@ private Q_SLOTS:
         QCOMPARE(Label(), QStringLiteral("Carla:"));
         QCOMPARE(probe->Raster(), QStringList{"|"});
         QCOMPARE(probe->Feld("EditFehltage"), QStringLiteral("0"));
-        // Choosing Anna again shows her lines; Carla's one empty row went into her record.
+        // Choosing Anna again shows her lines; Carla's one empty row showed her record as it
+        // is, without lines, and leaves it so.
         Waehlen(Dabei(), QStringLiteral("Anna"));
         QCOMPARE(probe->Raster(), QStringList({"10|Brot", "20|Milch"}));
-        QCOMPARE(Person("Carla")->Ausgaben, QStringList{QString()});
+        QCOMPARE(Person("Carla")->Ausgaben, QStringList());
         QCOMPARE(probe->Feld("EditSummeAusgaben"), QStringLiteral("30"));
         // Clicking the shown name again shows nothing anew.
         Raster()->SetCells(1, 0, QStringLiteral("geändert"));
@@ -257,7 +258,7 @@ private Q_SLOTS:
         QVERIFY(Raster()->isEnabled());
         QCOMPARE(Label(), QStringLiteral("Bert:"));
         QCOMPARE(probe->Raster(), QStringList{"5|Bier"});
-        QCOMPARE(Person("Carla")->Ausgaben, QStringList{QString()});
+        QCOMPARE(Person("Carla")->Ausgaben, QStringList());
 
         // Including Anna while Bert is shown keeps Bert shown.
         Waehlen(NichtDabei(), QStringLiteral("Anna"));
@@ -530,30 +531,33 @@ private Q_SLOTS:
         QTest::addColumn<QString>("eingabe");
         QTest::addColumn<QString>("schritte");
         QTest::addColumn<int>("zeilen");
+        QTest::addColumn<int>("meldungen");
 
-        QTest::newRow("minus left with Escape") << "-"
-                                                << "Esc" << 1;
+        QTest::newRow("minus taken back with Escape") << "-"
+                                                      << "Esc" << 1 << 0;
         QTest::newRow("plus left with Enter") << "+"
-                                              << "Enter" << 1;
+                                              << "Enter" << 1 << 1;
         QTest::newRow("minus on the last row, Down adds no row") << "-"
-                                                                 << "Down Esc" << 1;
+                                                                 << "Down Esc" << 1 << 0;
         QTest::newRow("minus, Right to the description") << "-"
-                                                         << "Right" << 1;
+                                                         << "Right" << 1 << 1;
         QTest::newRow("minus, another cell clicked") << "-"
-                                                     << "Klick" << 1;
+                                                     << "Klick" << 1 << 1;
         QTest::newRow("minus, another person shown") << "-"
-                                                     << "Bert Anna" << 1;
+                                                     << "Bert Anna" << 1 << 1;
         QTest::newRow("blanks and a sign pasted, Escape") << "*  -"
-                                                          << "Esc" << 1;
+                                                          << "Esc" << 1 << 0;
     }
 
     void vorzeichenAllein()
     {
         // A sign that no digit follows is no amount: the cell closed on it holds nothing, with
-        // the message about numbers once, and nothing is pending that blocks the next keys.
+        // the message about numbers once (Escape takes it back without one), and nothing is
+        // pending that blocks the next keys.
         QFETCH(QString, eingabe);
         QFETCH(QString, schritte);
         QFETCH(int, zeilen);
+        QFETCH(int, meldungen);
         Starten(QStringLiteral("[WG]\n0=Anna\n1=Bert\n"));
         if (eingabe.startsWith(QLatin1Char('*'))) {
             QGuiApplication::clipboard()->setText(eingabe.mid(1));
@@ -565,8 +569,9 @@ private Q_SLOTS:
         QVERIFY(probe->dialoge.Aufrufe.isEmpty());
         QVERIFY(Raster()->EditorOffen());
         Schritte(schritte);
-        QCOMPARE(probe->dialoge.Texte(QStringLiteral("Fehler")), QStringList{NurZahlen});
-        QCOMPARE(probe->dialoge.Aufrufe.size(), 1);
+        QCOMPARE(probe->dialoge.Texte(QStringLiteral("Fehler")),
+                 meldungen ? QStringList{NurZahlen} : QStringList());
+        QCOMPARE(probe->dialoge.Aufrufe.size(), meldungen);
         QCOMPARE(Raster()->Cells(0, 0), QString());
         QCOMPARE(Raster()->RowCount(), zeilen);
         Zelle(0, 0);
@@ -757,7 +762,7 @@ private Q_SLOTS:
         QCOMPARE(Raster()->Cells(spalte, 0), zelle);
         QCOMPARE(probe->dialoge.Texte(QStringLiteral("Nachricht")).isEmpty(), text == zelle);
         // The next key release stores exactly what the cell shows.
-        probe->Taste(Qt::Key_Escape);
+        probe->Taste(Qt::Key_End);
         QCOMPARE(Raster()->Cells(spalte, 0), zelle);
         QCOMPARE((spalte == 0 ? Person("Anna")->Ausgaben : Person("Anna")->Beschreibungen),
                  QStringList{zelle});
@@ -1077,7 +1082,7 @@ private Q_SLOTS:
         QCOMPARE(Dabei()->Eintrag(Dabei()->ItemIndex()), QStringLiteral("Émile"));
         QCOMPARE(Label(), QStringLiteral("Émile:"));
         QCOMPARE(probe->Raster(), QStringList{"8|"});
-        QCOMPARE(Person("Anna")->Ausgaben, QStringList{QString()});
+        QCOMPARE(Person("Anna")->Ausgaben, QStringList());
     }
 
     void anderePersonBeginntBeimErstenBetrag()
@@ -1153,8 +1158,9 @@ private Q_SLOTS:
         QCOMPARE(hinweis->geometry().bottom(), Raster()->parentWidget()->height() - 1);
         QCOMPARE(Person("Anna")->Ausgaben, QStringList({"5", ""}));
         QCOMPARE(Person("Anna")->Beschreibungen, QStringList({"Brot", "Milch"}));
-        // Up on that last row keeps it: it is not empty.
-        probe->Taste(Qt::Key_Escape);
+        // Up on that last row keeps it: it is not empty. (Enter closes the cell: its amount is
+        // empty, so no row is added.)
+        probe->Taste(Qt::Key_Return);
         probe->Taste(Qt::Key_Up);
         QCOMPARE(probe->Raster(), QStringList({"5|Brot", "|Milch"}));
         // Another person shown and Anna again: the row is there, and so is the note.

@@ -116,8 +116,8 @@ private Q_SLOTS:
                 raster->setFocus();
                 raster->SetCurrent(0, 0);
                 TFensterProbe::Tippen(Betrag(i, true));
-                // Escape closes the cell and keeps the amount.
-                TFensterProbe::Taste(Qt::Key_Escape);
+                // Enter closes the cell and keeps the amount (Escape would take it back).
+                TFensterProbe::Taste(Qt::Key_Return);
             }
         }
         QVERIFY(probe.dialoge.Aufrufe.isEmpty());

@@ -747,12 +747,11 @@ private Q_SLOTS:
         QCOMPARE(probe.dialoge.Texte(QStringLiteral("Fehler")), QStringList{fehler});
         QCOMPARE(probe.dialoge.Aufrufe.last().Art, QStringLiteral("Frage"));
         QVERIFY(probe.dialoge.Aufrufe.last().NeinAlsVorgabe);
-        // Names added or removed are written at once; what is lost is said.
+        // What is lost is said.
         QCOMPARE(probe.dialoge.Aufrufe.last().Text,
                  QStringLiteral("Die Daten konnten nicht gespeichert werden. Programm trotzdem "
-                                "beenden? Aufgenommene und entfernte Namen sind schon "
-                                "gespeichert; die übrigen Änderungen (Beträge, Beschreibungen, "
-                                "Fehltage, wer dabei ist, Zeitraum) gehen dann verloren."));
+                                "beenden? Was seit dem letzten gelungenen Speichern geändert "
+                                "wurde, geht dann verloren."));
 
         // Each further attempt shows the error again; Yes ends without writing.
         probe.dialoge.Vergessen();

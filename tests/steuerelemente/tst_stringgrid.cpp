@@ -181,9 +181,14 @@ private Q_SLOTS:
         QTest::newRow("left in the editor moves the caret, not the cell")
             << "{F2}{End}{Left}x"
             << "alxt" << true << QStringList{"set 0/0 alxt @0/0"};
-        QTest::newRow("escape closes the editor and keeps its text")
+        QTest::newRow("escape closes the editor and brings back the text it opened on")
             << "5{Esc}"
-            << "5" << false << QStringList{"set 0/0 5 @0/0", "set 0/0 5 @0/0"};
+            << "alt" << false << QStringList{"set 0/0 5 @0/0", "set 0/0 alt @0/0"};
+        QTest::newRow("escape after editing in the open editor brings back the cell's text")
+            << "{F2}{End}9{Bs}{Bs}{Esc}"
+            << "alt" << false
+            << QStringList{"set 0/0 alt9 @0/0", "set 0/0 alt @0/0", "set 0/0 al @0/0",
+                           "set 0/0 alt @0/0"};
         QTest::newRow("enter closes the editor with a last report")
             << "5{Enter}"
             << "5" << false << QStringList{"set 0/0 5 @0/0", "set 0/0 5 @0/0"};

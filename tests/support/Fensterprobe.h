@@ -68,6 +68,9 @@ public:
     QString programmVerzeichnis;
     QString installationsVerzeichnis;
     QString benutzerDatenVerzeichnis;
+    // Milliseconds from a change to the save as you go, as the program has it unless a test
+    // chooses a shorter time.
+    int speicherVerzug = TUmgebung().SpeicherVerzug;
     std::unique_ptr<TDURavaduvoreForm> fenster;
 
     QString DateiPfad() const { return verzeichnis.filePath(QStringLiteral("quendal_data.cfg")); }
@@ -102,6 +105,7 @@ public:
         umgebung.Drucker = fensterDrucker;
         umgebung.Uhr = &uhr;
         umgebung.Oeffner = &oeffner;
+        umgebung.SpeicherVerzug = speicherVerzug;
         return umgebung;
     }
 

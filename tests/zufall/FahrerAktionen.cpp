@@ -70,6 +70,7 @@ const TTastenName TastenNamen[] = {
     {"Ctrl+V", Qt::Key_V, Qt::ControlModifier},
     {"Ctrl+Z", Qt::Key_Z, Qt::ControlModifier},
     {"Ctrl+Y", Qt::Key_Y, Qt::ControlModifier},
+    {"Ctrl+Shift+Z", Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier},
     {"Ctrl+Home", Qt::Key_Home, Qt::ControlModifier},
     {"Ctrl+End", Qt::Key_End, Qt::ControlModifier},
     {"Shift+Left", Qt::Key_Left, Qt::ShiftModifier},
@@ -222,7 +223,37 @@ TBefund TZufallsFahrer::Kontomenue(const QString& woUndAntworten)
     if (benutzbar)
         liste->scrollToItem(eintrag);
     m_kontoFuer = benutzbar ? liste->Eintrag(nummer) : QString();
-    KontextmenueWaehlen(liste->viewport(), liste->visualItemRect(eintrag).center());
+    KontextmenueWaehlen(liste->viewport(), EintragsStelle(liste, eintrag));
+    return {};
+}
+
+// A person renamed: "Dabei 3 Taste Neuer Name" clicks the list's entry and presses F2, "Nicht 0
+// Menue Neuer Name" takes the entry "Umbenennen …" of its context menu; the rest is what the
+// dialog gets.
+TBefund TZufallsFahrer::Umbenennen(const QString& argument)
+{
+    TDURavaduvoreForm* f = m_probe->fenster.get();
+    const bool dabei = argument.section(QLatin1Char(' '), 0, 0) != QLatin1String("Nicht");
+    auto* liste = Teil<TSortierteListe>(f, dabei ? "LBoxDabeiNamen" : "ListBoxNichtNamen");
+    const bool menue = argument.section(QLatin1Char(' '), 2, 2) == QLatin1String("Menue");
+    const QString neu = argument.section(QLatin1Char(' '), 3);
+    m_probe->dialoge.Eingaben = {neu};
+    PopupSchliessen();
+    if (liste->Anzahl() == 0 || !liste->isVisible() || !liste->isEnabled())
+        return {};
+    const int nummer = argument.section(QLatin1Char(' '), 1, 1).toInt() % liste->Anzahl();
+    QListWidgetItem* eintrag = liste->item(nummer);
+    liste->scrollToItem(eintrag);
+    const QPoint stelle = EintragsStelle(liste, eintrag);
+    m_umbenennung = TUmbenennung{eintrag->text(), neu, dabei};
+    if (menue) {
+        KontextmenueWaehlen(liste->viewport(), stelle, 1);
+    } else {
+        // The click chooses the entry (and shows an included person) and gives the list the
+        // focus, where F2 renames.
+        Klicken(liste->viewport(), stelle);
+        QTest::keyClick(liste, Qt::Key_F2);
+    }
     return {};
 }
 
@@ -244,7 +275,7 @@ void ListeKlicken(TSortierteListe* liste, int nummer, const std::function<bool(Q
     QListWidgetItem* eintrag = liste->item(nummer % liste->Anzahl());
     if (liste->isVisible())
         liste->scrollToItem(eintrag);
-    klicken(liste->visualItemRect(eintrag).center());
+    klicken(EintragsStelle(liste, eintrag));
 }
 
 } // namespace
@@ -498,7 +529,7 @@ bool TZufallsFahrer::Klicken(QWidget* ziel, QPoint stelle, bool doppelt)
     return true;
 }
 
-void TZufallsFahrer::KontextmenueWaehlen(QWidget* ziel, QPoint stelle)
+void TZufallsFahrer::KontextmenueWaehlen(QWidget* ziel, QPoint stelle, int eintrag)
 {
     if (!ziel->isVisible() || !ziel->isEnabled())
         return;
@@ -506,10 +537,12 @@ void TZufallsFahrer::KontextmenueWaehlen(QWidget* ziel, QPoint stelle)
     QContextMenuEvent ereignis(QContextMenuEvent::Mouse, stelle, ziel->mapToGlobal(stelle));
     QApplication::sendEvent(ziel, &ereignis);
     auto* menue = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    if (!menue || menue->actions().isEmpty())
+    if (!menue || menue->actions().size() <= eintrag) {
+        PopupSchliessen();
         return;
+    }
     QTest::mouseClick(menue, Qt::LeftButton, {},
-                      menue->actionGeometry(menue->actions().constFirst()).center());
+                      menue->actionGeometry(menue->actions().at(eintrag)).center());
     // The closed menu is deleted, and the headless platform leaves no window active once the
     // menu's window is gone; a desktop gives the activation back to the window the menu was
     // shown for, which keys reach again.

@@ -176,7 +176,8 @@ TBefund TZufallsFahrer::KontenPruefen(const TSchnappschuss& vorher) const
         }
     }
 
-    for (int i = 0; i < haushalt.Count(); ++i) {
+    // A step taken back or done again brings back accounts as they were.
+    for (int i = 0; i < haushalt.Count() && !m_verlaufLief; ++i) {
         const TMiBeWoAusgaben* person = haushalt.Items(i);
         const auto erwartet = soll.constFind(person);
         const QString iban = erwartet == soll.constEnd() ? QString() : erwartet->IBAN;

@@ -37,12 +37,12 @@ QStringList Gewichtet(std::initializer_list<std::pair<const char*, int>> eintrae
 const QStringList& RasterTasten()
 {
     static const QStringList tasten = Gewichtet(
-        {{"Up", 6},       {"Down", 8},      {"Left", 3},         {"Right", 4},      {"Enter", 4},
-         {"Return", 5},   {"Delete", 4},    {"Backspace", 5},    {"F2", 4},         {"Escape", 3},
-         {"Tab", 2},      {"Backtab", 1},   {"Home", 1},         {"End", 1},        {"PageUp", 1},
-         {"PageDown", 1}, {"Ctrl+A", 1},    {"Ctrl+X", 1},       {"Ctrl+V", 1},     {"Ctrl+Z", 1},
-         {"Ctrl+Y", 1},   {"Ctrl+Home", 1}, {"Ctrl+End", 1},     {"Shift+Left", 1}, {"Insert", 1},
-         {"Space", 1},    {"Ctrl+Tab", 1},  {"Ctrl+PageDown", 1}});
+        {{"Up", 6},       {"Down", 8},      {"Left", 3},          {"Right", 4},       {"Enter", 4},
+         {"Return", 5},   {"Delete", 4},    {"Backspace", 5},     {"F2", 4},          {"Escape", 3},
+         {"Tab", 2},      {"Backtab", 1},   {"Home", 1},          {"End", 1},         {"PageUp", 1},
+         {"PageDown", 1}, {"Ctrl+A", 1},    {"Ctrl+X", 1},        {"Ctrl+V", 1},      {"Ctrl+Z", 3},
+         {"Ctrl+Y", 2},   {"Ctrl+Home", 1}, {"Ctrl+End", 1},      {"Shift+Left", 1},  {"Insert", 1},
+         {"Space", 1},    {"Ctrl+Tab", 1},  {"Ctrl+PageDown", 1}, {"Ctrl+Shift+Z", 1}});
     return tasten;
 }
 
@@ -55,7 +55,8 @@ const QStringList& FeldTasten()
                                                  {"Home", 1},
                                                  {"End", 1},
                                                  {"Ctrl+A", 2},
-                                                 {"Ctrl+Z", 1},
+                                                 {"Ctrl+Z", 2},
+                                                 {"Ctrl+Y", 1},
                                                  {"Ctrl+X", 1},
                                                  {"Tab", 1},
                                                  {"Return", 1},
@@ -619,6 +620,25 @@ TAktion TZufallsFahrer::Erzeugen(TZufall& zufall) const
                           ZufallsKontoAntworten(zufall, f->Eingaben().NamenListe().Namen()));
     });
     dazu(3, [&] { return aktion("Befehl", QStringLiteral("Ctrl+O")); });
+    // The history from wherever the focus is (a field with a change of its own takes Ctrl+Z for
+    // itself), and renaming in the lists.
+    dazu(15, [&] { return aktion("Befehl", QStringLiteral("Ctrl+Z")); });
+    dazu(6, [&] { return aktion("Befehl", QStringLiteral("Ctrl+Shift+Z")); });
+    dazu(6, [&] { return aktion("Befehl", QStringLiteral("Ctrl+Y")); });
+    dazu(12, [&] {
+        const QStringList& vorhanden = f->Eingaben().NamenListe().Namen();
+        // Another person's name, the same in other letter case, or a new one.
+        const int art = zufall.Zahl(4);
+        const QString neu = art == 0 && !vorhanden.isEmpty()   ? zufall.Eines(vorhanden)
+                            : art == 1 && !vorhanden.isEmpty() ? zufall.Eines(vorhanden).toUpper()
+                                                               : ZufallsName(zufall, vorhanden);
+        return aktion("Umbenennen",
+                      QStringLiteral("%1 %2 %3 %4")
+                          .arg(zufall.Wurf(60) ? QStringLiteral("Dabei") : QStringLiteral("Nicht"))
+                          .arg(zufall.Zahl(16))
+                          .arg(zufall.Wurf(60) ? QStringLiteral("Taste") : QStringLiteral("Menue"))
+                          .arg(neu));
+    });
     dazu(m_gesperrt ? 60 : 4, [&] {
         return aktion("Sperre", m_gesperrt ? QStringLiteral("aus") : QStringLiteral("an"));
     });

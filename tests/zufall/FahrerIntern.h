@@ -9,6 +9,7 @@
 #include "Dialoge.h"
 
 #include <QList>
+#include <QListWidget>
 #include <QString>
 #include <QWidget>
 
@@ -29,6 +30,15 @@ template <class T> T* Teil(const QWidget* fenster, const char* name)
 inline bool Gehoert(const QWidget* widget, const QWidget* teil)
 {
     return teil && widget && (teil == widget || widget->isAncestorOf(teil));
+}
+
+// Where a click on an entry lands: its middle as far as the list shows it, for an entry wider
+// than the list (a long name) reaches past the list's edge, where another control is.
+inline QPoint EintragsStelle(const QListWidget* liste, const QListWidgetItem* eintrag)
+{
+    const QRect rechteck = liste->visualItemRect(eintrag);
+    const QRect sichtbar = rechteck.intersected(liste->viewport()->rect());
+    return sichtbar.isEmpty() ? rechteck.center() : sichtbar.center();
 }
 
 inline QString Kurz(const QString& text)

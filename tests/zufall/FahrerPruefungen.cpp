@@ -29,6 +29,21 @@ using namespace FahrerIntern;
 
 namespace {
 
+// The grid shows the person's lines: one row per amount (one empty row for none), each with the
+// description of its row.
+bool ZeigtZeilen(const TStringGrid& raster, const TMiBeWoAusgaben& person)
+{
+    const int zeilen = std::max(static_cast<int>(person.Ausgaben.size()), 1);
+    bool gleich = raster.RowCount() == zeilen;
+    for (int zeile = 0; gleich && zeile < zeilen; ++zeile) {
+        gleich =
+            raster.Cells(0, zeile) == person.Ausgaben.value(zeile) &&
+            raster.Cells(1, zeile) ==
+                (zeile < person.Ausgaben.size() ? person.Beschreibungen.value(zeile) : QString());
+    }
+    return gleich;
+}
+
 // One empty row: what the grid holds for nobody and for no lines.
 bool RasterLeer(const TStringGrid& raster)
 {
@@ -82,6 +97,7 @@ TZufallsFahrer::TSchnappschuss TZufallsFahrer::Aufnehmen() const
                                       {person->Ausgaben, person->Beschreibungen, person->Fehltage,
                                        person->IBAN, person->Kontoinhaber});
     }
+    schnappschuss.Namen = fenster->Eingaben().NamenListe().Namen();
     return schnappschuss;
 }
 
@@ -118,6 +134,8 @@ TBefund TZufallsFahrer::Pruefen(const TSchnappschuss& vorher, const TAktion& akt
         befund = OrdnerPruefen(vorher);
     if (!befund.Gefunden())
         befund = HinweisePruefen();
+    if (!befund.Gefunden())
+        befund = UmbenennenPruefen(vorher);
     return befund;
 }
 
@@ -280,7 +298,8 @@ TBefund TZufallsFahrer::AktPersonPruefen(const TSchnappschuss& vorher, const TAk
                                         .arg(Kurz(betrag)));
         }
     }
-    if (vorher.Start != m_starts)
+    // A step taken back or done again changes what that step changed, whoever is shown.
+    if (vorher.Start != m_starts || m_verlaufLief)
         return {};
 
     // Clearing all inputs by its button or by its key.
@@ -376,24 +395,31 @@ TBefund TZufallsFahrer::UebernahmePruefen() const
             return {};
     }
     ++m_zaehler[QStringLiteral("Übernahmen geprüft")];
-    if (akt->Ausgaben != Teil<TStringGrid>(f, "SGrdWerte")->Spalte(0) ||
-        akt->Beschreibungen != Teil<TStringGrid>(f, "SGrdWerte")->Spalte(1)) {
+    // The record holds the grid's lines, or lines the grid shows alike (none for one empty row),
+    // which it kept.
+    const TStringGrid* raster = Teil<TStringGrid>(f, "SGrdWerte");
+    if (!ZeigtZeilen(*raster, *akt)) {
         return Befund("Raster", QStringLiteral("Nach einer Taste im Raster hält „%1“ nicht die "
                                                "Zeilen des Rasters")
                                     .arg(Kurz(akt->Name)));
     }
-    // The sum is that of the amounts that read, from the first row to the last; a sign alone
-    // counts as nothing.
-    double summe = 0;
-    for (const QString& betrag : akt->Ausgaben) {
-        if (const auto wert = BetragAnnehmen(betrag, QLocale()))
-            summe = ZurSummeAddieren(summe, *wert);
+    // The sum is that of the amounts that read, from the first row to the last as the grid
+    // forms it, or from the last to the first as the load formed it; a sign alone counts as
+    // nothing.
+    double vorwaerts = 0;
+    double rueckwaerts = 0;
+    for (qsizetype i = 0; i < akt->Ausgaben.size(); ++i) {
+        if (const auto wert = BetragAnnehmen(akt->Ausgaben.at(i), QLocale()))
+            vorwaerts = ZurSummeAddieren(vorwaerts, *wert);
+        if (const auto wert =
+                BetragAnnehmen(akt->Ausgaben.at(akt->Ausgaben.size() - 1 - i), QLocale()))
+            rueckwaerts = ZurSummeAddieren(rueckwaerts, *wert);
     }
-    if (akt->Summe != summe) {
+    if (akt->Summe != vorwaerts && akt->Summe != rueckwaerts) {
         return Befund("Summe", QStringLiteral("„%1“ hat die Summe %2, die Beträge ergeben %3")
                                    .arg(Kurz(akt->Name))
                                    .arg(akt->Summe)
-                                   .arg(summe));
+                                   .arg(vorwaerts));
     }
     return {};
 }
@@ -541,9 +567,9 @@ TBefund TZufallsFahrer::BlockPruefen(const TBlockErwartung& erwartet) const
                                       .arg(Kurz(raster.join(QStringLiteral("; "))),
                                            Kurz(soll.join(QStringLiteral("; ")))));
     }
+    // The record holds what the grid shows (no lines for one empty row).
     if (const TMiBeWoAusgaben* akt = Gezeigt();
-        akt &&
-        (akt->Ausgaben != erwartet.Betraege || akt->Beschreibungen != erwartet.Beschreibungen)) {
+        akt && !ZeigtZeilen(*Teil<TStringGrid>(f, "SGrdWerte"), *akt)) {
         return Befund("Einfügen", QStringLiteral("„%1“ hält nach dem Einfügen nicht die Zeilen "
                                                  "des Rasters")
                                       .arg(Kurz(akt->Name)));

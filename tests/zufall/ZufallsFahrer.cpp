@@ -4,14 +4,19 @@
 // FahrerPruefungen.cpp, FahrerBank.cpp and FahrerNeustart.cpp, the runs in FahrerLauf.cpp.
 #include "ZufallsFahrer.h"
 
+#include "DatenDatei.h"
 #include "FahrerIntern.h"
+#include "Fehler.h"
 #include "Fensterprobe.h"
 #include "MiBeWoAusgaben.h"
 #include "SortierteListe.h"
 #include "StringGrid.h"
 #include "Zahlenlesen.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QStyleHints>
 
@@ -55,6 +60,7 @@ const TZufallsFahrer::TEintrag TZufallsFahrer::Tabelle[] = {
     {"Befehl", &TZufallsFahrer::Befehl},
     {"NameDoppelklick", &TZufallsFahrer::NameDoppelklick},
     {"Kontomenue", &TZufallsFahrer::Kontomenue},
+    {"Umbenennen", &TZufallsFahrer::Umbenennen},
 };
 
 QStringList TZufallsFahrer::AktionsNamen()
@@ -69,6 +75,9 @@ TZufallsFahrer::TZufallsFahrer() : m_probe(std::make_unique<TFensterProbe>())
 {
     // Every typed letter starts a new search in the lists (see SuchePausieren).
     QGuiApplication::styleHints()->setKeyboardInputInterval(0);
+    // The saves as you go come between the actions, many times a session, as an evening's
+    // pauses bring them.
+    m_probe->speicherVerzug = 30;
     Starten();
 }
 
@@ -84,6 +93,28 @@ void TZufallsFahrer::Starten()
     m_probe->Starten();
     ++m_starts;
     m_akt = nullptr;
+    for (const char* name : {"BefehlRueckgaengig", "BefehlWiederholen"}) {
+        QObject::connect(Teil<QAction>(m_probe->fenster.get(), name), &QAction::triggered,
+                         m_probe->fenster.get(), [this] { m_verlaufLief = true; });
+    }
+    // What taking every step of this window back must give: its inputs now, and the file a save
+    // of them writes into the file as it is now (which is that file when the program wrote it).
+    m_anfang = m_probe->fenster->Eingaben().Stand();
+    const QString kopie = m_probe->DateiPfad() + QStringLiteral(".anfang");
+    QFile::remove(kopie);
+    if (QFileInfo(m_probe->DateiPfad()).isFile())
+        QFile::copy(m_probe->DateiPfad(), kopie);
+    {
+        const TDatenDatei datei(kopie);
+        TEingaben gelesen(QLocale{});
+        datei.DatenLaden(gelesen, m_probe->uhr.Jetzt().date());
+        try {
+            datei.DatenSpeichern(m_anfang, QLocale());
+        } catch (const TFehler&) {
+        }
+    }
+    m_anfangsDatei = DateiInhalt(kopie);
+    QFile::remove(kopie);
     Weiter();
     AktNachfuehren();
 }
@@ -102,6 +133,8 @@ TBefund TZufallsFahrer::Ausfuehren(const TAktion& aktion)
     m_probe->dialoge.Konten.clear();
     m_kontoAntworten.clear();
     m_kontoFuer.reset();
+    m_verlaufLief = false;
+    m_umbenennung.reset();
     m_ordnerErwartet = false;
     const TStringGrid* raster = Teil<TStringGrid>(m_probe->fenster.get(), "SGrdWerte");
     m_vorzeichenOffen = raster->EditorOffen() && raster->Col() == 0 &&
@@ -164,6 +197,9 @@ TBefund TZufallsFahrer::Beenden()
     // then goes without a close of its own.
     // The file is writable again first, so that the last close saves and is checked.
     TBefund befund = Ausfuehren(TAktion{QStringLiteral("Sperre"), QStringLiteral("aus")});
+    if (befund.Gefunden())
+        return befund;
+    befund = Rundreise();
     if (befund.Gefunden())
         return befund;
     const int vorher = m_starts;

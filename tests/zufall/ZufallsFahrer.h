@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Dialoge.h"
+#include "Eingaben.h"
 #include "ZufallsAktion.h"
 
 #include <QByteArray>
@@ -95,6 +96,14 @@ struct TBefund {
 // - Ctrl+O hands one folder to the file manager and changes no record; nothing else opens a
 //   folder;
 // - no dialog, printer or document call happens once the window's destruction has begun;
+// - renaming ("Umbenennen", by F2 in a list or its context menu) gives the person the new name
+//   with everything the person had, in the same list, or, for a name the file cannot hold or
+//   another person's in any letter case, one warning and no change; the same name or none
+//   changes nothing;
+// - every session ends by taking every step back and doing every one again (Rundreise): taken
+//   back, the inputs are those of the window's start and the data file, once saved, holds what a
+//   save of them writes, byte for byte; done again, the inputs and the file are those before;
+//   the lists, the results and the notes show the inputs each time;
 // - a close saves; the file then loads without a message and with the state that was saved
 //   (the bank accounts included), and saving the loaded state again gives the same bytes.
 //   While the data file is blocked (action Sperre, as a full disk would block it) writes fail,
@@ -143,6 +152,8 @@ private:
         // The current person (m_akt).
         const TMiBeWoAusgaben* Akt = nullptr;
         QHash<const TMiBeWoAusgaben*, TPersonStand> Personen;
+        // The roster.
+        QStringList Namen;
         // The action's key was pressed in the grid or its open cell: its release there stores
         // the grid into the person then current.
         bool TasteImRaster = false;
@@ -190,6 +201,7 @@ private:
     TBefund Befehl(const QString& tasteUndAntwort);
     TBefund NameDoppelklick(const QString& antworten);
     TBefund Kontomenue(const QString& woUndAntworten);
+    TBefund Umbenennen(const QString& argument);
 
     void Starten();
     // After the window has closed: the saved state loads again and saves to the same bytes.
@@ -219,6 +231,14 @@ private:
     TBefund BankbefehlPruefen() const;
     TBefund OrdnerPruefen(const TSchnappschuss& vorher) const;
     TBefund HinweisePruefen() const;
+    // The renaming of the running action, as the driver's own judgement of it says.
+    TBefund UmbenennenPruefen(const TSchnappschuss& vorher) const;
+    // Every step taken back, then every one done again (the end of a session).
+    TBefund Rundreise();
+    // The checks of what the window shows, without an action before them.
+    TBefund AnzeigePruefen() const;
+    // Waits until the data file holds the bytes, as the save as you go brings them.
+    bool DateiWarten(const QByteArray& bytes) const;
 
     // The grid as the paste of the text at its current cell must leave it, and the messages it
     // must give; none when the text is no block or the grid takes no paste.
@@ -239,8 +259,8 @@ private:
     // empty when that page is not shown or shows nobody.
     QString BankPerson() const;
     // The context menu of the control at the place, as the right mouse button asks for it, and
-    // its first entry chosen with the mouse.
-    void KontextmenueWaehlen(QWidget* ziel, QPoint stelle);
+    // its entry (the first unless told) chosen with the mouse.
+    void KontextmenueWaehlen(QWidget* ziel, QPoint stelle, int eintrag = 0);
 
     // A click with the mouse, as the user makes it: nothing on a control that is hidden or
     // disabled; an open popup closes first, as a click beside it closes it.
@@ -273,6 +293,20 @@ private:
     // The record the window's grid belongs to, as far as the driver can tell from outside: the
     // person shown last, while the record lasts (AktNachfuehren).
     const TMiBeWoAusgaben* m_akt = nullptr;
+    // The running action took a step back or did one again: the records then change as that
+    // step says, which the checks of the other actions' ways do not know.
+    bool m_verlaufLief = false;
+    // The inputs when the window started, and what a save of them writes into the file as it
+    // was then: what taking every step back must give (Rundreise).
+    TEingabenStand m_anfang;
+    QByteArray m_anfangsDatei;
+    // The new name the running action's rename dialog got, for whom, in which list.
+    struct TUmbenennung {
+        QString Alt;
+        QString Neu;
+        bool Dabei = true;
+    };
+    std::optional<TUmbenennung> m_umbenennung;
 };
 
 // Plays the list in a new driver, from an empty data folder, and closes at the end; the first

@@ -310,6 +310,9 @@ private Q_SLOTS:
         }
         QVERIFY2(!ergebnis.Befund.Gefunden(), qPrintable(ergebnis.Befund.Beschreibung()));
         QCOMPARE(ergebnis.Aktionen, KurzeLaenge);
+        // Every session ends with the round trip of undo and redo, over the steps it made.
+        QCOMPARE(ergebnis.Zaehler.value(QStringLiteral("Rundreisen")), ergebnis.Sitzungen);
+        QVERIFY(ergebnis.Zaehler.value(QStringLiteral("Schritte der Rundreisen")) > 0);
     }
 };
 

@@ -7,10 +7,12 @@
 #include "DatenDatei.h"
 #include "Dialoge.h"
 #include "Eingaben.h"
+#include "Rueckgaengig.h"
 #include "SortierteListe.h"
 
 #include <QAction>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
@@ -54,6 +56,13 @@ bool TDURavaduvoreForm::eventFilter(QObject* objekt, QEvent* ereignis)
         LblAusgabenFuerDblClick();
         return true;
     }
+    // A field would take Ctrl+Z as its own even with nothing to take back; ignored, the key goes
+    // on to the window's command.
+    if (ereignis->type() == QEvent::ShortcutOverride &&
+        VerlaufTasteAbgeben(objekt, static_cast<QKeyEvent*>(ereignis))) {
+        ereignis->ignore();
+        return true;
+    }
     return QWidget::eventFilter(objekt, ereignis);
 }
 
@@ -73,12 +82,18 @@ void TDURavaduvoreForm::KontoBearbeiten(const QString& name)
     }
 }
 
-// The data file holds the account from the next save on, the close's, as every other input.
+// The data file holds the account from the next save on, as every other input.
 QString TDURavaduvoreForm::KontoSpeichern(const QString& name, const TBankdaten& eingabe)
 {
+    const TMiBeWoAusgaben* person = m_eingaben->FindeName(name);
+    const TKontoSchritt::TKonto vorher{person->IBAN, person->Kontoinhaber};
+    const auto speichern = [&](const TKontoSchritt::TKonto& nachher) {
+        if (nachher.IBAN != vorher.IBAN || nachher.Kontoinhaber != vorher.Kontoinhaber)
+            Aendern(std::make_unique<TKontoSchritt>(*m_eingaben, name, vorher, nachher));
+    };
     // The holder without an IBAN is no account: both go, and their keys leave the file.
     if (eingabe.IBAN.trimmed().isEmpty()) {
-        m_eingaben->BankverbindungSetzen(name, QString(), QString());
+        speichern({});
         return {};
     }
     const TIbanPruefung iban = IbanPruefen(eingabe.IBAN);
@@ -90,12 +105,13 @@ QString TDURavaduvoreForm::KontoSpeichern(const QString& name, const TBankdaten&
         if (const QString fehler = KontoinhaberFehler(inhaber); !fehler.isEmpty())
             return fehler;
     }
-    m_eingaben->BankverbindungSetzen(name, iban.Iban, inhaber);
+    speichern({iban.Iban, inhaber});
     return {};
 }
 
 void TDURavaduvoreForm::KontoMenueZeigen(QWidget* control, const QPoint& wo,
-                                         void (TDURavaduvoreForm::*handler)())
+                                         void (TDURavaduvoreForm::*handler)(),
+                                         void (TDURavaduvoreForm::*umbenennen)())
 {
     // Shown without waiting, as a menu of the desktop is; it goes when it closes.
     auto* menue = new QMenu(this);
@@ -103,6 +119,11 @@ void TDURavaduvoreForm::KontoMenueZeigen(QWidget* control, const QPoint& wo,
     menue->setAttribute(Qt::WA_DeleteOnClose);
     QAction* eintrag = menue->addAction(QStringLiteral("Bankverbindung …"));
     connect(eintrag, &QAction::triggered, this, [this, handler] { BefehlAusfuehren(handler); });
+    if (umbenennen) {
+        QAction* anders = menue->addAction(QStringLiteral("Umbenennen …"));
+        connect(anders, &QAction::triggered, this,
+                [this, umbenennen] { BefehlAusfuehren(umbenennen); });
+    }
     menue->popup(control->mapToGlobal(wo));
 }
 
@@ -122,8 +143,10 @@ void TDURavaduvoreForm::TeilnehmerContextPopup(TSortierteListe* liste, const QPo
     // then the command's for the shown person.
     if (liste == LBoxDabeiNamen) {
         LBoxDabeiNamenClick();
-        KontoMenueZeigen(liste->viewport(), wo, &TDURavaduvoreForm::BankverbindungBearbeiten);
+        KontoMenueZeigen(liste->viewport(), wo, &TDURavaduvoreForm::BankverbindungBearbeiten,
+                         &TDURavaduvoreForm::DabeiUmbenennen);
     } else {
-        KontoMenueZeigen(liste->viewport(), wo, &TDURavaduvoreForm::NichtDabeiKontoBearbeiten);
+        KontoMenueZeigen(liste->viewport(), wo, &TDURavaduvoreForm::NichtDabeiKontoBearbeiten,
+                         &TDURavaduvoreForm::NichtDabeiUmbenennen);
     }
 }

@@ -52,11 +52,12 @@ void TDURavaduvoreForm::BefehleAnlegen()
     using F = TDURavaduvoreForm;
     // No key here means anything to the grid, the fields, the date pickers, the choice or the
     // lists, with or without modifiers: the standard keys of editing and moving (Ctrl+A, C, D,
-    // E, K, U, V, X, Y, Z, the arrows, Home, End, the page keys, Delete, Backspace, Enter,
-    // Escape, Tab, F2, F4) all keep their meaning. Ctrl+B and Ctrl+O would be bold and open in
-    // a document, which none of the controls is. Ctrl+Page Down and Ctrl+Page Up switch the
-    // page, as in other windows with tabs; the page keys alone and with Shift stay the
-    // controls'.
+    // E, K, U, V, X, the arrows, Home, End, the page keys, Delete, Backspace, Enter, Escape, Tab,
+    // F2, F4) all keep their meaning. Ctrl+B and Ctrl+O would be bold and open in a document,
+    // which none of the controls is. Ctrl+Page Down and Ctrl+Page Up switch the page, as in other
+    // windows with tabs; the page keys alone and with Shift stay the controls'. Ctrl+Z, Ctrl+Y
+    // and Ctrl+Shift+Z take a field's own change back and do it again while it has one, and
+    // otherwise the window's steps; F2 renames only in the two lists, which have no use for it.
     const TBefehlsZeile zeilen[] = {
         {&F::BefehlClose, &F::SpdBtnClose, "BefehlClose", QStringLiteral("Beenden"),
          Standardtaste(QKeySequence::Quit, Qt::CTRL | Qt::Key_Q),
@@ -98,6 +99,16 @@ void TDURavaduvoreForm::BefehleAnlegen()
          Qt::CTRL | Qt::Key_PageDown, QString(), QString(), &F::NaechsteSeiteZeigen},
         {&F::BefehlVorigeSeite, nullptr, "BefehlVorigeSeite", QStringLiteral("Vorige Seite"),
          Qt::CTRL | Qt::Key_PageUp, QString(), QString(), &F::VorigeSeiteZeigen},
+        // Their texts name the step (VerlaufBefehleSetzen). In a field with a change of its own
+        // the keys are the field's (VerlaufTasteAbgeben).
+        {&F::BefehlRueckgaengig, nullptr, "BefehlRueckgaengig", QStringLiteral("Rückgängig"),
+         Standardtaste(QKeySequence::Undo, Qt::CTRL | Qt::Key_Z), QString(), QString(),
+         &F::RueckgaengigBefehl},
+        {&F::BefehlWiederholen, nullptr, "BefehlWiederholen", QStringLiteral("Wiederholen"),
+         Standardtaste(QKeySequence::Redo, Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QString(), QString(),
+         &F::WiederholenBefehl},
+        {&F::BefehlUmbenennen, nullptr, "BefehlUmbenennen", QStringLiteral("Umbenennen"),
+         Qt::Key_F2, QString(), QString(), &F::UmbenennenBefehl},
     };
     for (const TBefehlsZeile& zeile : zeilen) {
         auto* befehl = new QAction(this);
@@ -123,7 +134,22 @@ void TDURavaduvoreForm::BefehleAnlegen()
         // shortcut is the command's and acts while the button is shown.
         (this->*zeile.Knopf)->setDefaultAction(befehl);
     }
+    // Both keys that programs give "Wiederholen", whichever the desktop's is.
+    QList<QKeySequence> wiederholen = {BefehlWiederholen->shortcut()};
+    for (const QKeySequence& taste :
+         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)}) {
+        if (!wiederholen.contains(taste))
+            wiederholen.append(taste);
+    }
+    BefehlWiederholen->setShortcuts(wiederholen);
+    // F2 renames the entry of the list that has the focus, as a file manager renames; in the grid
+    // it stays the key that opens a cell.
+    removeAction(BefehlUmbenennen);
+    BefehlUmbenennen->setShortcutContext(Qt::WidgetShortcut);
+    for (TSortierteListe* liste : {LBoxDabeiNamen, ListBoxNichtNamen})
+        liste->addAction(BefehlUmbenennen);
     BankBefehlSetzen();
+    VerlaufBefehleSetzen();
 }
 
 // The report needs a settlement between at least two people, and it prints what the page
@@ -139,7 +165,7 @@ void TDURavaduvoreForm::EingabeBefehleSetzen()
     const bool eingaben = PageControl->currentWidget() == TabSheetEingaben;
     // The arrows lie on the page "Eingaben": they, and so their keys, are usable only there.
     for (QAction* befehl : {BefehlNamenDazu, BefehlNamenLoeschen, BefehlLoeschen, BefehlAktNameDazu,
-                            BefehlAktNameRaus})
+                            BefehlAktNameRaus, BefehlUmbenennen})
         befehl->setEnabled(eingaben);
 }
 

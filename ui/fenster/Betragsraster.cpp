@@ -6,6 +6,7 @@
 #include "Dialoge.h"
 #include "Eingaben.h"
 #include "Fehler.h"
+#include "Rueckgaengig.h"
 #include "StringGrid.h"
 #include "Tasten.h"
 #include "Uhr.h"
@@ -163,10 +164,17 @@ void TDURavaduvoreForm::SGrdWerteKeyDown(quint16& taste)
 
 void TDURavaduvoreForm::SGrdWerteKeyUp(quint16& taste)
 {
-    if (taste == Taste::Entf)
-        ZeileLoeschen();
+    if (taste != Taste::Entf) {
+        if (!EingabeFehler && AktDatensatz())
+            PersonUebernehmen();
+        return;
+    }
+    // A row deleted is a step of its own, not part of the typing around it.
+    BearbeitungBeenden();
+    ZeileLoeschen();
     if (!EingabeFehler && AktDatensatz())
-        PersonUebernehmen();
+        PersonUebernehmen(TZeilenAenderung::ZeileLoeschen);
+    BearbeitungBeenden();
 }
 
 void TDURavaduvoreForm::ZeileLoeschen()
@@ -183,6 +191,11 @@ void TDURavaduvoreForm::ZeileLoeschen()
 
 void TDURavaduvoreForm::PersonUebernehmen()
 {
+    PersonUebernehmen(TZeilenAenderung::Tippen);
+}
+
+void TDURavaduvoreForm::PersonUebernehmen(TZeilenAenderung art)
+{
     double summe = 0;
     for (int zeile = 0; zeile < SGrdWerte->RowCount(); ++zeile) {
         const QString betrag = SGrdWerte->Cells(0, zeile);
@@ -193,24 +206,47 @@ void TDURavaduvoreForm::PersonUebernehmen()
         else
             EingabeFehler = true;
     }
-    // What the record's change shows (EingabenGeaendert) is shown here too when the record held
-    // these lines already: the grid as stored, and the sum.
-    m_eingaben->ZeilenSetzen(AktPerson, TZeilen{SGrdWerte->Spalte(0), SGrdWerte->Spalte(1), summe});
+    ZeilenSpeichern(TZeilen{SGrdWerte->Spalte(0), SGrdWerte->Spalte(1), summe}, art);
     RasterStandMerken();
     ZeilenOhneBetragZeigen();
-    EditSummeAusgaben->setText(ZahlText(summe, m_umgebung.Locale));
 }
 
 void TDURavaduvoreForm::RasterSpeichern()
 {
-    const TMiBeWoAusgaben* person = AktDatensatz();
-    if (!person)
+    // A cell still open is judged now, while the person it belongs to is current (a sign alone
+    // goes): what follows shows other lines, or none for input.
+    SGrdWerte->EditorSchliessen();
+    if (!AktDatensatz())
         return;
-    const QStringList ausgaben = SGrdWerte->Spalte(0);
-    const QStringList beschreibungen = SGrdWerte->Spalte(1);
     // Lines that changed without a key release (a paste with the mouse alone) get their sum.
-    if (ausgaben != person->Ausgaben || beschreibungen != person->Beschreibungen)
-        m_eingaben->ZeilenSetzen(AktPerson, ausgaben, beschreibungen);
+    const QStringList ausgaben = SGrdWerte->Spalte(0);
+    ZeilenSpeichern(
+        TZeilen{ausgaben, SGrdWerte->Spalte(1), ZeilenSumme(ausgaben, m_umgebung.Locale)},
+        TZeilenAenderung::Tippen);
+}
+
+void TDURavaduvoreForm::ZeilenSpeichern(const TZeilen& zeilen, TZeilenAenderung art)
+{
+    const TMiBeWoAusgaben* person = AktDatensatz();
+    // A grid that shows the record as it is changes nothing: the record keeps its lines (no
+    // lines for one empty row) and the sum as it was formed, and there is no step to take back.
+    if (RasterZeigt(*person))
+        return;
+    // A sign alone that its closed cell dropped was no amount: the record follows without a step
+    // of its own, or joins the typing it ends.
+    const TZeilen vorher = ZeilenOhneVorzeichen(m_eingaben->Zeilen(AktPerson));
+    const auto* oben =
+        m_verlauf->index() > 0
+            ? dynamic_cast<const TZeilenSchritt*>(m_verlauf->command(m_verlauf->index() - 1))
+            : nullptr;
+    if (ZeilenGleichGezeigt(vorher, zeilen) &&
+        !(oben && art == TZeilenAenderung::Tippen &&
+          oben->Verbindbar(AktPerson, m_rasterBearbeitung))) {
+        m_eingaben->ZeilenSetzen(AktPerson, zeilen);
+        return;
+    }
+    Aendern(std::make_unique<TZeilenSchritt>(*m_eingaben, AktPerson, vorher, zeilen,
+                                             m_rasterBearbeitung, art));
 }
 
 // A change the user made that the grid holds but the record does not yet (a paste with the mouse
@@ -322,12 +358,14 @@ void TDURavaduvoreForm::SGrdWerteZellenEinfuegen(int spalte, int zeile,
         }
         ++ziel;
     }
-    // A paste is a change of cells, as a change report is.
+    // A paste is a change of cells, as a change report is, and a step of its own.
     EingabeFehler = false;
+    BearbeitungBeenden();
     if (AktDatensatz())
-        PersonUebernehmen();
+        PersonUebernehmen(TZeilenAenderung::Einfuegen);
     else
         ZeilenOhneBetragZeigen();
+    BearbeitungBeenden();
     if (!abgelehnt.isEmpty()) {
         constexpr qsizetype Genannt = 10;
         QStringList meldung = {NurZahlen + QStringLiteral(" Nicht eingefügt:")};
@@ -355,9 +393,10 @@ void TDURavaduvoreForm::EditFehltageChange()
         throw TFehler(NurGanzeZahlen);
     }
     // With nobody shown there is no record to write into, also not the excluded person who
-    // stays current while nobody is included.
-    if (const TMiBeWoAusgaben* person = GezeigtePerson())
-        m_eingaben->FehltageSetzen(person->Name, *fehltage);
+    // stays current while nobody is included. The keys typed into the field are one step.
+    if (const TMiBeWoAusgaben* person = GezeigtePerson(); person && person->Fehltage != *fehltage)
+        Aendern(std::make_unique<TFehltageSchritt>(*m_eingaben, person->Name, person->Fehltage,
+                                                   *fehltage, m_bearbeitung));
 }
 
 void TDURavaduvoreForm::EditFehltageExit()
@@ -380,7 +419,9 @@ void TDURavaduvoreForm::SpdBtnLoeschenClick()
 // the pickers and the caption follow (EingabenGeaendert).
 void TDURavaduvoreForm::EingabenLoeschen()
 {
-    m_eingaben->EingabenLoeschen(m_umgebung.Uhr->Jetzt());
+    // What the grid holds goes into the record first: taking the clearing back brings it back.
+    RasterSpeichern();
+    Aendern(std::make_unique<TLoeschenSchritt>(*m_eingaben, m_umgebung.Uhr->Jetzt()));
 }
 
 // One empty row in the grid, no absent days and no sum. Setting the absent days runs their

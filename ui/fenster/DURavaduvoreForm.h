@@ -18,19 +18,26 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPoint;
+class QKeyEvent;
 class QTabWidget;
 class QTextEdit;
+class QTimer;
 class QToolButton;
+class QUndoStack;
 class TAuswahlBox;
 class TDateiSperre;
 class TDatenDatei;
 class TDatumsWahl;
 class TEingaben;
 class TMiBeWoAusgaben;
+class TSchritt;
 class TSortierteListe;
 class TStringGrid;
 struct TAenderung;
 struct TBankdaten;
+struct TZeilen;
+struct TZeitraum;
+enum class TZeilenAenderung;
 struct TBericht;
 struct TErgebnisZeile;
 
@@ -114,6 +121,8 @@ private:
     // The warning line in the button bar, shown while the start finds that the data file cannot
     // be written; a screen reader says it as it appears.
     void SchreibWarnungZeigen();
+    // The line with the reason, its whole sentence in the tool tip and for the screen reader.
+    void WarnzeileZeigen(const QString& grund, const QString& ganz);
     // Tells assistive technology of the warning line once the window is active.
     void SchreibWarnungMelden();
     // The one message of what the load could not read, and where the file as it was is kept.
@@ -121,6 +130,15 @@ private:
     void Zentrieren();
     // What the window's first picture does not need, made once the picture is on the screen.
     void NachErstemBild();
+
+    // Zwischenspeichern.cpp
+private:
+    // A change of the inputs is saved soon after (SpeicherVerzug), all changes up to then in one
+    // save.
+    void SpeichernVormerken();
+    // The save as you go: the warning line shows a failed one once, and goes when a save works
+    // again; a failed one is tried again.
+    void ZwischenSpeichern();
 
     // Fensteraufbau.cpp
 public:
@@ -173,6 +191,8 @@ private:
     void ZeitraumWahlFuellen();
     // The period of the inputs in the choice, the labels, the pickers and the caption.
     void ZeitraumZeigen();
+    // The period the rules gave becomes the inputs' as a step, and is shown.
+    void ZeitraumUebernehmen(const TZeitraum& zeitraum);
 
     // Ergebnisanzeige.cpp
 public:
@@ -198,8 +218,16 @@ public:
     void SpdBtnAktNameDazuClick();
     void SpdBtnNamenDazuClick();
     void SpdBtnNamenLoeschenClick();
+    // The command "Umbenennen": the entry the list with the focus shows marked (as the arrows
+    // take it), or the included list's selected one.
+    void UmbenennenBefehl();
 
 private:
+    // The selected entry of that list renamed (the context menus).
+    void DabeiUmbenennen();
+    void NichtDabeiUmbenennen();
+    // Asks for the new name of the person and renames the person, as adding a name checks it.
+    void PersonUmbenennen(const QString& alt);
     // Shows the first included person at start-up, or nobody.
     void ErstePersonZeigen();
     // Nobody is shown: the label says so and the grid takes no input. The grid, the fields and
@@ -235,11 +263,17 @@ private:
     // The amount grid's column widths.
     void RasterSpaltenSetzen();
     void ZeileLoeschen();
-    // The record, its sum, the shown sum and the results follow the grid (a key release).
+    // The record, its sum, the shown sum and the results follow the grid (a key release), as a
+    // step of the history (typing, or the `art` given), unless the grid shows the record as it
+    // is.
     void PersonUebernehmen();
+    void PersonUebernehmen(TZeilenAenderung art);
     // The grid goes into the current person's record, the sum as it is unless the lines
-    // changed (PersonAnzeigen, before another person is shown).
+    // changed, a cell still open closed first (PersonAnzeigen before another person is shown,
+    // the handlers before a change of another kind).
     void RasterSpeichern();
+    // The lines go into the current person's record as a step, where they show something else.
+    void ZeilenSpeichern(const TZeilen& zeilen, TZeilenAenderung art);
     // Notes the grid as the current person's stored state, or tells whether it differs.
     void RasterStandMerken();
     bool RasterGeaendert() const;
@@ -260,7 +294,7 @@ private:
     // computed (BerechnenAnstossen).
     void EingabenGeaendert(const TAenderung& aenderung);
     // A renamed person in the lists and, when current, in the label.
-    void NamenUmbenennen(const QString& alt, const QString& neu);
+    void UmbenanntZeigen(const QString& alt, const QString& neu);
     // The lines of the current person: in the grid where it shows others, and the sum.
     void PersonZeilenZeigen();
     // The current person's absent days in the field, when the field reads another number.
@@ -272,6 +306,33 @@ private:
     void AllesZeigen();
     // Computes now, or at the end of the handler that runs: one computation for one action.
     void BerechnenAnstossen();
+
+    // Verlauf.cpp
+public:
+    // The commands "Rückgängig" and "Wiederholen": the last step of the history taken back, the
+    // one taken back last done again; the window then shows what came back.
+    void RueckgaengigBefehl();
+    void WiederholenBefehl();
+
+private:
+    // The step goes into the history, done by it unless it was done already. It may join the
+    // step before it (TSchritt).
+    void Aendern(std::unique_ptr<TSchritt> schritt);
+    // Each edit of a cell, a field or a date is a step of its own: a new one begins.
+    void BearbeitungBeenden()
+    {
+        ++m_bearbeitung;
+        ++m_rasterBearbeitung;
+    }
+    // The two commands name the step they take back or do again.
+    void VerlaufBefehleSetzen();
+    // What a step taken back or done again changed: the page "Eingaben", an included person
+    // shown (the first one when the shown one went), and the person it concerns.
+    void NachVerlauf(const QString& person);
+    // Ctrl+Z (and the keys of "Wiederholen") in a field that has a change of its own to take
+    // back are the field's: its undo, as in every text field. Without one they are the window's
+    // commands: true when the key is left to them.
+    bool VerlaufTasteAbgeben(QObject* objekt, QKeyEvent* taste) const;
 
     // Berichtdruck.cpp
 public:
@@ -307,7 +368,8 @@ public:
     void TeilnehmerContextPopup(TSortierteListe* liste, const QPoint& wo);
 
 protected:
-    // The double-click on LblAusgabenFuer, which has no event of its own.
+    // The double-click on LblAusgabenFuer, which has no event of its own, and the keys of the
+    // history in the fields (VerlaufTasteAbgeben).
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:
@@ -320,8 +382,10 @@ private:
     // of what is wrong, and nothing stored; or the empty text. An empty IBAN removes the account.
     QString KontoSpeichern(const QString& name, const TBankdaten& eingabe);
     // The context menu with the entry "Bankverbindung …", at `wo` in the control; the entry runs
-    // the handler.
-    void KontoMenueZeigen(QWidget* control, const QPoint& wo, void (TDURavaduvoreForm::*handler)());
+    // the handler. A participant list's menu has the entry "Umbenennen …" too, which runs
+    // `umbenennen`.
+    void KontoMenueZeigen(QWidget* control, const QPoint& wo, void (TDURavaduvoreForm::*handler)(),
+                          void (TDURavaduvoreForm::*umbenennen)() = nullptr);
 
 private:
     // The state.
@@ -398,6 +462,10 @@ private:
     QAction* BefehlAblageOeffnen = nullptr;
     QAction* BefehlNaechsteSeite = nullptr;
     QAction* BefehlVorigeSeite = nullptr;
+    QAction* BefehlRueckgaengig = nullptr;
+    QAction* BefehlWiederholen = nullptr;
+    // Acts in the two participant lists alone (F2, as a file manager renames).
+    QAction* BefehlUmbenennen = nullptr;
 
     TUmgebung m_umgebung;
     // Held from before the data file is read until the window goes; taken beside the building of
@@ -424,4 +492,13 @@ private:
     // to run when it ends (BerechnenAnstossen).
     int m_tiefe = 0;
     bool m_berechnenFaellig = false;
+    // The history of the session's steps (Rueckgaengig.h).
+    QUndoStack* m_verlauf = nullptr;
+    // Runs from a change to its save (SpeichernVormerken).
+    QTimer* m_speichern = nullptr;
+    // The number of the edit running (BearbeitungBeenden): of a field or a date, which ends where
+    // the focus goes on, and of the grid's cell, which ends where another cell or person is
+    // shown, also when the focus went elsewhere with the cell open.
+    int m_bearbeitung = 0;
+    int m_rasterBearbeitung = 0;
 };

@@ -14,6 +14,7 @@
 void TDURavaduvoreForm::EingabenGeaendert(const TAenderung& aenderung)
 {
     using TArt = TAenderung::TArt;
+    SpeichernVormerken();
     const QString& name = aenderung.Name;
     switch (aenderung.Art) {
     case TArt::Aufgenommen:
@@ -30,7 +31,7 @@ void TDURavaduvoreForm::EingabenGeaendert(const TAenderung& aenderung)
             AktPerson.clear();
         break;
     case TArt::Umbenannt:
-        NamenUmbenennen(aenderung.AlterName, name);
+        UmbenanntZeigen(aenderung.AlterName, name);
         break;
     case TArt::Einbezogen:
         LBoxDabeiNamen->Hinzufuegen(name);
@@ -66,7 +67,7 @@ void TDURavaduvoreForm::EingabenGeaendert(const TAenderung& aenderung)
     BerechnenAnstossen();
 }
 
-void TDURavaduvoreForm::NamenUmbenennen(const QString& alt, const QString& neu)
+void TDURavaduvoreForm::UmbenanntZeigen(const QString& alt, const QString& neu)
 {
     for (TSortierteListe* liste : {LBoxDabeiNamen, ListBoxNichtNamen}) {
         const int stelle = liste->Suchen(alt);

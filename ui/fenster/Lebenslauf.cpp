@@ -20,12 +20,14 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
@@ -35,20 +37,21 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
+#include <QUndoStack>
 
 #include <functional>
 #include <future>
+#include <initializer_list>
 #include <utility>
 
 namespace {
 
 const QString DatenDateiName = QStringLiteral("quendal_data.cfg");
 
-// Names added or removed are in the file already; the rest is written only by the close.
+// What the last save that worked wrote is in the file; what changed since is not.
 const QString TrotzdemBeendenFrage = QStringLiteral(
-    "Die Daten konnten nicht gespeichert werden. Programm trotzdem beenden? Aufgenommene und "
-    "entfernte Namen sind schon gespeichert; die übrigen Änderungen (Beträge, Beschreibungen, "
-    "Fehltage, wer dabei ist, Zeitraum) gehen dann verloren.");
+    "Die Daten konnten nicht gespeichert werden. Programm trotzdem beenden? Was seit dem letzten "
+    "gelungenen Speichern geändert wurde, geht dann verloren.");
 
 // The warning line is a notification to assistive technology: a screen reader says it when it
 // appears, wherever the focus is. Qt reads a label as static text, which is said only when the
@@ -85,6 +88,11 @@ TDURavaduvoreForm::TDURavaduvoreForm(const TUmgebung& umgebung, QWidget* parent)
     // asks, and kept.
     ZugangEinrichten();
     QAccessible::installFactory(WarnzeilenFabrik);
+    // The history lasts for the session; it has no limit.
+    m_verlauf = new QUndoStack(this);
+    m_speichern = new QTimer(this);
+    m_speichern->setSingleShot(true);
+    connect(m_speichern, &QTimer::timeout, this, [this] { ZwischenSpeichern(); });
     Aufbauen();
     BefehleAnlegen();
     Benennen();
@@ -101,8 +109,10 @@ QString TDURavaduvoreForm::DatenDateiPfad() const
 
 TDURavaduvoreForm::~TDURavaduvoreForm()
 {
-    // The controls report changes while they are taken down; no handler runs from here on.
+    // The controls report changes while they are taken down; no handler runs from here on, and
+    // nothing is saved.
     m_abgebaut = true;
+    m_speichern->stop();
     // Hidden now, while it is still this window: hiding takes the focus from a field, which
     // reports it (the absent days' editingFinished). Hidden later, by QWidget's destructor, the
     // report would reach a handler of a window that no longer exists.
@@ -174,6 +184,17 @@ void TDURavaduvoreForm::Verbinden()
             Behandler(&TDURavaduvoreForm::EditFehltageChange));
     connect(EditFehltage, &QLineEdit::editingFinished, this,
             Behandler(&TDURavaduvoreForm::EditFehltageExit));
+    // The commands of the history name the step they take back or do again.
+    connect(m_verlauf, &QUndoStack::indexChanged, this, [this] { VerlaufBefehleSetzen(); });
+    // An edit of a field ends where the focus goes on; an edit of the grid's cell, where another
+    // cell becomes current (and where the cell closes when it is taken back).
+    connect(qApp, &QApplication::focusChanged, this, [this] { ++m_bearbeitung; });
+    connect(SGrdWerte->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this] { BearbeitungBeenden(); });
+    // Ctrl+Z in these fields is theirs while they have a change of their own to take back.
+    for (QObject* feld : std::initializer_list<QObject*>{SGrdWerte->Editor(), EditFehltage,
+                                                         DateTimePicker, DateTimePickerBis})
+        feld->installEventFilter(this);
 }
 
 void TDURavaduvoreForm::FormCreate()
@@ -262,10 +283,15 @@ void TDURavaduvoreForm::SchreibWarnungZeigen()
                               : SchreibHindernis(datei.filePath(), datei.size() + 65536);
     if (grund.isEmpty())
         return;
-    const QString ganz =
+    WarnzeileZeigen(
+        grund,
         QStringLiteral("Achtung: Die Datendatei „%1“ kann nicht gespeichert werden. %2 Solange das "
                        "so bleibt, gehen die Eingaben dieser Sitzung beim Beenden verloren.")
-            .arg(QDir::toNativeSeparators(datei.absoluteFilePath()), grund);
+            .arg(QDir::toNativeSeparators(datei.absoluteFilePath()), grund));
+}
+
+void TDURavaduvoreForm::WarnzeileZeigen(const QString& grund, const QString& ganz)
+{
     // The line has two rows of the bar; a reason that names a long path is cut in its middle
     // until it fits them, and the tool tip and the screen reader have it whole.
     const QString zeile = QStringLiteral("Speichern nicht möglich: ") + grund;
@@ -282,6 +308,9 @@ void TDURavaduvoreForm::SchreibWarnungZeigen()
     LblSchreibWarnung->setText(kurz);
     LblSchreibWarnung->setToolTip(HinweisAlsText(ganz));
     LblSchreibWarnung->setAccessibleName(ganz);
+    // Said once, as it appears.
+    if (!LblSchreibWarnung->isHidden())
+        return;
     LblSchreibWarnung->show();
     m_warnungMelden = true;
     SchreibWarnungMelden();
@@ -361,6 +390,8 @@ void TDURavaduvoreForm::FormShow()
 
 void TDURavaduvoreForm::FormClose()
 {
+    // This save writes everything; a save of its own would come after it.
+    m_speichern->stop();
     // A date part still being typed in a picker is taken when the picker loses the focus,
     // which would be after the save: it is taken now, with the period's corrections, so that
     // the save holds what the picker shows and nothing changes after it.
@@ -382,11 +413,14 @@ void TDURavaduvoreForm::closeEvent(QCloseEvent* ereignis)
         ereignis->accept();
         return;
     }
-    // The save failed and its error has been shown: the user decides whether to end anyway.
-    if (m_umgebung.Dialoge->Frage(TrotzdemBeendenFrage, TFrageKnoepfe::JaNein, true))
+    // The save failed and its error has been shown: the user decides whether to end anyway. The
+    // window that stays tries again, as after every save that failed.
+    if (m_umgebung.Dialoge->Frage(TrotzdemBeendenFrage, TFrageKnoepfe::JaNein, true)) {
         ereignis->accept();
-    else
+    } else {
         ereignis->ignore();
+        m_speichern->start(2 * m_umgebung.SpeicherVerzug);
+    }
 }
 
 QString TDURavaduvoreForm::SitzungSpeichern()

@@ -6,6 +6,7 @@
 #include "Eingaben.h"
 #include "Fehler.h"
 #include "NamenAenderung.h"
+#include "Rueckgaengig.h"
 #include "SortierteListe.h"
 #include "StringGrid.h"
 #include "Zahlentext.h"
@@ -34,14 +35,12 @@ void TDURavaduvoreForm::PersonAnzeigen(int index)
 {
     if (LBoxDabeiNamen->Anzahl() == 0)
         return;
-    // A cell still open is judged now, while the person it belongs to is current (a sign
-    // alone goes).
-    SGrdWerte->EditorSchliessen();
     // The grid belongs to the current person and is stored only into it.
     RasterSpeichern();
     SGrdWerte->SpalteLeeren(0);
     SGrdWerte->SpalteLeeren(1);
     const QString vorher = AktPerson;
+    BearbeitungBeenden();
     const TMiBeWoAusgaben* person = m_eingaben->FindeName(LBoxDabeiNamen->Eintrag(index));
     AktPerson = person ? person->Name : QString();
     BankBefehlSetzen();
@@ -115,9 +114,12 @@ void TDURavaduvoreForm::SpdBtnAktNameRausClick()
     const int index = LBoxDabeiNamen->ItemIndex();
     if (index < 0)
         return;
+    const QString name = LBoxDabeiNamen->Eintrag(index);
+    // What the grid holds is the change before this one, a step of its own.
+    RasterSpeichern();
     // The proposal looks at every record and relies on excluded people owing nothing: the
     // inputs see to it. The lists follow (EingabenGeaendert).
-    m_eingaben->Herausnehmen(LBoxDabeiNamen->Eintrag(index));
+    Aendern(std::make_unique<TTeilnahmeSchritt>(*m_eingaben, name, false));
     if (LBoxDabeiNamen->Anzahl() > 0) {
         LBoxDabeiNamen->SetItemIndex(0);
         PersonAnzeigen(0);
@@ -132,9 +134,10 @@ void TDURavaduvoreForm::SpdBtnAktNameDazuClick()
     const int index = ListBoxNichtNamen->ItemIndex();
     if (index < 0)
         return;
+    RasterSpeichern();
     SGrdWerte->setEnabled(true);
     const QString name = ListBoxNichtNamen->Eintrag(index);
-    m_eingaben->Einbeziehen(name);
+    Aendern(std::make_unique<TTeilnahmeSchritt>(*m_eingaben, name, true));
     if (LBoxDabeiNamen->ItemIndex() < 0)
         LBoxDabeiNamen->SetItemIndex(LBoxDabeiNamen->Suchen(name));
     PersonAnzeigen(LBoxDabeiNamen->ItemIndex());
@@ -148,7 +151,8 @@ void TDURavaduvoreForm::SpdBtnNamenDazuClick()
     if (name.isEmpty())
         return;
     try {
-        NameAufnehmen(*m_eingaben, *DatenDatei, name);
+        Aendern(std::make_unique<TAufnahmeSchritt>(*m_eingaben, *DatenDatei, name,
+                                                   NameAufnehmen(*m_eingaben, *DatenDatei, name)));
     } catch (const TFehler& fehler) {
         // Nothing has changed: the name is refused, or the roster could not be written.
         m_umgebung.Dialoge->Warnung(fehler.Meldung());
@@ -179,11 +183,16 @@ void TDURavaduvoreForm::SpdBtnNamenLoeschenClick()
     if (!m_umgebung.Dialoge->Frage(name + QStringLiteral(" wirklich aus der Liste löschen?"),
                                    TFrageKnoepfe::OkAbbrechen))
         return;
+    // What the grid holds goes into the record first, so that taking the removal back brings it
+    // back too.
+    RasterSpeichern();
     const bool warAktuell = AktPerson == name;
     // A failed write changes nothing and its error ends the handler here. The record goes, and
     // with it the current person (EingabenGeaendert): the grid is stored into nobody.
-    if (!NameStreichen(*m_eingaben, *DatenDatei, name))
+    std::optional<TStreichung> streichung = NameStreichen(*m_eingaben, *DatenDatei, name);
+    if (!streichung)
         return;
+    Aendern(std::make_unique<TEntfernenSchritt>(*m_eingaben, *DatenDatei, std::move(*streichung)));
 
     if (m_eingaben->NamenListe().Anzahl() == 0)
         SGrdWerte->setEnabled(false);
@@ -195,4 +204,42 @@ void TDURavaduvoreForm::SpdBtnNamenLoeschenClick()
     }
     if (warAktuell)
         PersonAnzeigen(0);
+}
+
+void TDURavaduvoreForm::UmbenennenBefehl()
+{
+    TSortierteListe* liste = ListBoxNichtNamen->hasFocus() ? ListBoxNichtNamen : LBoxDabeiNamen;
+    liste->AktuellenWaehlen();
+    if (const int index = liste->ItemIndex(); index >= 0)
+        PersonUmbenennen(liste->Eintrag(index));
+}
+
+void TDURavaduvoreForm::DabeiUmbenennen()
+{
+    if (const int index = LBoxDabeiNamen->ItemIndex(); index >= 0)
+        PersonUmbenennen(LBoxDabeiNamen->Eintrag(index));
+}
+
+void TDURavaduvoreForm::NichtDabeiUmbenennen()
+{
+    if (const int index = ListBoxNichtNamen->ItemIndex(); index >= 0)
+        PersonUmbenennen(ListBoxNichtNamen->Eintrag(index));
+}
+
+void TDURavaduvoreForm::PersonUmbenennen(const QString& alt)
+{
+    // The old name to mend, as typed; blanks at either end would not survive the data file.
+    const QString neu = NameBereinigen(m_umgebung.Dialoge->Eingabe(
+        QStringLiteral("Umbenennen"), QStringLiteral("Neuer Name"), alt));
+    if (neu.isEmpty() || neu == alt)
+        return;
+    try {
+        if (std::optional<TAbschnittsStand> vorher =
+                NameUmbenennen(*m_eingaben, *DatenDatei, alt, neu))
+            Aendern(std::make_unique<TUmbenennenSchritt>(*m_eingaben, *DatenDatei, alt, neu,
+                                                         std::move(*vorher)));
+    } catch (const TFehler& fehler) {
+        // Nothing has changed, as when adding such a name.
+        m_umgebung.Dialoge->Warnung(fehler.Meldung());
+    }
 }

@@ -22,4 +22,7 @@ struct TUmgebung {
     TDrucker* Drucker = nullptr;
     TUhr* Uhr = nullptr;
     TDokumentOeffner* Oeffner = nullptr;
+    // Milliseconds from a change to the save that writes it; a save that fails is tried again
+    // after twice as long. Every change so reaches the file within two seconds.
+    int SpeicherVerzug = 1000;
 };

@@ -4,6 +4,7 @@
 #include "AuswahlBox.h"
 #include "DatumsWahl.h"
 #include "Eingaben.h"
+#include "Rueckgaengig.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -39,7 +40,7 @@ void TDURavaduvoreForm::ZeitraumZeigen()
 }
 
 // Both handlers show the period afterwards also when the rules leave it as it was: a date that
-// the rules refuse goes from its picker again.
+// the rules refuse goes from its picker again (ZeitraumUebernehmen).
 void TDURavaduvoreForm::CBoxArtChange()
 {
     TZeitraum zeitraum = m_eingaben->Zeitraum();
@@ -47,8 +48,7 @@ void TDURavaduvoreForm::CBoxArtChange()
     if (!zeitraum.GanzerMonat)
         EndeNachModusWechsel(zeitraum);
     VonMerken(zeitraum);
-    m_eingaben->ZeitraumSetzen(zeitraum);
-    ZeitraumZeigen();
+    ZeitraumUebernehmen(zeitraum);
 }
 
 void TDURavaduvoreForm::DateTimePickerChange(const TDatumsWahl* sender)
@@ -58,6 +58,17 @@ void TDURavaduvoreForm::DateTimePickerChange(const TDatumsWahl* sender)
     zeitraum.Bis = DateTimePickerBis->Wert();
     EndeNachDatumsAenderung(zeitraum, sender == DateTimePicker);
     VonMerken(zeitraum);
-    m_eingaben->ZeitraumSetzen(zeitraum);
+    ZeitraumUebernehmen(zeitraum);
+}
+
+void TDURavaduvoreForm::ZeitraumUebernehmen(const TZeitraum& zeitraum)
+{
+    const TZeitraum& vorher = m_eingaben->Zeitraum();
+    // The start-up sets the period up without a step. Afterwards a period that shows as it
+    // did (mode and days) is no change: LetztesVon, which no control shows, stays too.
+    if (!m_gezeigt)
+        m_eingaben->ZeitraumSetzen(zeitraum);
+    else if (!ZeitraumGleichGezeigt(vorher, zeitraum))
+        Aendern(std::make_unique<TZeitraumSchritt>(*m_eingaben, vorher, zeitraum, m_bearbeitung));
     ZeitraumZeigen();
 }

@@ -79,6 +79,11 @@ void TDatumsWahl::interpretText()
     QDateEdit::interpretText();
 }
 
+bool TDatumsWahl::HatEigenesRueckgaengig(bool wiederholen) const
+{
+    return wiederholen ? lineEdit()->isRedoAvailable() : lineEdit()->isUndoAvailable();
+}
+
 bool TDatumsWahl::eventFilter(QObject* objekt, QEvent* ereignis)
 {
     if (objekt == m_kalenderFenster) {

@@ -43,6 +43,9 @@ public:
     // Takes a date being typed, as leaving the picker takes it, then what Qt's spin box holds
     // (QAbstractSpinBox::interpretText): before anything reads the value as the user left it.
     void interpretText();
+    // Whether the field has a change of its own to take back (or, `wiederholen`, to do again),
+    // as Ctrl+Z in a text field takes it back.
+    bool HatEigenesRueckgaengig(bool wiederholen) const;
 
     std::function<void()> OnChange;
     std::function<void()> OnCloseUp;

@@ -387,6 +387,7 @@ void TStringGrid::EditorOeffnen()
     // A screen reader names the open cell by its column.
     m_editor->setAccessibleName(SpaltenName(spalte));
     m_textVorher = Cells(spalte, zeile);
+    m_textBeimOeffnen = m_textVorher;
     m_editor->setText(m_textVorher);
     m_editor->selectAll();
     EditorPlatzieren();
@@ -525,6 +526,9 @@ void TStringGrid::TasteGedrueckt(QKeyEvent* ereignis)
             ZeichenGetippt(zeichen, ereignis);
         } else if (!verworfen) {
             if (taste == Taste::Escape) {
+                // The typing goes, as if it never happened; setting the text is no change of the
+                // user's (textEdited), and the close reports the text brought back.
+                m_editor->setText(m_textBeimOeffnen);
                 EditorSchliessen();
             } else if (ereignis->matches(QKeySequence::Paste)) {
                 EditorEinfuegen();

@@ -46,7 +46,8 @@ class TZellenEditor;
 //   character the key types still arrives through OnKeyPress and is processed. OnKeyPress may
 //   set the character to '\0' to swallow it. OnKeyUp runs once per release, not for the
 //   releases of auto-repeat.
-// - Escape closes an open editor and keeps its text. A click on the current cell, or a double
+// - Escape closes an open editor and brings back the text the cell held when it opened: the
+//   cell's text is put back and the close reports it. A click on the current cell, or a double
 //   click on a cell, opens the editor.
 // - With the editor closed, Ctrl+C copies the current cell's text, and Ctrl+V replaces it with
 //   the clipboard's text (editable grids only) as a paste into its opened editor would: the
@@ -181,6 +182,8 @@ private:
     int m_editorZeile = -1;
     // The open editor's text before the change reported last.
     QString m_textVorher;
+    // The cell's text when the editor opened, which Escape brings back.
+    QString m_textBeimOeffnen;
     int m_festeZeilen = 0;
     bool m_editierbar = true;
     // Set by a press on the current cell: the release opens the editor.

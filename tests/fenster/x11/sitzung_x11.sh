@@ -3,7 +3,9 @@
 #   1. an amount typed into the grid is in the data file after a SIGTERM (logout, shutdown);
 #   2. a second start on the same data file shows its message and, after OK, ends with status 1
 #      and the data file unchanged; the first program keeps running;
-#   3. after the first program is killed with SIGKILL, a new start works.
+#   3. after the first program is killed with SIGKILL, a new start works;
+#   4. an amount typed over the one in the grid is in the data file when the program is killed
+#      with SIGKILL three seconds later (a crash, a power cut), and a new start keeps it.
 # Pictures of the screen are kept in build/ci/x11/ when xwd and netpbm are there.
 #
 # Run as root on Debian 12 (installs what is missing through scripts/install-deps.sh). Ends with
@@ -122,5 +124,31 @@ drittes=$pid
 fenster_warten "$drittes" "$TITEL" >/dev/null || fehler "the start after the kill showed no window"
 kill -TERM "$drittes"
 endet_mit "$drittes" 0
+
+meldung "4. typing over an amount, SIGKILL three seconds later, then a new start"
+starten viertes
+viertes=$pid
+fenster_viertes=$(fenster_warten "$viertes" "$TITEL") || fehler "the window did not appear"
+xdotool windowfocus --sync "$fenster_viertes"
+sleep 1
+# The grid's first cell holds Anna's 12,5 from step 1; a key typed there replaces it.
+xdotool type --delay 80 "7,25"
+# Saved as it is typed, within a second of the last key; nothing ends the program gently.
+sleep 3
+bild ueberschrieben
+kill -KILL "$viertes"
+{ wait "$viertes"; } 2>/dev/null || true
+grep -q $'^Ausgaben=7,25#\\*\r$' "$DATEN" ||
+    fehler "the amount typed before the kill is not in the file: $(cat "$DATEN")"
+starten fuenftes
+fuenftes=$pid
+fenster_warten "$fuenftes" "$TITEL" >/dev/null || fehler "the start after the kill showed no window"
+sleep 1
+bild nach_dem_kill
+# The window writes back at its close what it loaded: the amount survived the start.
+kill -TERM "$fuenftes"
+endet_mit "$fuenftes" 0
+grep -q $'^Ausgaben=7,25#\\*\r$' "$DATEN" ||
+    fehler "the new start did not keep the amount: $(cat "$DATEN")"
 
 meldung "PASSED"
