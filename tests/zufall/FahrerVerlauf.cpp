@@ -97,11 +97,10 @@ TBefund TZufallsFahrer::UmbenennenPruefen(const TSchnappschuss& vorher) const
     const bool abgelehnt = !nichts && (vergeben || !NamensFehler(neu).isEmpty() || m_gesperrt);
     if (nichts || abgelehnt) {
         if (warnungen.size() != (abgelehnt ? 1 : 0) || namen != vorher.Namen) {
-            return Befund("Umbenennen",
-                          QStringLiteral("„%1“ in „%2“: %3 Warnungen, Namen [%4]")
-                              .arg(Kurz(alt), Kurz(neu))
-                              .arg(warnungen.size())
-                              .arg(Kurz(namen.join(QStringLiteral(", ")))));
+            return Befund("Umbenennen", QStringLiteral("„%1“ in „%2“: %3 Warnungen, Namen [%4]")
+                                            .arg(Kurz(alt), Kurz(neu))
+                                            .arg(warnungen.size())
+                                            .arg(Kurz(namen.join(QStringLiteral(", ")))));
         }
         return {};
     }
@@ -115,10 +114,10 @@ TBefund TZufallsFahrer::UmbenennenPruefen(const TSchnappschuss& vorher) const
         person->Dabei != m_umbenennung->Dabei || person->Fehltage != alterStand->Fehltage ||
         person->IBAN != alterStand->IBAN || person->Kontoinhaber != alterStand->Kontoinhaber ||
         namen.size() != vorher.Namen.size() || !namen.contains(neu)) {
-        return Befund("Umbenennen", QStringLiteral("„%1“ in „%2“ ergab Namen [%3], %4 Warnungen")
-                                        .arg(Kurz(alt), Kurz(neu),
-                                             Kurz(namen.join(QStringLiteral(", "))))
-                                        .arg(warnungen.size()));
+        return Befund("Umbenennen",
+                      QStringLiteral("„%1“ in „%2“ ergab Namen [%3], %4 Warnungen")
+                          .arg(Kurz(alt), Kurz(neu), Kurz(namen.join(QStringLiteral(", "))))
+                          .arg(warnungen.size()));
     }
     for (const QString& name : erwartet) {
         if (!namen.contains(name))
