@@ -147,7 +147,8 @@ void BM_Operation_ZeilenMitSumme(benchmark::State& state)
 
 void BM_Operation_Fehltage(benchmark::State& state)
 {
-    Operation(state, [](THaushalt& h, bool hin) { h.Eingaben.FehltageSetzen(h.Name, hin ? 3 : 4); });
+    Operation(state,
+              [](THaushalt& h, bool hin) { h.Eingaben.FehltageSetzen(h.Name, hin ? 3 : 4); });
 }
 
 void BM_Operation_Teilnahme(benchmark::State& state)
@@ -167,9 +168,8 @@ void BM_Operation_Bankverbindung(benchmark::State& state)
 
 void BM_Operation_Zeitraum(benchmark::State& state)
 {
-    Operation(state, [](THaushalt& h, bool) {
-        h.Eingaben.ZeitraumSetzen(Anders(h.Eingaben.Zeitraum()));
-    });
+    Operation(state,
+              [](THaushalt& h, bool) { h.Eingaben.ZeitraumSetzen(Anders(h.Eingaben.Zeitraum())); });
 }
 
 void BM_Operation_Umbenennen(benchmark::State& state)
