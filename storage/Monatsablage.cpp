@@ -38,9 +38,8 @@ TMonatsDatei MonatsDateiLesen(const QString& pfad, const QDate& heute, const QLo
     TEingabenStand eingaben{zeitraum, {}};
     for (int i = 0; i < haushalt.Count(); ++i) {
         const TMiBeWoAusgaben* p = haushalt.Items(i);
-        eingaben.Personen.push_back({p->Name, p->Ausgaben, p->Beschreibungen, p->Fehltage,
-                                     p->Summe, !nichtDabei.contains(p->Name), p->IBAN,
-                                     p->Kontoinhaber});
+        eingaben.Personen.push_back({p->Name, p->Ausgaben, p->Beschreibungen, p->Fehltage, p->Summe,
+                                     !nichtDabei.contains(p->Name), p->IBAN, p->Kontoinhaber});
     }
     return {eingaben, QString()};
 }
@@ -50,10 +49,9 @@ std::vector<TAbgelegterMonat> AbgelegteMonate(const QString& ordner, const QDate
 {
     // By name: a data file and a report of one period go together.
     QMap<QString, TAbgelegterMonat> monate;
-    const QFileInfoList dateien =
-        QDir(ordner).entryInfoList({QStringLiteral("Abrechnung *.cfg"),
-                                    QStringLiteral("Abrechnung *.pdf")},
-                                   QDir::Files | QDir::Readable | QDir::Hidden, QDir::Name);
+    const QFileInfoList dateien = QDir(ordner).entryInfoList(
+        {QStringLiteral("Abrechnung *.cfg"), QStringLiteral("Abrechnung *.pdf")},
+        QDir::Files | QDir::Readable | QDir::Hidden, QDir::Name);
     for (const QFileInfo& datei : dateien) {
         const QString name = datei.completeBaseName();
         TAbgelegterMonat& monat = monate[name];

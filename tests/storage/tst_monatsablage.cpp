@@ -61,8 +61,7 @@ private Q_SLOTS:
             namen.append(monat.Name);
         QCOMPARE(namen, QStringList({"Abrechnung Dezember 2026", "Abrechnung November 2026",
                                      "Abrechnung Oktober 2026", "Abrechnung September 2026",
-                                     "Abrechnung 01.08.2026 bis 15.08.2026",
-                                     "Abrechnung Kaputt"}));
+                                     "Abrechnung 01.08.2026 bis 15.08.2026", "Abrechnung Kaputt"}));
 
         // A broken roster: listed by its name's period, with the reason.
         QVERIFY(!monate[0].Stand);
