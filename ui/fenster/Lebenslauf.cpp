@@ -113,6 +113,11 @@ TDURavaduvoreForm::~TDURavaduvoreForm()
     // nothing is saved.
     m_abgebaut = true;
     m_speichern->stop();
+    // The history and the grid's selection are children that still report while QWidget's
+    // destructor takes them down, and the focus moves: none of it reaches this window any more.
+    disconnect(m_verlauf, nullptr, this, nullptr);
+    disconnect(SGrdWerte->selectionModel(), nullptr, this, nullptr);
+    disconnect(qApp, nullptr, this, nullptr);
     // Hidden now, while it is still this window: hiding takes the focus from a field, which
     // reports it (the absent days' editingFinished). Hidden later, by QWidget's destructor, the
     // report would reach a handler of a window that no longer exists.
