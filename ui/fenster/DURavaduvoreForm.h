@@ -204,6 +204,9 @@ private:
     void ErgebnisKopfSchreiben();
     // The rows of the result table below its heading; no rows leave one empty row.
     void TabelleFuellen(const std::vector<TErgebnisZeile>& zeilen);
+    // How the share and the shortfall of the result table's row come about (PersonErklaeren),
+    // the row's tool tip and what a screen reader says with its cells; empty for the empty row.
+    QString ErklaerungsZeile(int zeile) const;
     // Absent days below 0 or beyond the days of the period, which the settlement takes as they
     // are: the shown person's at the field, every included person's on the page "Ergebnisse".
     void FehltageWarnen(int tageImZeitraum);
@@ -482,6 +485,9 @@ private:
     // The payments of the proposal the results page shows, for the report's transfer slips.
     std::vector<TZahlung> m_zahlungen;
     std::shared_ptr<const struct TAbrechnungsErgebnis> m_ergebnis; // the settlement shown, whole
+    // The daily rate of its explanation (ErklaerterTagessatz), made when a row's line is first
+    // asked for; null until then.
+    mutable QString m_erklaerterTagessatz;
     // The folder of the PDF file last chosen for the report, for this session only: there is no
     // configuration besides the data file.
     QString m_pdfOrdner;

@@ -180,6 +180,8 @@ void TDURavaduvoreForm::Verbinden()
     SGrdWerte->OnKeyPress = Behandler(&TDURavaduvoreForm::SGrdWerteKeyPress);
     SGrdWerte->OnSetEditText = Behandler(&TDURavaduvoreForm::SGrdWerteSetEditText);
     SGrdWerte->OnZellenEinfuegen = Behandler(&TDURavaduvoreForm::SGrdWerteZellenEinfuegen);
+    // Each row of the results says how it comes about.
+    SgrdPlusMinus->ZeilenHinweis = [this](int zeile) { return ErklaerungsZeile(zeile); };
     connect(EditFehltage, &QLineEdit::textChanged, this,
             Behandler(&TDURavaduvoreForm::EditFehltageChange));
     connect(EditFehltage, &QLineEdit::editingFinished, this,
