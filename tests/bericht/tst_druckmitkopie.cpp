@@ -63,6 +63,10 @@ public:
     {
         m_ziel.CodeBlock(code, kanteMm, zeilen);
     }
+    void Grafik(double breiteMm, double hoeheMm, const TMaler& malen) override
+    {
+        m_ziel.Grafik(breiteMm, hoeheMm, malen);
+    }
 
 private:
     TAufzeichnungsDrucker& m_ziel;
