@@ -39,7 +39,8 @@ QString TipUeber(TStringGrid* grid, int spalte, int zeile)
 // What a screen reader says with the cell of the data row `zeile` (0 the first below the heading).
 QString Beschreibung(TStringGrid* grid, int spalte, int zeile)
 {
-    QAccessibleTableInterface* tabelle = QAccessible::queryAccessibleInterface(grid)->tableInterface();
+    QAccessibleTableInterface* tabelle =
+        QAccessible::queryAccessibleInterface(grid)->tableInterface();
     QAccessibleInterface* zelle = tabelle ? tabelle->cellAt(zeile, spalte) : nullptr;
     return zelle ? zelle->text(QAccessible::Description) : QStringLiteral("(keine Zelle)");
 }
