@@ -67,6 +67,7 @@ public:
     {
         m_ziel.Grafik(breiteMm, hoeheMm, malen);
     }
+    void ZeilenZusammenhalten(int zeilen) override { m_ziel.ZeilenZusammenhalten(zeilen); }
 
 private:
     TAufzeichnungsDrucker& m_ziel;

@@ -639,6 +639,38 @@ private Q_SLOTS:
         QCOMPARE(seiten[1].Woerter[0].Text, QStringLiteral("Bildtext"));
     }
 
+    // Lines kept together begin a new page where they do not fit on the rest of this one, the
+    // text pending on the line with them; where they fit, nothing changes.
+    void zeilenZusammenhalten()
+    {
+        PDF_WERKZEUGE_NOETIG();
+        TPdfDatei datei(Pdf(QStringLiteral("zusammen")));
+        TQtDrucker& drucker = datei.Drucker;
+        drucker.KanalOeffnen();
+        // Five lines fit on the empty page: nothing happens.
+        drucker.ZeilenZusammenhalten(5);
+        for (int zeile = 0; zeile < 55; ++zeile) {
+            drucker.Schreiben(QStringLiteral("Zeile %1").arg(zeile));
+            drucker.ZeileEnde();
+        }
+        // A page holds about 60 lines: ten more do not fit below the 55.
+        drucker.Schreiben(QStringLiteral("Kopf"));
+        drucker.ZeilenZusammenhalten(10);
+        drucker.ZeileEnde();
+        for (int zeile = 0; zeile < 9; ++zeile) {
+            drucker.Schreiben(QStringLiteral("Block %1").arg(zeile));
+            drucker.ZeileEnde();
+        }
+        drucker.KanalSchliessen();
+
+        const QList<QStringList> seiten = SeitenText(datei.Pfad);
+        QCOMPARE(seiten.size(), 2);
+        QCOMPARE(seiten[0].first(), QStringLiteral("Zeile 0"));
+        QCOMPARE(seiten[0].last(), QStringLiteral("Zeile 54"));
+        QCOMPARE(seiten[1].first(), QStringLiteral("Kopf"));
+        QCOMPARE(seiten[1].last(), QStringLiteral("Block 8"));
+    }
+
     // The report as a PDF file into a device: whole, or an error when the device does not take
     // every byte, wherever it stops.
     void pdfInEinGeraet()

@@ -356,6 +356,24 @@ private Q_SLOTS:
             gelesen += seite;
         QVERIFY(abDerTabelle(zeilen).size() > 10);
         QCOMPARE(abDerTabelle(gelesen), abDerTabelle(zeilen));
+        // Each person's table stands on one page with the name above it.
+        const QList<QStringList> seiten = SeitenText(ziel);
+        for (const QString& name : Namen) {
+            const QString kopf = name + QStringLiteral(" ausgegeben Anteil Fehlbetrag");
+            int gefunden = 0;
+            for (const QStringList& seite : seiten) {
+                for (qsizetype i = 0; i < seite.size(); ++i) {
+                    if (seite[i].simplified() != kopf)
+                        continue;
+                    ++gefunden;
+                    QVERIFY2(i + 7 < seite.size() &&
+                                 seite[i + 7].simplified().startsWith(QStringLiteral("Zusammen")),
+                             qPrintable(name));
+                }
+            }
+            QCOMPARE(gefunden, 1);
+        }
+        QVERIFY(seiten.size() >= 2);
         // The chart's texts are text in the file too.
         QVERIFY(gelesen.join(u' ').contains(QStringLiteral("Gesamtsumme und Tagessatz je Monat")));
     }

@@ -215,6 +215,12 @@ void TAufzeichnungsDrucker::Grafik(double breiteMm, double hoeheMm, const TMaler
     ZeileAbschliessen();
 }
 
+void TAufzeichnungsDrucker::ZeilenZusammenhalten(int)
+{
+    Aufruf(QStringLiteral("ZeilenZusammenhalten"));
+    KanalPruefen();
+}
+
 void TAufzeichnungsDrucker::ZeileAbschliessen()
 {
     Auftraege.last().last().EndSchrift = m_schrift;

@@ -107,6 +107,8 @@ public:
     void NeueSeite() override;
     void CodeBlock(const TCodeBild& code, double kanteMm, const QStringList& zeilen) override;
     void Grafik(double breiteMm, double hoeheMm, const TMaler& malen) override;
+    // Only noted among the calls: the recording has no pages of a size.
+    void ZeilenZusammenhalten(int zeilen) override;
     bool Eingerichtet() const override { return DruckerDa; }
     std::unique_ptr<TDrucker> PdfDrucker(QIODevice& ziel) const override;
 

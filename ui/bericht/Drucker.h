@@ -72,6 +72,11 @@ public:
     // left edge below it.
     virtual void Grafik(double breiteMm, double hoeheMm, const TMaler& malen) = 0;
 
+    // Keeps the next `zeilen` lines of the current font together, a table with its heading:
+    // begins a new page unless they fit below the current position. Text pending on the line
+    // is the first of them.
+    virtual void ZeilenZusammenhalten(int zeilen) = 0;
+
     // Whether there is a printer to print on. Without one the window offers a PDF file instead;
     // a facility that cannot tell answers yes and lets Hochformat fail.
     virtual bool Eingerichtet() const { return true; }

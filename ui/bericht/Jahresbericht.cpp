@@ -104,6 +104,8 @@ void PersonSchreiben(TDrucker& drucker, const QString& name, const QList<TJahres
     for (const TJahresZeile& zeile : tabelle)
         zeilen.append(QStringList{zeile.Monat.value(0)} + zeile.Personen.value(person));
     const TTextTabelle text(zeilen);
+    // The rows are read by the name above them: never on a page of their own.
+    drucker.ZeilenZusammenhalten(static_cast<int>(zeilen.size()));
     drucker.SchriftFett(true);
     ZeileSchreiben(drucker, text.Zeile(0));
     drucker.SchriftFett(false);

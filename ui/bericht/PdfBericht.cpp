@@ -249,6 +249,11 @@ public:
         m_drucker.Grafik(breiteMm, hoeheMm, malen);
         Kopie([&] { m_kopie->Grafik(breiteMm, hoeheMm, malen); });
     }
+    void ZeilenZusammenhalten(int zeilen) override
+    {
+        m_drucker.ZeilenZusammenhalten(zeilen);
+        Kopie([&] { m_kopie->ZeilenZusammenhalten(zeilen); });
+    }
 
     bool Eingerichtet() const override { return m_drucker.Eingerichtet(); }
     std::unique_ptr<TDrucker> PdfDrucker(QIODevice& ziel) const override

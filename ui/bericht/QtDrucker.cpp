@@ -460,3 +460,10 @@ void TQtDrucker::Grafik(double breiteMm, double hoeheMm, const TMaler& malen)
     m_x = 0;
     ZustandPruefen();
 }
+
+void TQtDrucker::ZeilenZusammenhalten(int zeilen)
+{
+    KanalPruefen();
+    // The pending pieces are not drawn yet: they go onto the new page with the line.
+    PlatzSchaffen(zeilen * QFontMetricsF(AktuelleSchrift(), m_geraet).lineSpacing());
+}

@@ -57,6 +57,7 @@ public:
     // a PDF viewer shows no seams between neighbouring modules.
     void CodeBlock(const TCodeBild& code, double kanteMm, const QStringList& zeilen) override;
     void Grafik(double breiteMm, double hoeheMm, const TMaler& malen) override;
+    void ZeilenZusammenhalten(int zeilen) override;
 
     // A default printer is set up; a facility that prints into a file always has its printer.
     bool Eingerichtet() const override;
