@@ -272,6 +272,22 @@ void MonateZeichnen(QPainter& maler, const QRectF& feld, const TJahresuebersicht
     const qreal platz = flaeche.width() / static_cast<qreal>(monate.size());
     const qreal breite = std::min(platz * 0.6, 40.0);
     const QFont hinweisSchrift = Schrift(vorlage, TextPunkte - 1);
+    // The months' names below the bars get smaller, down to a size still read on paper, before
+    // any is cut.
+    QFont monatsSchrift = text;
+    for (int pixel = TextPunkte; pixel >= 8; --pixel) {
+        monatsSchrift = Schrift(vorlage, pixel);
+        const QFontMetricsF monatsMasse(monatsSchrift);
+        const bool passt = std::all_of(monate.begin(), monate.end(), [&](const TMonatImJahr& m) {
+            const QStringList teile = MonatsBeschriftung(m, locale);
+            return std::all_of(teile.begin(), teile.end(), [&](const QString& teil) {
+                return monatsMasse.horizontalAdvance(teil) <= platz - 2;
+            });
+        });
+        if (passt)
+            break;
+    }
+    const QFontMetricsF monatsMasse(monatsSchrift);
     const QFontMetricsF hinweisMasse(hinweisSchrift);
     QList<QPointF> linie;
     QList<QList<QPointF>> linien;
@@ -309,13 +325,15 @@ void MonateZeichnen(QPainter& maler, const QRectF& feld, const TJahresuebersicht
             linie.clear();
         }
         maler.setPen(Qt::black);
-        maler.setFont(text);
+        maler.setFont(monatsSchrift);
         const QStringList beschriftung = MonatsBeschriftung(monat, locale);
         for (qsizetype zeile = 0; zeile < beschriftung.size(); ++zeile) {
-            const QString teil = masse.elidedText(beschriftung[zeile], Qt::ElideRight, platz - 2);
-            maler.drawText(QPointF(mitte - masse.horizontalAdvance(teil) / 2,
-                                   flaeche.bottom() + 4 + zeile * masse.height() + masse.ascent()),
-                           teil);
+            const QString teil =
+                monatsMasse.elidedText(beschriftung[zeile], Qt::ElideRight, platz - 2);
+            maler.drawText(
+                QPointF(mitte - monatsMasse.horizontalAdvance(teil) / 2,
+                        flaeche.bottom() + 4 + zeile * masse.height() + monatsMasse.ascent()),
+                teil);
         }
     }
     if (!linie.isEmpty())

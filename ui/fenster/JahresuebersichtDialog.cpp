@@ -58,7 +58,8 @@ TJahresuebersichtDialog::TJahresuebersichtDialog(const QLocale& locale, QWidget*
 {
     setObjectName(QStringLiteral("Jahresuebersicht"));
     setWindowTitle(QStringLiteral("Jahresübersicht"));
-    resize(820, 600);
+    // A whole year's rows below the chart, on a screen of 768 lines.
+    resize(820, 680);
 
     auto* jahrLabel = new QLabel(QStringLiteral("&Jahr:"), this);
     jahrLabel->setObjectName(QStringLiteral("LblJahr"));
