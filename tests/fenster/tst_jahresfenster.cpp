@@ -245,6 +245,28 @@ private Q_SLOTS:
         QVERIFY(diagramm->text(QAccessible::Description).contains(QStringLiteral("6 Monate")));
     }
 
+    void datendateiNichtLesbar()
+    {
+        // A kept data file that does not read keeps its month's place, by the period of its
+        // name; the months of the year go on around it.
+        m_probe = std::make_unique<TFensterProbe>();
+        const QDir ablage(m_probe->verzeichnis.filePath(QStringLiteral("Abrechnungen")));
+        QDir().mkpath(ablage.path());
+        QVERIFY(DateiSchreiben(ablage.filePath(QStringLiteral("Abrechnung Juni 2026.cfg")),
+                               "[WG]\r\n0=Mia\r\n1=mia\r\n"));
+        m_probe->Datei(DateiText(Laufend));
+        m_probe->Starten();
+        QTest::keyClick(m_probe->fenster.get(), Qt::Key_J, Qt::ControlModifier);
+        auto* dialog = m_probe->fenster->findChild<TJahresuebersichtDialog*>();
+        QVERIFY(dialog);
+        auto* tabelle = Teil<TStringGrid>(dialog, "SgrdJahr");
+        QCOMPARE(tabelle->RowCount(), 2 + 2 + 1);
+        QCOMPARE(Zeile(tabelle, 2).mid(0, 6),
+                 QStringList({"Juni 2026", "30", "", "", "", "Datendatei nicht lesbar"}));
+        QCOMPARE(Zeile(tabelle, 3), ErwarteteZeile(Laufend, "Juli 2026", "laufende Abrechnung"));
+        QCOMPARE(Zeile(tabelle, 4).value(2), Zeile(tabelle, 3).value(2));
+    }
+
     void tastatur()
     {
         // The keys begin in the table; the arrows move through the months, Tab goes on to the
