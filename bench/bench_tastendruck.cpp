@@ -57,6 +57,8 @@ public:
     void KanalSchliessen() override {}
     void NeueSeite() override {}
     void CodeBlock(const TCodeBild&, double, const QStringList&) override {}
+    void Grafik(double, double, const TMaler&) override {}
+    void ZeilenZusammenhalten(int) override {}
 };
 
 class TKeinOeffner : public TDokumentOeffner {

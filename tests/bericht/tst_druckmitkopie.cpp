@@ -63,6 +63,11 @@ public:
     {
         m_ziel.CodeBlock(code, kanteMm, zeilen);
     }
+    void Grafik(double breiteMm, double hoeheMm, const TMaler& malen) override
+    {
+        m_ziel.Grafik(breiteMm, hoeheMm, malen);
+    }
+    void ZeilenZusammenhalten(int zeilen) override { m_ziel.ZeilenZusammenhalten(zeilen); }
 
 private:
     TAufzeichnungsDrucker& m_ziel;

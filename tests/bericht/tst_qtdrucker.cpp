@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QLocale>
 #include <QMap>
+#include <QPainter>
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QRectF>
@@ -583,6 +584,91 @@ private Q_SLOTS:
         QCOMPARE(Textzeilen({seiten[1]}), QStringList{"Daneben"});
         QCOMPARE(GiroCodesLesen(pdf, 1), QList<QByteArray>());
         QCOMPARE(GiroCodesLesen(pdf, 2), QList<QByteArray>{"BCD\nx"});
+    }
+
+    // A picture drawn in pixels of the screen lands on paper at its size in millimetres, below
+    // the line before it, and what follows stands below it; one that does not fit on the rest of
+    // the page begins on the next.
+    void grafik()
+    {
+        PDF_WERKZEUGE_NOETIG();
+        TPdfDatei datei(Pdf(QStringLiteral("grafik")));
+        TQtDrucker& drucker = datei.Drucker;
+        drucker.KanalOeffnen();
+        drucker.Schreiben(QStringLiteral("Davor"));
+        drucker.ZeileEnde();
+        QSizeF gegeben;
+        const auto malen = [&](QPainter& maler, const QSizeF& groesse) {
+            gegeben = groesse;
+            QFont schrift(QStringLiteral("Arial"));
+            schrift.setPixelSize(12);
+            maler.setFont(schrift);
+            maler.drawRect(QRectF(QPointF(0, 0), groesse).adjusted(0, 0, -1, -1));
+            // 96 pixels are an inch: the word stands one inch in from the picture's left edge.
+            maler.drawText(QPointF(96, 40), QStringLiteral("Bildtext"));
+        };
+        drucker.Grafik(60, 30, malen);
+        drucker.Schreiben(QStringLiteral("Danach"));
+        drucker.ZeileEnde();
+        // A page holds about 58 lines of Courier 12: 50 more leave less room than the picture's.
+        for (int zeile = 0; zeile < 50; ++zeile) {
+            drucker.Schreiben(QStringLiteral("Zeile %1").arg(zeile));
+            drucker.ZeileEnde();
+        }
+        drucker.Grafik(60, 30, malen);
+        drucker.KanalSchliessen();
+
+        QCOMPARE(gegeben.toSize(), QSize(227, 113)); // 60 x 30 mm at 96 to the inch
+        const QList<TSeite> seiten = Woerter(datei.Pfad);
+        QCOMPARE(seiten.size(), 2);
+        const QList<TWort>& woerter = seiten[0].Woerter;
+        QCOMPARE(woerter.value(0).Text, QStringLiteral("Davor"));
+        QCOMPARE(woerter.value(1).Text, QStringLiteral("Bildtext"));
+        QCOMPARE(woerter.value(2).Text, QStringLiteral("Danach"));
+        const QRectF davor = woerter[0].Rahmen;
+        const QRectF bild = woerter[1].Rahmen;
+        const QRectF danach = woerter[2].Rahmen;
+        QVERIFY2(std::abs(bild.left() - davor.left() - 72) < 1,
+                 qPrintable(QString::number(bild.left())));
+        QVERIFY(bild.top() > davor.bottom());
+        const qreal mm = 72 / 25.4;
+        QVERIFY2(danach.top() > davor.bottom() + 30 * mm - 1 &&
+                     danach.top() < davor.bottom() + 30 * mm + 4,
+                 qPrintable(QString::number((danach.top() - davor.bottom()) / mm)));
+        QCOMPARE(seiten[1].Woerter.size(), 1);
+        QCOMPARE(seiten[1].Woerter[0].Text, QStringLiteral("Bildtext"));
+    }
+
+    // Lines kept together begin a new page where they do not fit on the rest of this one, the
+    // text pending on the line with them; where they fit, nothing changes.
+    void zeilenZusammenhalten()
+    {
+        PDF_WERKZEUGE_NOETIG();
+        TPdfDatei datei(Pdf(QStringLiteral("zusammen")));
+        TQtDrucker& drucker = datei.Drucker;
+        drucker.KanalOeffnen();
+        // Five lines fit on the empty page: nothing happens.
+        drucker.ZeilenZusammenhalten(5);
+        for (int zeile = 0; zeile < 55; ++zeile) {
+            drucker.Schreiben(QStringLiteral("Zeile %1").arg(zeile));
+            drucker.ZeileEnde();
+        }
+        // A page holds about 60 lines: ten more do not fit below the 55.
+        drucker.Schreiben(QStringLiteral("Kopf"));
+        drucker.ZeilenZusammenhalten(10);
+        drucker.ZeileEnde();
+        for (int zeile = 0; zeile < 9; ++zeile) {
+            drucker.Schreiben(QStringLiteral("Block %1").arg(zeile));
+            drucker.ZeileEnde();
+        }
+        drucker.KanalSchliessen();
+
+        const QList<QStringList> seiten = SeitenText(datei.Pfad);
+        QCOMPARE(seiten.size(), 2);
+        QCOMPARE(seiten[0].first(), QStringLiteral("Zeile 0"));
+        QCOMPARE(seiten[0].last(), QStringLiteral("Zeile 54"));
+        QCOMPARE(seiten[1].first(), QStringLiteral("Kopf"));
+        QCOMPARE(seiten[1].last(), QStringLiteral("Block 8"));
     }
 
     // The report as a PDF file into a device: whole, or an error when the device does not take

@@ -4,6 +4,9 @@
 #include <QLocale>
 #include <QTest>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 const QLocale Deutsch(QLocale::German, QLocale::Germany);
@@ -123,10 +126,96 @@ private Q_SLOTS:
         QCOMPARE(*august.Personen[0].Fehlbetrag, 0.0);
     }
 
+    void jahrZusammen()
+    {
+        const TJahresuebersicht j = JahresuebersichtErstellen(2026, Monate(), Deutsch);
+        const TJahresSumme& jahr = j.Zusammen;
+        // Days: 31 + 15 + 31 + 30 + 31; presence: August 62, the span 15, October 62,
+        // November 80, December none.
+        QCOMPARE(jahr.Tage, qint64(138));
+        QCOMPARE(jahr.Anwesend, qint64(219));
+        QCOMPARE(jahr.GesamtSumme, 290.0);
+        QCOMPARE(jahr.Tagessatz, 290.0 / 219);
+        // Anna: 0 + 50 + 100 + 90 paid; shares 0 + 60 + 30 (the span has none).
+        QCOMPARE(jahr.Personen[0].Summe, 240.0);
+        QCOMPARE(*jahr.Personen[0].Sollte, 90.0);
+        QCOMPARE(*jahr.Personen[0].Fehlbetrag, 100.0);
+        QCOMPARE(*jahr.Personen[1].Fehlbetrag, -85.0);
+        QCOMPARE(*jahr.Personen[2].Sollte, 45.0);
+    }
+
+    void monateOhneZahlen()
+    {
+        // A report kept without its data file keeps its place and its days; it adds nothing.
+        std::vector<TJahresMonat> monate;
+        for (const TEingabenStand& stand : Monate())
+            monate.push_back({stand.Zeitraum, stand, QString(), false});
+        TZeitraum mai;
+        mai.GanzerMonat = true;
+        mai.Von = DatumsWert(QDate(2026, 5, 1), 0);
+        mai.LetztesVon = mai.Von;
+        monate.push_back(
+            {mai, std::nullopt, QStringLiteral("nur der Bericht ist abgelegt"), false});
+        const TJahresuebersicht j = JahresuebersichtErstellen(2026, monate, Deutsch);
+        QCOMPARE(j.Monate.size(), size_t(6));
+        QCOMPARE(j.Monate[0].Titel, QStringLiteral("Mai 2026"));
+        QCOMPARE(int(j.Monate[0].Tage), 31);
+        QCOMPARE(j.Zusammen.Tage, qint64(169));
+        QCOMPARE(j.Zusammen.GesamtSumme, 290.0);
+
+        const QList<TJahresZeile> tabelle = JahresTabelle(j, Deutsch);
+        QCOMPARE(tabelle.size(), 7);
+        QCOMPARE(tabelle[0].Monat,
+                 QStringList({"Mai 2026", "31", "", "", "", "nur der Bericht ist abgelegt"}));
+        QCOMPARE(tabelle[0].Personen.value(0), QStringList({"", "", ""}));
+        QCOMPARE(tabelle[1].Monat,
+                 QStringList({"August 2026", "31", "0,00", "62", "0,00", "keine Beträge"}));
+        QCOMPARE(tabelle[2].Monat.value(5), QStringLiteral("nur eine Person dabei"));
+        QCOMPARE(tabelle[2].Personen.value(0), QStringList({"50,00", "", ""}));
+        QCOMPARE(tabelle[2].Personen.value(1), QStringList({"nicht dabei", "", ""}));
+        QCOMPARE(tabelle[4].Personen.value(0), QStringList({"90,00", "30,00", "60,00"}));
+        QCOMPARE(tabelle[5].Monat.value(5), QStringLiteral("niemand dabei"));
+        QCOMPARE(tabelle[6].Monat, QStringList({"Zusammen", "169", "290,00", "219", "1,32", ""}));
+        QCOMPARE(tabelle[6].Personen.value(0), QStringList({"240,00", "90,00", "100,00"}));
+    }
+
+    void laufenderMonat_data()
+    {
+        QTest::addColumn<bool>("gleich");
+        QTest::addColumn<int>("monate");
+        QTest::newRow("kept as it stands: once") << true << 5;
+        QTest::newRow("changed since it was kept: both") << false << 6;
+    }
+
+    void laufenderMonat()
+    {
+        QFETCH(bool, gleich);
+        QFETCH(int, monate);
+        std::vector<TJahresMonat> abgelegt;
+        for (const TEingabenStand& stand : Monate()) {
+            TJahresMonat monat{stand.Zeitraum, stand, QString(), false};
+            // The kept file holds the date without its time of day.
+            monat.Stand->Zeitraum.Von = std::floor(monat.Stand->Zeitraum.Von);
+            abgelegt.push_back(monat);
+        }
+        TEingabenStand laufend = Monate()[0];
+        if (!gleich)
+            laufend.Personen[1].Fehltage = 3;
+        const TJahresuebersicht j =
+            JahresuebersichtErstellen(2026, MitLaufendemMonat(abgelegt, laufend, Deutsch), Deutsch);
+        QCOMPARE(int(j.Monate.size()), monate);
+        const auto laufende = std::count_if(j.Monate.begin(), j.Monate.end(),
+                                            [](const TMonatImJahr& m) { return m.Laufend; });
+        QCOMPARE(int(laufende), gleich ? 0 : 1);
+        if (!gleich)
+            QCOMPARE(JahresTabelle(j, Deutsch)[4].Monat.value(5),
+                     QStringLiteral("laufende Abrechnung"));
+    }
+
     void jahre()
     {
         QCOMPARE(JahreDerMonate(Monate()), QList<int>({2027, 2026}));
-        QVERIFY(JahreDerMonate({}).isEmpty());
+        QVERIFY(JahreDerMonate(std::vector<TEingabenStand>{}).isEmpty());
         QVERIFY(JahresuebersichtErstellen(2025, Monate(), Deutsch).Monate.empty());
     }
 };

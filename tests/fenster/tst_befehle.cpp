@@ -205,6 +205,7 @@ private Q_SLOTS:
             zeile("BefehlHelp", Qt::Key_F1, seite);
             zeile("BefehlClose", Qt::CTRL | Qt::Key_Q, seite);
             zeile("BefehlAblageOeffnen", Qt::CTRL | Qt::Key_O, seite);
+            zeile("BefehlJahresuebersicht", Qt::CTRL | Qt::Key_J, seite);
         }
         zeile("BefehlBankverbindung", Qt::CTRL | Qt::Key_B, 0);
         zeile("BefehlLoeschen", Qt::CTRL | Qt::Key_L, 0);
@@ -442,8 +443,8 @@ private Q_SLOTS:
             Qt::Key_Minus,  Qt::Key_Period};
         // The letters of the commands' keys: with any modifier but Ctrl alone they are the
         // controls' too (typed text, Shift for capitals).
-        const Qt::Key befehlsBuchstaben[] = {Qt::Key_B, Qt::Key_H, Qt::Key_I, Qt::Key_L, Qt::Key_N,
-                                             Qt::Key_O, Qt::Key_P, Qt::Key_Q, Qt::Key_R};
+        const Qt::Key befehlsBuchstaben[] = {Qt::Key_B, Qt::Key_H, Qt::Key_I, Qt::Key_J, Qt::Key_L,
+                                             Qt::Key_N, Qt::Key_O, Qt::Key_P, Qt::Key_Q, Qt::Key_R};
         const Qt::KeyboardModifiers umschaltungen[] = {Qt::NoModifier,
                                                        Qt::ShiftModifier,
                                                        Qt::ControlModifier,

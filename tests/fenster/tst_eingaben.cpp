@@ -1428,8 +1428,9 @@ private Q_SLOTS:
         probe->Seite(1);
         auto* tabelle = probe->Control<TStringGrid>("SgrdPlusMinus");
         QCOMPARE(tabelle->Cells(0, 2), name);
-        QCOMPARE(hinweis(tabelle, 0, 2), name);
-        QCOMPARE(hinweis(tabelle, 0, 1), QString());
+        // A result row's tip is the line that explains it, which begins with the name whole.
+        QVERIFY(hinweis(tabelle, 0, 2).startsWith(name + QStringLiteral(": 31 Anwesenheitstage")));
+        QVERIFY(hinweis(tabelle, 0, 1).startsWith(QStringLiteral("Anna: 31 Anwesenheitstage")));
     }
 
     void einMonatVonAnfangBisEnde()

@@ -3,6 +3,8 @@
 #include "Fehler.h"
 #include "QtDrucker.h"
 
+#include <QPainter>
+
 QString TAufzeichnungsDrucker::TSchrift::Beschreibung() const
 {
     return Name + u' ' + QString::number(Groesse) + (Fett ? QStringLiteral(" fett") : QString());
@@ -17,6 +19,8 @@ QString TAufzeichnungsDrucker::TZeile::Text() const
         text += stueck.Text;
     if (IstCodeBlock())
         text += QStringLiteral("[Code] ") + CodeZeilen.join(QStringLiteral(" / "));
+    if (IstGrafik())
+        text += QStringLiteral("[Grafik]");
     return text;
 }
 
@@ -24,7 +28,7 @@ QString TAufzeichnungsDrucker::TZeile::Beschreibung() const
 {
     if (NeueSeite)
         return QStringLiteral("[neue Seite]");
-    if (Stuecke.isEmpty() && !IstCodeBlock())
+    if (Stuecke.isEmpty() && !IstCodeBlock() && !IstGrafik())
         return u'[' + EndSchrift.Beschreibung() + u']';
     QString text;
     for (const TStueck& stueck : Stuecke)
@@ -36,6 +40,8 @@ QString TAufzeichnungsDrucker::TZeile::Beschreibung() const
                     .arg(EndSchrift.Beschreibung()) +
                 CodeZeilen.join(QStringLiteral(" / "));
     }
+    if (IstGrafik())
+        text += QStringLiteral("[Grafik %1 x %2 mm]").arg(GrafikMm.width()).arg(GrafikMm.height());
     return text;
 }
 
@@ -189,6 +195,30 @@ void TAufzeichnungsDrucker::CodeBlock(const TCodeBild& code, double kanteMm,
     zeile.CodeKanteMm = kanteMm;
     zeile.CodeZeilen = zeilen;
     ZeileAbschliessen();
+}
+
+void TAufzeichnungsDrucker::Grafik(double breiteMm, double hoeheMm, const TMaler& malen)
+{
+    Aufruf(QStringLiteral("Grafik"));
+    KanalPruefen();
+    Zeichnen();
+    TZeile& zeile = Auftraege.last().last();
+    zeile.GrafikMm = QSizeF(breiteMm, hoeheMm);
+    const QSizeF groesse(breiteMm / 25.4 * 96, hoeheMm / 25.4 * 96);
+    QImage bild(groesse.toSize(), QImage::Format_RGB32);
+    bild.fill(Qt::white);
+    {
+        QPainter maler(&bild);
+        malen(maler, groesse);
+    }
+    zeile.GrafikBild = bild;
+    ZeileAbschliessen();
+}
+
+void TAufzeichnungsDrucker::ZeilenZusammenhalten(int)
+{
+    Aufruf(QStringLiteral("ZeilenZusammenhalten"));
+    KanalPruefen();
 }
 
 void TAufzeichnungsDrucker::ZeileAbschliessen()

@@ -2,7 +2,9 @@
 
 #include "Drucker.h"
 
+#include <QImage>
 #include <QList>
+#include <QSizeF>
 #include <QString>
 #include <QStringList>
 
@@ -10,8 +12,8 @@
 #include <memory>
 
 // A printing facility that records what is printed, for tests: every piece of text with the
-// font it was drawn in, line by line and job by job, the code blocks and new pages as lines of
-// their own, and the names of all calls in order. It
+// font it was drawn in, line by line and job by job, the code blocks, pictures and new pages as
+// lines of their own, and the names of all calls in order. It
 // behaves like a printer channel: text written is drawn at the next line end, flush or close in
 // the font current then, and writing on a closed channel fails. It can be told to fail at a
 // chosen call.
@@ -41,13 +43,20 @@ public:
         QStringList CodeZeilen;
         // The line stands for the beginning of a new page.
         bool NeueSeite = false;
+        // A picture drawn after the pieces: its size on paper, and what it draws, at 96 pixels to
+        // the inch on white.
+        QSizeF GrafikMm;
+        QImage GrafikBild;
         bool operator==(const TZeile&) const = default;
         bool IstCodeBlock() const { return Code.Seite > 0; }
+        bool IstGrafik() const { return !GrafikMm.isEmpty(); }
         // The pieces' text; a new page as a form feed (as pdftotext separates pages); a code
-        // block after the pieces as "[Code] " and the lines beside it joined by " / ".
+        // block after the pieces as "[Code] " and the lines beside it joined by " / "; a picture
+        // as "[Grafik]".
         QString Text() const;
         // Every piece as "[font]text"; an empty line as "[font it ended in]"; a code block as
-        // "[Code <modules> <width> mm, font]" and the lines beside it.
+        // "[Code <modules> <width> mm, font]" and the lines beside it; a picture as
+        // "[Grafik <width> x <height> mm]".
         QString Beschreibung() const;
     };
     using TAuftrag = QList<TZeile>;
@@ -97,6 +106,9 @@ public:
     void KanalSchliessen() override;
     void NeueSeite() override;
     void CodeBlock(const TCodeBild& code, double kanteMm, const QStringList& zeilen) override;
+    void Grafik(double breiteMm, double hoeheMm, const TMaler& malen) override;
+    // Only noted among the calls: the recording has no pages of a size.
+    void ZeilenZusammenhalten(int zeilen) override;
     bool Eingerichtet() const override { return DruckerDa; }
     std::unique_ptr<TDrucker> PdfDrucker(QIODevice& ziel) const override;
 

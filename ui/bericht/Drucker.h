@@ -4,9 +4,12 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 class QIODevice;
+class QPainter;
+class QSizeF;
 
 // A two-dimensional code as square modules, row by row: Seite times Seite, a set bit for a dark
 // module. Its quiet zone, the light margin a scanner needs, is not part of it.
@@ -58,6 +61,21 @@ public:
     // as high as the taller of the two; when it does not fit on the rest of the page, it begins
     // at the top of the next. The position then stands at the left edge below the block.
     virtual void CodeBlock(const TCodeBild& code, double kanteMm, const QStringList& zeilen) = 0;
+
+    // Draws a picture: given the painter and the picture's size, in pixels of 96 to the inch
+    // (the screen's) whatever the printer's resolution, it draws from the top left corner, with
+    // fonts sized in pixels (QFont::setPixelSize), so that the same drawing shows on a widget.
+    using TMaler = std::function<void(QPainter& maler, const QSizeF& groesse)>;
+    // A picture as one block that is never split over two pages: draws what is pending, then the
+    // picture `breiteMm` wide and `hoeheMm` high at the current position; when it does not fit
+    // on the rest of the page, it begins at the top of the next. The position then stands at the
+    // left edge below it.
+    virtual void Grafik(double breiteMm, double hoeheMm, const TMaler& malen) = 0;
+
+    // Keeps the next `zeilen` lines of the current font together, a table with its heading:
+    // begins a new page unless they fit below the current position. Text pending on the line
+    // is the first of them.
+    virtual void ZeilenZusammenhalten(int zeilen) = 0;
 
     // Whether there is a printer to print on. Without one the window offers a PDF file instead;
     // a facility that cannot tell answers yes and lets Hochformat fail.

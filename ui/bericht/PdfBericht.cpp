@@ -22,11 +22,13 @@ QString Anzeige(const QString& pfad)
     return QDir::toNativeSeparators(QFileInfo(pfad).absoluteFilePath());
 }
 
-TFehler PdfFehler(const QString& ziel, const QString& grund)
+const QString DerBericht = QStringLiteral("Der Bericht");
+
+// `was` names what was to be saved: "Der Bericht".
+TFehler PdfFehler(const QString& ziel, const QString& grund, const QString& was = DerBericht)
 {
-    return TFehler(
-        QStringLiteral("Der Bericht konnte nicht als PDF-Datei \"%1\" gespeichert werden. %2")
-            .arg(Anzeige(ziel), grund));
+    return TFehler(QStringLiteral("%1 konnte nicht als PDF-Datei \"%2\" gespeichert werden. %3")
+                       .arg(was, Anzeige(ziel), grund));
 }
 
 // What the system's error number tells the user about a file that could not be made or written,
@@ -121,10 +123,11 @@ private:
 // that takes the target's place only once the report is in it whole and on the disk; until then
 // the target stays as it was, and a report that does not get through leaves nothing behind.
 // Unbuffered, so that every write reaches the file at once and one that fails is noticed with its
-// reason. Every failure is raised as PdfFehler, naming the file.
+// reason. Every failure is raised as PdfFehler, naming the file and what was to be saved.
 class TPdfDatei {
 public:
-    explicit TPdfDatei(const QString& ziel) : m_ziel(ziel), m_datei(ziel)
+    explicit TPdfDatei(const QString& ziel, const QString& was = DerBericht)
+        : m_ziel(ziel), m_was(was), m_datei(ziel)
     {
         const QString ordner = QFileInfo(ziel).absolutePath();
         const QFileInfo ordnerInfo(ordner);
@@ -143,7 +146,7 @@ public:
     }
 
     QIODevice& Geraet() { return m_datei; }
-    TFehler Fehler(const QString& grund) const { return PdfFehler(m_ziel, grund); }
+    TFehler Fehler(const QString& grund) const { return PdfFehler(m_ziel, grund, m_was); }
 
     // The file takes the target's place.
     void Uebernehmen()
@@ -157,6 +160,7 @@ public:
 
 private:
     QString m_ziel;
+    QString m_was;
     QSaveFile m_datei;
 };
 
@@ -240,6 +244,16 @@ public:
         m_drucker.CodeBlock(code, kanteMm, zeilen);
         Kopie([&] { m_kopie->CodeBlock(code, kanteMm, zeilen); });
     }
+    void Grafik(double breiteMm, double hoeheMm, const TMaler& malen) override
+    {
+        m_drucker.Grafik(breiteMm, hoeheMm, malen);
+        Kopie([&] { m_kopie->Grafik(breiteMm, hoeheMm, malen); });
+    }
+    void ZeilenZusammenhalten(int zeilen) override
+    {
+        m_drucker.ZeilenZusammenhalten(zeilen);
+        Kopie([&] { m_kopie->ZeilenZusammenhalten(zeilen); });
+    }
 
     bool Eingerichtet() const override { return m_drucker.Eingerichtet(); }
     std::unique_ptr<TDrucker> PdfDrucker(QIODevice& ziel) const override
@@ -267,24 +281,39 @@ private:
 
 } // namespace
 
+void AlsPdfSchreiben(const TDrucker& drucker, const std::function<void(TDrucker&)>& schreiben,
+                     QIODevice& ziel)
+{
+    TPdfAusgabe ausgabe(drucker, ziel);
+    schreiben(ausgabe.Drucker());
+    ausgabe.Beenden();
+}
+
+void AlsPdfSchreiben(const TDrucker& drucker, const std::function<void(TDrucker&)>& schreiben,
+                     const QString& was, const QString& ziel)
+{
+    TPdfDatei datei(ziel, was);
+    try {
+        AlsPdfSchreiben(drucker, schreiben, datei.Geraet());
+    } catch (const TFehler& druckFehler) {
+        throw datei.Fehler(druckFehler.Meldung());
+    }
+    datei.Uebernehmen();
+}
+
 void BerichtAlsPdfSchreiben(const TDrucker& drucker, const TBericht& bericht, const QDate& heute,
                             const QLocale& locale, QIODevice& ziel)
 {
-    TPdfAusgabe ausgabe(drucker, ziel);
-    BerichtSchreiben(ausgabe.Drucker(), bericht, heute, locale);
-    ausgabe.Beenden();
+    AlsPdfSchreiben(
+        drucker, [&](TDrucker& pdf) { BerichtSchreiben(pdf, bericht, heute, locale); }, ziel);
 }
 
 void BerichtAlsPdfSchreiben(const TDrucker& drucker, const TBericht& bericht, const QDate& heute,
                             const QLocale& locale, const QString& ziel)
 {
-    TPdfDatei datei(ziel);
-    try {
-        BerichtAlsPdfSchreiben(drucker, bericht, heute, locale, datei.Geraet());
-    } catch (const TFehler& druckFehler) {
-        throw datei.Fehler(druckFehler.Meldung());
-    }
-    datei.Uebernehmen();
+    AlsPdfSchreiben(
+        drucker, [&](TDrucker& pdf) { BerichtSchreiben(pdf, bericht, heute, locale); }, DerBericht,
+        ziel);
 }
 
 void BerichtAblegen(const TDrucker& drucker, const TBericht& bericht, const QDate& heute,

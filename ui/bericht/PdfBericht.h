@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class QDate;
 class QIODevice;
 class QLocale;
@@ -22,6 +24,13 @@ void BerichtAlsPdfSchreiben(const TDrucker& drucker, const TBericht& bericht, co
 // half-written file, and a file that was there before stays as it was.
 void BerichtAlsPdfSchreiben(const TDrucker& drucker, const TBericht& bericht, const QDate& heute,
                             const QLocale& locale, const QString& ziel);
+
+// What `schreiben` prints, written as a PDF file as the report is (BerichtAlsPdfSchreiben); `was`
+// names it in the message of a failure ("Die Jahresübersicht konnte nicht ...").
+void AlsPdfSchreiben(const TDrucker& drucker, const std::function<void(TDrucker&)>& schreiben,
+                     QIODevice& ziel);
+void AlsPdfSchreiben(const TDrucker& drucker, const std::function<void(TDrucker&)>& schreiben,
+                     const QString& was, const QString& ziel);
 
 // Keeps the report as the PDF file `name` in the folder `ordner`, which is made first where it is
 // missing; a report of that name there (the same period) is replaced. Written and failing as

@@ -11,6 +11,8 @@
 #include <QPointF>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QRectF>
+#include <QSizeF>
 #include <QTextBoundaryFinder>
 
 #include <algorithm>
@@ -340,6 +342,16 @@ void TQtDrucker::PlatzSchaffen(qreal hoehe)
     }
 }
 
+void TQtDrucker::StueckeVorBlockZeichnen()
+{
+    for (const TStueck& stueck : std::as_const(m_zeile)) {
+        m_maler->setFont(stueck.Schrift);
+        m_maler->drawText(QPointF(stueck.X, m_y + QFontMetricsF(stueck.Schrift, m_geraet).ascent()),
+                          stueck.Text);
+    }
+    m_zeile.clear();
+}
+
 void TQtDrucker::NeueSeite()
 {
     KanalPruefen();
@@ -387,12 +399,7 @@ void TQtDrucker::CodeBlock(const TCodeBild& code, double kanteMm, const QStringL
     const qreal hoehe = std::max(seite, oben + stuecke.size() * mass.lineSpacing());
 
     PlatzSchaffen(hoehe);
-    for (const TStueck& stueck : std::as_const(m_zeile)) {
-        m_maler->setFont(stueck.Schrift);
-        m_maler->drawText(QPointF(stueck.X, m_y + QFontMetricsF(stueck.Schrift, m_geraet).ascent()),
-                          stueck.Text);
-    }
-    m_zeile.clear();
+    StueckeVorBlockZeichnen();
 
     // One rectangle per run of dark modules in a row, all filled at once as one shape, without an
     // outline. Qt's PDF engine writes rectangles as such (a "re" each) where it writes a path as
@@ -427,4 +434,36 @@ void TQtDrucker::CodeBlock(const TCodeBild& code, double kanteMm, const QStringL
     m_y += hoehe;
     m_x = 0;
     ZustandPruefen();
+}
+
+void TQtDrucker::Grafik(double breiteMm, double hoeheMm, const TMaler& malen)
+{
+    KanalPruefen();
+    Zeichnen();
+    // The picture is drawn in pixels of the screen: 96 to the inch.
+    constexpr qreal BildpunkteJeZoll = 96;
+    const qreal masstab = m_aufloesung / BildpunkteJeZoll;
+    const QSizeF groesse(breiteMm / 25.4 * BildpunkteJeZoll, hoeheMm / 25.4 * BildpunkteJeZoll);
+    const qreal hoehe = groesse.height() * masstab;
+
+    PlatzSchaffen(hoehe);
+    StueckeVorBlockZeichnen();
+
+    m_maler->save();
+    m_maler->translate(m_x, m_y);
+    m_maler->scale(masstab, masstab);
+    m_maler->setClipRect(QRectF(QPointF(0, 0), groesse));
+    malen(*m_maler, groesse);
+    m_maler->restore();
+
+    m_y += hoehe;
+    m_x = 0;
+    ZustandPruefen();
+}
+
+void TQtDrucker::ZeilenZusammenhalten(int zeilen)
+{
+    KanalPruefen();
+    // The pending pieces are not drawn yet: they go onto the new page with the line.
+    PlatzSchaffen(zeilen * QFontMetricsF(AktuelleSchrift(), m_geraet).lineSpacing());
 }

@@ -56,6 +56,8 @@ public:
     // The code is drawn as one filled shape of squares, so that it stays sharp at any size and
     // a PDF viewer shows no seams between neighbouring modules.
     void CodeBlock(const TCodeBild& code, double kanteMm, const QStringList& zeilen) override;
+    void Grafik(double breiteMm, double hoeheMm, const TMaler& malen) override;
+    void ZeilenZusammenhalten(int zeilen) override;
 
     // A default printer is set up; a facility that prints into a file always has its printer.
     bool Eingerichtet() const override;
@@ -79,6 +81,9 @@ private:
     // Begins a new page when `hoehe` does not fit below the current line; a line on an empty
     // page stays there, as a new page would not hold it either.
     void PlatzSchaffen(qreal hoehe);
+    // The pieces drawn on the current line go onto the page at its top, beside a block (a code,
+    // a picture) that begins on the line.
+    void StueckeVorBlockZeichnen();
 
     QIODevice* m_pdfZiel = nullptr;
     QString m_schriftName = QStringLiteral("Courier New");

@@ -95,10 +95,15 @@ void TDURavaduvoreForm::BerichtAlsPdfAnbieten()
 
 QString TDURavaduvoreForm::PdfVorschlag() const
 {
+    return PdfVorschlag(PdfDateiName(m_eingaben->Zeitraum(), m_umgebung.Locale));
+}
+
+QString TDURavaduvoreForm::PdfVorschlag(const QString& datei) const
+{
     // A folder that has gone since is not offered.
     const QString ordner =
         !m_pdfOrdner.isEmpty() && QFileInfo(m_pdfOrdner).isDir() ? m_pdfOrdner : DokumenteOrdner();
-    return QDir(ordner).filePath(PdfDateiName(m_eingaben->Zeitraum(), m_umgebung.Locale));
+    return QDir(ordner).filePath(datei);
 }
 
 // Every report that is printed or saved is also kept where the flat finds it again; a report of

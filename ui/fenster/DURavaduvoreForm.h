@@ -29,6 +29,7 @@ class TDateiSperre;
 class TDatenDatei;
 class TDatumsWahl;
 class TEingaben;
+class TJahresuebersichtDialog;
 class TMiBeWoAusgaben;
 class TSchritt;
 class TSortierteListe;
@@ -204,6 +205,9 @@ private:
     void ErgebnisKopfSchreiben();
     // The rows of the result table below its heading; no rows leave one empty row.
     void TabelleFuellen(const std::vector<TErgebnisZeile>& zeilen);
+    // How the share and the shortfall of the result table's row come about (PersonErklaeren),
+    // the row's tool tip and what a screen reader says with its cells; empty for the empty row.
+    QString ErklaerungsZeile(int zeile) const;
     // Absent days below 0 or beyond the days of the period, which the settlement takes as they
     // are: the shown person's at the field, every included person's on the page "Ergebnisse".
     void FehltageWarnen(int tageImZeitraum);
@@ -344,9 +348,11 @@ public:
     void AblageOeffnen();
 
 private:
-    // The name the PDF file of the report is offered under: in the folder a report was last
-    // saved to in this session, else in the user's documents folder.
+    // The name the PDF file of the report is offered under: in the folder a report or an
+    // overview was last saved to in this session, else in the user's documents folder.
     QString PdfVorschlag() const;
+    // A PDF file of that name in the same folder.
+    QString PdfVorschlag(const QString& datei) const;
     // Keeps the report printed or saved (`getan` says which) as a PDF file in the reports'
     // folder, unless `gespeichert` already is that file; a failure is shown as a warning.
     void BerichtAufbewahren(const TBericht& bericht, const QString& getan,
@@ -355,6 +361,20 @@ private:
     QString AblageOrdner() const;
     TBericht BerichtInhalt() const;
     QStringList GeldwechselZeilenWieGezeigt() const;
+
+    // Jahresanzeige.cpp
+public:
+    // The command "Jahresübersicht": the window of the year's months, made when it is first
+    // asked for, with the kept months read anew from the reports' folder.
+    void JahresuebersichtZeigen();
+    // Its buttons: the overview printed, or without a printer offered as a PDF file; saved as
+    // a PDF file.
+    void JahresuebersichtDrucken();
+    void JahresuebersichtAlsPdfSpeichern();
+
+private:
+    // The open window follows the inputs: once for all the changes of one event.
+    void JahresuebersichtNachfuehren();
 
     // Bankdaten.cpp
 public:
@@ -460,6 +480,7 @@ private:
     // The commands without a button of their own (Befehle.cpp).
     QAction* BefehlBankverbindung = nullptr;
     QAction* BefehlAblageOeffnen = nullptr;
+    QAction* BefehlJahresuebersicht = nullptr;
     QAction* BefehlNaechsteSeite = nullptr;
     QAction* BefehlVorigeSeite = nullptr;
     QAction* BefehlRueckgaengig = nullptr;
@@ -482,8 +503,11 @@ private:
     // The payments of the proposal the results page shows, for the report's transfer slips.
     std::vector<TZahlung> m_zahlungen;
     std::shared_ptr<const struct TAbrechnungsErgebnis> m_ergebnis; // the settlement shown, whole
-    // The folder of the PDF file last chosen for the report, for this session only: there is no
-    // configuration besides the data file.
+    // The daily rate of its explanation (ErklaerterTagessatz), made when a row's line is first
+    // asked for; null until then.
+    mutable QString m_erklaerterTagessatz;
+    // The folder of the PDF file last chosen for the report or the overview, for this session
+    // only: there is no configuration besides the data file.
     QString m_pdfOrdner;
     bool m_gemalt = false;
     // The warning line is yet to be told to assistive technology.
@@ -494,6 +518,10 @@ private:
     bool m_berechnenFaellig = false;
     // The history of the session's steps (Rueckgaengig.h).
     QUndoStack* m_verlauf = nullptr;
+    // The window "Jahresübersicht" once it was asked for (a child of the window), and whether it
+    // has a change of the inputs yet to show.
+    TJahresuebersichtDialog* m_jahresuebersicht = nullptr;
+    bool m_jahresuebersichtFaellig = false;
     // Runs from a change to its save (SpeichernVormerken).
     QTimer* m_speichern = nullptr;
     // The number of the edit running (BearbeitungBeenden): of a field or a date, which ends where

@@ -3,6 +3,7 @@
 
 #include "Abrechnung.h"
 #include "Eingaben.h"
+#include "Erklaerung.h"
 #include "StringGrid.h"
 #include "Zahlentext.h"
 
@@ -73,7 +74,21 @@ void TDURavaduvoreForm::Berechnen()
     MemoGeld->setPlainText(ergebnis.Geldwechsel.join(QLatin1Char('\n')));
     m_zahlungen = ergebnis.Zahlungen;
     m_ergebnis = std::make_shared<const TAbrechnungsErgebnis>(ergebnis);
+    m_erklaerterTagessatz = QString();
     FehltageWarnen(ergebnis.TageImZeitraum);
+}
+
+// The lines are made only when they are read: a computation runs after every key, the lines of a
+// large household are read one at a time.
+QString TDURavaduvoreForm::ErklaerungsZeile(int zeile) const
+{
+    if (!m_ergebnis || !m_ergebnis->GenugLeute || zeile < 1 ||
+        zeile > static_cast<int>(m_ergebnis->Zeilen.size()))
+        return {};
+    if (m_erklaerterTagessatz.isNull())
+        m_erklaerterTagessatz = ErklaerterTagessatz(*m_ergebnis, m_umgebung.Locale);
+    return PersonErklaeren(m_ergebnis->Zeilen[static_cast<size_t>(zeile - 1)],
+                           m_erklaerterTagessatz, m_umgebung.Locale);
 }
 
 // The settlement takes such days as they are (a share below zero, or beyond the total): it is

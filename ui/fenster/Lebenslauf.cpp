@@ -122,6 +122,10 @@ TDURavaduvoreForm::~TDURavaduvoreForm()
     // reports it (the absent days' editingFinished). Hidden later, by QWidget's destructor, the
     // report would reach a handler of a window that no longer exists.
     hide();
+    // The history empties itself when QWidget's destructor takes down the children, and the
+    // focus moves while it does: neither may reach this window then.
+    disconnect(m_verlauf, nullptr, this, nullptr);
+    disconnect(qApp, nullptr, this, nullptr);
     // Released in this order when the window goes; nothing is saved here.
     m_eingaben.reset();
     DatenDatei.reset();
@@ -185,6 +189,8 @@ void TDURavaduvoreForm::Verbinden()
     SGrdWerte->OnKeyPress = Behandler(&TDURavaduvoreForm::SGrdWerteKeyPress);
     SGrdWerte->OnSetEditText = Behandler(&TDURavaduvoreForm::SGrdWerteSetEditText);
     SGrdWerte->OnZellenEinfuegen = Behandler(&TDURavaduvoreForm::SGrdWerteZellenEinfuegen);
+    // Each row of the results says how it comes about.
+    SgrdPlusMinus->ZeilenHinweis = [this](int zeile) { return ErklaerungsZeile(zeile); };
     connect(EditFehltage, &QLineEdit::textChanged, this,
             Behandler(&TDURavaduvoreForm::EditFehltageChange));
     connect(EditFehltage, &QLineEdit::editingFinished, this,

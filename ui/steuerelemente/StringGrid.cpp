@@ -316,12 +316,16 @@ void TStringGrid::SetFixedRows(int anzahl)
 
 QString TStringGrid::SpaltenName(int spalte) const
 {
+    const QString name =
+        model()->headerData(spalte, Qt::Horizontal, Qt::AccessibleTextRole).toString();
+    if (!name.isEmpty())
+        return name;
     QStringList kopf;
-    for (int zeile = 0; zeile < m_festeZeilen; ++zeile)
-        kopf.append(Cells(spalte, zeile));
-    if (!kopf.isEmpty())
-        return kopf.join(QLatin1Char(' '));
-    return model()->headerData(spalte, Qt::Horizontal, Qt::AccessibleTextRole).toString();
+    for (int zeile = 0; zeile < m_festeZeilen; ++zeile) {
+        if (const QString text = Cells(spalte, zeile); !text.isEmpty())
+            kopf.append(text);
+    }
+    return kopf.join(QLatin1Char(' '));
 }
 
 void TStringGrid::SetSpaltenNamen(const QStringList& namen)
@@ -684,7 +688,10 @@ void TStringGrid::Bewegen(quint16 taste, Qt::KeyboardModifiers umschalt)
 
 void TStringGrid::keyPressEvent(QKeyEvent* ereignis)
 {
+    const int zeile = currentIndex().row();
     TasteGedrueckt(ereignis);
+    if (currentIndex().row() != zeile)
+        HinweisZeigen();
 }
 
 void TStringGrid::keyReleaseEvent(QKeyEvent* ereignis)
@@ -746,6 +753,10 @@ void TStringGrid::focusInEvent(QFocusEvent* ereignis)
         m_editor->setFocus(ereignis->reason());
         return;
     }
+    const Qt::FocusReason grund = ereignis->reason();
+    if (grund == Qt::TabFocusReason || grund == Qt::BacktabFocusReason ||
+        grund == Qt::ShortcutFocusReason)
+        HinweisZeigen();
     // After the grid's own message that it has the focus, which follows this event.
     if (QAccessible::isActive())
         QMetaObject::invokeMethod(
@@ -799,18 +810,52 @@ bool TStringGrid::Abgeschnitten(const QModelIndex& index) const
     return fontMetrics().horizontalAdvance(text) > visualRect(index).width() - 2 * rand;
 }
 
+QString TStringGrid::Hinweis(int zeile) const
+{
+    if (!ZeilenHinweis || zeile < m_festeZeilen || zeile >= rowCount())
+        return {};
+    return ZeilenHinweis(zeile);
+}
+
+QString TStringGrid::ZellenHinweis(const QModelIndex& index) const
+{
+    if (!index.isValid() || IstKopfZeile(index))
+        return {};
+    const QString hinweis = Hinweis(index.row());
+    if (!Abgeschnitten(index))
+        return hinweis;
+    const QString text = index.data().toString();
+    if (hinweis.isEmpty())
+        return text;
+    return hinweis.contains(text) ? hinweis : text + u'\n' + hinweis;
+}
+
 bool TStringGrid::viewportEvent(QEvent* ereignis)
 {
     if (ereignis->type() == QEvent::ToolTip) {
         const auto* hilfe = static_cast<QHelpEvent*>(ereignis);
         const QModelIndex index = indexAt(hilfe->pos());
-        if (Abgeschnitten(index)) {
-            QToolTip::showText(hilfe->globalPos(), TextAlsHinweis(index.data().toString()),
-                               viewport(), visualRect(index));
+        const QString hinweis = ZellenHinweis(index);
+        if (!hinweis.isEmpty()) {
+            QToolTip::showText(hilfe->globalPos(), TextAlsHinweis(hinweis), viewport(),
+                               visualRect(index));
             return true;
         }
     }
     return QTableWidget::viewportEvent(ereignis);
+}
+
+void TStringGrid::HinweisZeigen()
+{
+    const QModelIndex aktuell = currentIndex();
+    if (!hasFocus() || !aktuell.isValid() || IstKopfZeile(aktuell))
+        return;
+    const QString hinweis = Hinweis(aktuell.row());
+    if (hinweis.isEmpty())
+        return;
+    const QRect zelle = visualRect(aktuell);
+    QToolTip::showText(viewport()->mapToGlobal(zelle.bottomLeft() + QPoint(0, 2)),
+                       TextAlsHinweis(hinweis), viewport(), zelle);
 }
 
 void TStringGrid::mouseMoveEvent(QMouseEvent* ereignis)

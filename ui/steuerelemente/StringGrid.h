@@ -57,7 +57,10 @@ class TZellenEditor;
 //   open editor or by the entry of the editor's context menu; the handler places it from the
 //   current cell on. The open editor stays open and shows what the handler put into its cell.
 // - A cell whose text is cut at its right edge shows the whole text as its tool tip; the other
-//   cells show the grid's tool tip.
+//   cells show the grid's tool tip. A row with a hint (ZeilenHinweis) shows the hint as the tool
+//   tip of its cells instead, after the cell's whole text where the hint does not hold it; the
+//   keys show it too: a move of the current cell to another row by a key, and the focus coming
+//   by the keyboard, show the hint of the current row below its cell.
 // - A row of a read-only grid whose cells are all empty is not drawn highlighted.
 // Errors raised by the handlers are the caller's to catch: the window runs each of them
 // through its error guard.
@@ -74,6 +77,10 @@ public:
     std::function<void(int spalte, int zeile, const QString& text)> OnSetEditText;
     // A block pasted at the cell: its lines, each split at its tabs (Block).
     std::function<void(int spalte, int zeile, const QList<QStringList>& zeilen)> OnZellenEinfuegen;
+    // The hint of a row, asked for whenever it is shown: the tool tip of the row's cells, and
+    // their description for assistive technology (Zugang.h). Empty for a row without one.
+    std::function<QString(int zeile)> ZeilenHinweis;
+    QString Hinweis(int zeile) const;
 
     // The cells a pasted text fills when it is put at a cell of column `spalte`: a text that
     // holds a line break (CR, LF or CR LF), or a tab while a column follows `spalte`, is a block
@@ -107,9 +114,10 @@ public:
     // buttons, and kept in view above the rows that scroll. The result table has one.
     void SetFixedRows(int anzahl);
     int FixedRows() const { return m_festeZeilen; }
-    // The column's name as assistive technology reads it (Zugang.h): the texts of its heading
-    // rows, else the name given by SetSpaltenNamen. The grid shows neither as a header of its
-    // own: a grid without heading rows has its headings in labels above it.
+    // The column's name as assistive technology reads it (Zugang.h): the name given by
+    // SetSpaltenNamen, else the texts of its heading rows that are not empty, joined by a blank.
+    // The grid shows neither as a header of its own: a grid without heading rows has its
+    // headings in labels above it; one whose headings span columns names each column whole.
     QString SpaltenName(int spalte) const;
     void SetSpaltenNamen(const QStringList& namen);
     // Whether typing edits cells; the result table is read-only and selects whole rows.
@@ -169,6 +177,10 @@ private:
     bool BlockEinfuegen();
     // The cell's text is wider than the cell shows.
     bool Abgeschnitten(const QModelIndex& index) const;
+    // What the cell shows as its tool tip; empty for the grid's own.
+    QString ZellenHinweis(const QModelIndex& index) const;
+    // The current row's hint below the current cell, for the keyboard.
+    void HinweisZeigen();
     void EditorPlatzieren();
     void ZelleSchreiben(int spalte, int zeile, const QString& text);
     bool ZelleGibtEs(int spalte, int zeile) const;

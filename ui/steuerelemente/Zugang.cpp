@@ -86,7 +86,12 @@ public:
     QString text(QAccessible::Text art) const override
     {
         const TStringGrid* grid = Grid();
-        if (!grid || art != QAccessible::Name)
+        if (!grid)
+            return {};
+        // A row's hint describes each of its cells: a screen reader says it with the cell.
+        if (art == QAccessible::Description)
+            return Kopf() ? QString() : grid->Hinweis(m_zeile + grid->FixedRows());
+        if (art != QAccessible::Name)
             return {};
         return Kopf() ? grid->SpaltenName(m_spalte)
                       : grid->Cells(m_spalte, m_zeile + grid->FixedRows());

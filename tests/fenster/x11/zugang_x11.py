@@ -258,6 +258,14 @@ def main():
     print("result rows: %s" % namen)
     if namen != ["Anna", "Carla", "Maximiliane-Charlotte von Hohenzollern"]:
         fehler("the result table's rows are %s, not the three included people" % namen)
+    # Each row says how its figures come about, as the description of each of its cells.
+    for stelle in range(ergebnis.nRows):
+        for spalte in range(ergebnis.nColumns):
+            beschreibung = ergebnis.getAccessibleAt(stelle, spalte).description
+            if (not beschreibung.startswith(namen[stelle] + ": ")
+                    or "Anwesenheitstage \u00d7" not in beschreibung):
+                fehler("the result cell (%d, %d) is described as %r" % (stelle, spalte, beschreibung))
+    print("a result row is described as %r" % ergebnis.getAccessibleAt(0, 0).description)
 
     # The proposal by its payment lines: each one whole, wherever in it the caret stands, though
     # the memo shows it on two lines.
@@ -321,6 +329,27 @@ def main():
     print("after Ctrl+I on the entry told of: included %s" % dabei)
     if "Dora" not in dabei:
         fehler("Ctrl+I did not include the entry the list told of: %s" % dabei)
+
+    # The window "Jahresübersicht": the keys begin in its table, whose columns are headed by
+    # their whole names and whose rows are the months and the year.
+    tasten("ctrl+j")
+    warten(1)
+    jahr = next((o for o in alle(anwendung) if o.getRole() == pyatspi.ROLE_TABLE
+                 and o.name == "Tabelle der Jahresübersicht"), None)
+    if jahr is None:
+        fehler("Ctrl+J showed no table of the year")
+    if not zustand(jahr, pyatspi.STATE_FOCUSED):
+        fehler("the keys do not begin in the year's table")
+    inhalt = jahr.queryTable()
+    koepfe = [inhalt.getColumnHeader(spalte).name for spalte in range(inhalt.nColumns)]
+    monate = [inhalt.getAccessibleAt(stelle, 0).name for stelle in range(inhalt.nRows)]
+    print("the year's table: headers %s, rows %s" % (koepfe, monate))
+    if koepfe[:7] != ["Zeitraum", "Tage", "Gesamtsumme", "Anwesenheitstage", "Tagessatz",
+                      "Hinweis", "Anna ausgegeben"]:
+        fehler("the year's table is headed %s" % koepfe)
+    if len(monate) < 2 or monate[-1] != "Zusammen":
+        fehler("the year's table has the rows %s" % monate)
+    tasten("Escape")
     print("PASSED")
 
 

@@ -6,7 +6,9 @@
 # run of attributes, the focus the program reports while keys change the period and move in the
 # amount grid, on both pages; the person the amount grid names, the hints and the proposal read
 # by lines of their text, the cell Delete leaves current, the empty holder of a bank account
-# reached with Tab, and Ctrl+I on the entry of "Nicht dabei" that Tab leaves unselected.
+# reached with Tab, Ctrl+I on the entry of "Nicht dabei" that Tab leaves unselected, each result
+# row's cells described by the row's explanation, and the table of the window "Jahresübersicht"
+# with the focus, its columns headed by their whole names.
 #
 # It runs the test command's build (build/ci/app/quendal; another with QUENDAL_PROGRAMM=<path>)
 # from a copy in a temporary folder, so that the data file lies beside it.
