@@ -122,10 +122,6 @@ TDURavaduvoreForm::~TDURavaduvoreForm()
     // reports it (the absent days' editingFinished). Hidden later, by QWidget's destructor, the
     // report would reach a handler of a window that no longer exists.
     hide();
-    // The history empties itself when QWidget's destructor takes down the children, and the
-    // focus moves while it does: neither may reach this window then.
-    disconnect(m_verlauf, nullptr, this, nullptr);
-    disconnect(qApp, nullptr, this, nullptr);
     // Released in this order when the window goes; nothing is saved here.
     m_eingaben.reset();
     DatenDatei.reset();
