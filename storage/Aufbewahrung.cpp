@@ -36,8 +36,8 @@ QString AblageDatei(const QString& ordner, const QString& name)
 
 void DatenDateiAufbewahren(const QString& datenPfad, const QString& ziel)
 {
-    const QString nicht = QStringLiteral("Die Abrechnung kann nicht als „%1“ aufbewahrt werden: ")
-                              .arg(Anzeige(ziel));
+    const QString nicht =
+        QStringLiteral("Die Abrechnung kann nicht als „%1“ aufbewahrt werden: ").arg(Anzeige(ziel));
     const std::optional<QByteArray> bytes = Inhalt(datenPfad);
     if (!bytes) {
         throw TFehler(nicht + QStringLiteral("Die Datendatei „%1“ kann nicht gelesen werden.")

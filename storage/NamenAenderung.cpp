@@ -126,8 +126,8 @@ TAbschnittsStand StandUebernehmen(TEingaben& eingaben, const TDatenDatei& datei,
             throw TFehler(grund);
         namenListe.Hinzufuegen(person.Name);
     }
-    TAbschnittsStand vorher = datei.NamenListeErsetzen(
-        namenListe, eingaben.NamenListe().Namen(), stand, eingaben.Locale());
+    TAbschnittsStand vorher = datei.NamenListeErsetzen(namenListe, eingaben.NamenListe().Namen(),
+                                                       stand, eingaben.Locale());
     eingaben.StandSetzen(stand);
     return vorher;
 }

@@ -53,16 +53,16 @@ private Q_SLOTS:
         QTest::addColumn<QString>("erwartet");
         const QString gleich = QStringLiteral("gleich");
         QTest::newRow("nothing there") << QStringList() << "Abrechnung Dezember 2026.cfg";
-        QTest::newRow("the month kept as it is") << QStringList{gleich}
-                                                 << "Abrechnung Dezember 2026.cfg";
+        QTest::newRow("the month kept as it is")
+            << QStringList{gleich} << "Abrechnung Dezember 2026.cfg";
         QTest::newRow("another content under the name")
             << QStringList{"anders"} << "Abrechnung Dezember 2026 (2).cfg";
         QTest::newRow("the second name holds it")
             << QStringList({"anders", gleich}) << "Abrechnung Dezember 2026 (2).cfg";
-        QTest::newRow("two names taken") << QStringList({"anders", "auch anders"})
-                                         << "Abrechnung Dezember 2026 (3).cfg";
-        QTest::newRow("a folder under the name") << QStringList{"Ordner"}
-                                                 << "Abrechnung Dezember 2026 (2).cfg";
+        QTest::newRow("two names taken")
+            << QStringList({"anders", "auch anders"}) << "Abrechnung Dezember 2026 (3).cfg";
+        QTest::newRow("a folder under the name")
+            << QStringList{"Ordner"} << "Abrechnung Dezember 2026 (2).cfg";
     }
 
     void freierName()
@@ -71,17 +71,18 @@ private Q_SLOTS:
         QFETCH(QString, erwartet);
         QVERIFY(QDir().mkpath(Ordner()));
         for (qsizetype i = 0; i < vorhanden.size(); ++i) {
-            const QString name = i == 0
-                                     ? QStringLiteral("Abrechnung Dezember 2026.cfg")
-                                     : QStringLiteral("Abrechnung Dezember 2026 (%1).cfg").arg(i + 1);
+            const QString name =
+                i == 0 ? QStringLiteral("Abrechnung Dezember 2026.cfg")
+                       : QStringLiteral("Abrechnung Dezember 2026 (%1).cfg").arg(i + 1);
             const QString pfad = QDir(Ordner()).filePath(name);
             if (vorhanden[i] == u"Ordner")
                 QVERIFY(QDir().mkpath(pfad));
             else
-                QVERIFY(DateiSchreiben(pfad, vorhanden[i] == u"gleich" ? Daten
-                                                                       : vorhanden[i].toUtf8()));
+                QVERIFY(DateiSchreiben(pfad,
+                                       vorhanden[i] == u"gleich" ? Daten : vorhanden[i].toUtf8()));
         }
-        const QStringList vorher = QDir(Ordner()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        const QStringList vorher =
+            QDir(Ordner()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
         QCOMPARE(FreieAblageDatei(Ordner(), QStringLiteral("Abrechnung Dezember 2026"), Datei()),
                  QDir(Ordner()).filePath(erwartet));
         // Finding the name changes nothing.

@@ -353,8 +353,8 @@ private Q_SLOTS:
                 NameAufnehmen(eingaben, datei, QString::fromLatin1(name));
         }
         // What a save of the people who stay may take away: Anna's bank account, Bert's marks.
-        eingaben.BankverbindungSetzen(QStringLiteral("Anna"), QStringLiteral("DE89370400440532013000"),
-                                      QString());
+        eingaben.BankverbindungSetzen(QStringLiteral("Anna"),
+                                      QStringLiteral("DE89370400440532013000"), QString());
         eingaben.ZeilenSetzen(QStringLiteral("Bert"), {"5", "400"}, {"Bier", "Miete"},
                               {false, true});
         datei.DatenSpeichern(eingaben);
