@@ -46,12 +46,30 @@ TEingaben::TEingaben(const QLocale& locale, QObject* parent)
 
 const TMiBeWoAusgaben* TEingaben::FindeName(const QString& name) const
 {
-    return m_haushalt.FindeName(name);
+    return Finden(name);
+}
+
+TMiBeWoAusgaben* TEingaben::Finden(const QString& name) const
+{
+    // The names are unique: the record at the place found last is the one when it has the name.
+    // The window asks for the shown person again and again, on every key.
+    const int anzahl = m_haushalt.Count();
+    if (m_gefunden >= 0 && m_gefunden < anzahl) {
+        if (TMiBeWoAusgaben* person = m_haushalt.Items(m_gefunden); person->Name == name)
+            return person;
+    }
+    for (int i = 0; i < anzahl; ++i) {
+        if (TMiBeWoAusgaben* person = m_haushalt.Items(i); person->Name == name) {
+            m_gefunden = i;
+            return person;
+        }
+    }
+    return nullptr;
 }
 
 TMiBeWoAusgaben& TEingaben::Person(const QString& name)
 {
-    TMiBeWoAusgaben* person = m_haushalt.FindeName(name);
+    TMiBeWoAusgaben* person = Finden(name);
     if (!person)
         throw TFehler(QStringLiteral("„%1“ steht nicht auf der Liste.").arg(name));
     return *person;
@@ -343,7 +361,7 @@ void TEingaben::EingabenWiederherstellen(const TGeloescht& geloescht)
         TMiBeWoAusgaben* person =
             stelle < m_haushalt.Count() && m_haushalt.Items(stelle)->Name == alt.Name
                 ? m_haushalt.Items(stelle)
-                : m_haushalt.FindeName(alt.Name);
+                : Finden(alt.Name);
         if (!person)
             continue;
         person->Ausgaben = alt.Ausgaben;

@@ -187,6 +187,7 @@ Q_SIGNALS:
 
 private:
     TMiBeWoAusgaben& Person(const QString& name);
+    TMiBeWoAusgaben* Finden(const QString& name) const;
     void Melden(TAenderung::TArt art, const QString& name = QString(),
                 const QString& alterName = QString());
     void DatenSetzen(TMiBeWoAusgaben& person, const TPersonDaten& daten);
@@ -195,6 +196,8 @@ private:
     TZeitraum m_zeitraum;
     TNamenListe m_namenListe;
     TWGAusgaben m_haushalt;
+    // Where Finden found a record last.
+    mutable int m_gefunden = -1;
 };
 
 // The sum of amount lines by the amount rule, from the first line to the last, as the grid forms

@@ -452,6 +452,37 @@ private Q_SLOTS:
         QCOMPARE(eingaben.DabeiAnzahl(), 3);
     }
 
+    // The record found last is looked at first; it must be the one of that name however the
+    // household changed since.
+    void findenNachJederAenderung()
+    {
+        TEingaben eingaben(Deutsch);
+        Haushalt(eingaben);
+        const auto name = [&](const char* gesucht) {
+            const TMiBeWoAusgaben* person = eingaben.FindeName(QString::fromLatin1(gesucht));
+            return person ? person->Name : QStringLiteral("-");
+        };
+        QCOMPARE(name("Anna"), QStringLiteral("Anna"));
+        const TEingaben::TEntfernt bert = eingaben.PersonEntfernen(QStringLiteral("Bert"));
+        // Anna's place is Bert's now.
+        QCOMPARE(name("Anna"), QStringLiteral("Anna"));
+        QCOMPARE(name("Bert"), QStringLiteral("-"));
+        QCOMPARE(name("Carla"), QStringLiteral("Carla"));
+        eingaben.PersonUmbenennen(QStringLiteral("Carla"), QStringLiteral("Bert"));
+        QCOMPARE(name("Carla"), QStringLiteral("-"));
+        QCOMPARE(name("Bert"), QStringLiteral("Bert"));
+        QCOMPARE(eingaben.FindeName(QStringLiteral("Bert"))->Index(), 1);
+        eingaben.PersonUmbenennen(QStringLiteral("Bert"), QStringLiteral("Carla"));
+        eingaben.PersonWiederherstellen(bert);
+        QCOMPARE(name("Carla"), QStringLiteral("Carla"));
+        QCOMPARE(eingaben.FindeName(QStringLiteral("Carla"))->Index(), 2);
+        QCOMPARE(eingaben.FindeName(QStringLiteral("Bert"))->IBAN,
+                 QStringLiteral("DE02120300000000202051"));
+        eingaben.StandSetzen({});
+        QCOMPARE(name("Bert"), QStringLiteral("-"));
+        QCOMPARE(name("Anna"), QStringLiteral("-"));
+    }
+
     void standGehtHinUndZurueck()
     {
         TEingaben eingaben(Deutsch);

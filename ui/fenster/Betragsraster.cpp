@@ -17,10 +17,32 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopedValueRollback>
 
 #include <algorithm>
 
 namespace {
+
+// Whether lines as the grid holds them, one entry per row, show the record as it is: one empty
+// row for no lines, each description in the row of its amount.
+bool ZeigenDatensatz(const QStringList& ausgaben, const QStringList& beschreibungen,
+                     const TMiBeWoAusgaben& person)
+{
+    const qsizetype zeilen = person.Ausgaben.size();
+    if (ausgaben.size() != std::max<qsizetype>(zeilen, 1) ||
+        beschreibungen.size() != ausgaben.size())
+        return false;
+    // Lines the record took from the grid are the grid's own.
+    if (ausgaben == person.Ausgaben && beschreibungen == person.Beschreibungen)
+        return true;
+    for (qsizetype zeile = 0; zeile < ausgaben.size(); ++zeile) {
+        if (ausgaben[zeile] != person.Ausgaben.value(zeile) ||
+            beschreibungen[zeile] !=
+                (zeile < zeilen ? person.Beschreibungen.value(zeile) : QString()))
+            return false;
+    }
+    return true;
+}
 
 const QString CodeZeichenVerboten =
     QStringLiteral("Die Zeichen \"*\" und \"#\" sind hier verboten!");
@@ -230,8 +252,10 @@ void TDURavaduvoreForm::ZeilenSpeichern(const TZeilen& zeilen, TZeilenAenderung 
     const TMiBeWoAusgaben* person = AktDatensatz();
     // A grid that shows the record as it is changes nothing: the record keeps its lines (no
     // lines for one empty row) and the sum as it was formed, and there is no step to take back.
-    if (RasterZeigt(*person))
+    if (ZeigenDatensatz(zeilen.Ausgaben, zeilen.Beschreibungen, *person))
         return;
+    // The record takes the lines from the grid: the grid needs not be shown anew.
+    const QScopedValueRollback<bool> ausDemRaster(m_zeilenAusDemRaster, true);
     // A sign alone that its closed cell dropped was no amount: the record follows without a step
     // of its own, or joins the typing it ends.
     const TZeilen vorher = ZeilenOhneVorzeichen(m_eingaben->Zeilen(AktPerson));
@@ -455,16 +479,7 @@ void TDURavaduvoreForm::RasterZeigen(const TMiBeWoAusgaben& person)
 
 bool TDURavaduvoreForm::RasterZeigt(const TMiBeWoAusgaben& person) const
 {
-    const qsizetype zeilen = person.Ausgaben.size();
-    if (SGrdWerte->RowCount() != std::max<qsizetype>(zeilen, 1))
-        return false;
-    for (int zeile = 0; zeile < SGrdWerte->RowCount(); ++zeile) {
-        if (SGrdWerte->Cells(0, zeile) != person.Ausgaben.value(zeile) ||
-            SGrdWerte->Cells(1, zeile) !=
-                (zeile < zeilen ? person.Beschreibungen.value(zeile) : QString()))
-            return false;
-    }
-    return true;
+    return ZeigenDatensatz(SGrdWerte->Spalte(0), SGrdWerte->Spalte(1), person);
 }
 
 void TDURavaduvoreForm::ZeilenOhneBetragZeigen()

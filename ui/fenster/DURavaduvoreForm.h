@@ -501,4 +501,6 @@ private:
     // shown, also when the focus went elsewhere with the cell open.
     int m_bearbeitung = 0;
     int m_rasterBearbeitung = 0;
+    // The lines being stored come from the grid (ZeilenSpeichern), which shows them already.
+    bool m_zeilenAusDemRaster = false;
 };

@@ -97,7 +97,7 @@ void TDURavaduvoreForm::PersonZeilenZeigen()
         return;
     // The lines a key release took from the grid are in the grid already; the cell being typed
     // stays as it is.
-    if (!RasterZeigt(*person))
+    if (!m_zeilenAusDemRaster && !RasterZeigt(*person))
         RasterZeigen(*person);
     EditSummeAusgaben->setText(ZahlText(person->Summe, m_umgebung.Locale));
 }
