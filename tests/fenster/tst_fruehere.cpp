@@ -402,6 +402,17 @@ private Q_SLOTS:
         QCOMPARE(probe->Control<QLabel>("LblEinzelheiten")->buddy(),
                  probe->Control("MemoEinzelheiten"));
         QVERIFY(probe->Control<QPlainTextEdit>("MemoEinzelheiten")->isReadOnly());
+
+        // Tab from the list to the details, which keep no Tab of their own, then the buttons;
+        // the labels' mnemonics lead to their controls.
+        QTest::keyClick(Liste(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), probe->Control("MemoEinzelheiten"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), probe->Control("BtnBerichtOeffnen"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::AltModifier);
+        QCOMPARE(QApplication::focusWidget(), Liste());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_E, Qt::AltModifier);
+        QCOMPARE(QApplication::focusWidget(), probe->Control("MemoEinzelheiten"));
     }
 };
 
