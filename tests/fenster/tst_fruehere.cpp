@@ -5,6 +5,7 @@
 #include "Fensterprobe.h"
 #include "Haushalte.h"
 #include "Monatsablage.h"
+#include "Schreibschutz.h"
 
 #include <QAction>
 #include <QDialog>
@@ -13,6 +14,8 @@
 #include <QMap>
 #include <QPlainTextEdit>
 #include <QPushButton>
+
+#include <optional>
 
 namespace {
 
@@ -365,6 +368,40 @@ private Q_SLOTS:
         QCOMPARE(Ablage(), vorher);
         QCOMPARE(probe->fenster->Eingaben().Stand(),
                  Geladen(ImOrdner("Abrechnung November 2026.cfg")));
+    }
+
+    // The current month cannot be kept (a folder without write permission): the warning says
+    // why and that nothing was taken back, and nothing changes, in the window, the data file or
+    // the folder.
+    void aufbewahrenMisslingt()
+    {
+        Starten();
+        const TEingabenStand dezember = probe->fenster->Eingaben().Stand();
+        Oeffnen();
+        probe->dialoge.Antworten = {true};
+        const QMap<QString, QByteArray> vorher = Ablage();
+        QByteArray datei;
+        {
+            TSchreibschutz schutz(probe->verzeichnis.path(), {Ordner()});
+            QVERIFY(schutz.Aktiv());
+            Kuerzel(Qt::Key_Z);
+            datei = probe->Bytes();
+        }
+        const QStringList warnungen = probe->dialoge.Texte(QStringLiteral("Warnung"));
+        QCOMPARE(warnungen.size(), 1);
+        QVERIFY2(warnungen.constFirst().startsWith(
+                     QStringLiteral("Die Abrechnung kann nicht als „%1“ aufbewahrt werden: ")
+                         .arg(ImOrdner("Abrechnung Dezember 2026.cfg"))),
+                 qPrintable(warnungen.constFirst()));
+        QVERIFY(warnungen.constFirst().endsWith(
+            QStringLiteral("\n\nDie Abrechnung für November 2026 wurde deshalb nicht "
+                           "zurückgeholt; die Eingaben sind, wie sie waren.")));
+        QVERIFY(probe->dialoge.Texte(QStringLiteral("Fehler")).isEmpty());
+        QCOMPARE(probe->fenster->Eingaben().Stand(), dezember);
+        QCOMPARE(Geladen(probe->DateiPfad()), dezember);
+        QCOMPARE(Ablage(), vorher);
+        QVERIFY(!Befehl("BefehlRueckgaengig")->isEnabled());
+        QVERIFY(Dialog()->isVisible());
     }
 
     // A folder without kept months: the dialog says so, and nothing can be chosen.

@@ -7,6 +7,7 @@
 #include "Dialoge.h"
 #include "DokumentOeffner.h"
 #include "Eingaben.h"
+#include "Fehler.h"
 #include "FruehereAbrechnungen.h"
 #include "Monatsablage.h"
 #include "NamenAenderung.h"
@@ -100,8 +101,18 @@ void TDURavaduvoreForm::MonatZurueckholen()
         return;
 
     // Kept first: a copy that cannot be written stops here, with nothing changed.
-    if (aufbewahren && !QFileInfo::exists(kopie))
-        DatenDateiAufbewahren(DatenDatei->Pfad(), kopie);
+    if (aufbewahren && !QFileInfo::exists(kopie)) {
+        try {
+            DatenDateiAufbewahren(DatenDatei->Pfad(), kopie);
+        } catch (const TFehler& fehler) {
+            m_umgebung.Dialoge->Warnung(
+                fehler.Meldung() +
+                QStringLiteral("\n\nDie %1 wurde deshalb nicht zurückgeholt; die Eingaben "
+                               "sind, wie sie waren.")
+                    .arg(ZeitraumText(zurueck.Zeitraum, locale)));
+            return;
+        }
+    }
     const TEingabenStand vorher = m_eingaben->Stand();
     TAbschnittsStand abschnitte = StandUebernehmen(*m_eingaben, *DatenDatei, zurueck);
     Aendern(std::make_unique<TZurueckholenSchritt>(
