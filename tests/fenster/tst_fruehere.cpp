@@ -234,8 +234,8 @@ private Q_SLOTS:
         QCOMPARE(probe->Text(), Dezember);
     }
 
-    // Enter and the button's mnemonic open the chosen month's report through the desktop; a
-    // month without one says so.
+    // Enter, a double-click and the button's mnemonic open the chosen month's report through the
+    // desktop; a month without one says so.
     void berichtOeffnen()
     {
         Starten();
@@ -253,6 +253,12 @@ private Q_SLOTS:
         Kuerzel(Qt::Key_F);
         QCOMPARE(probe->oeffner.Pfade.size(), 2);
         QCOMPARE(probe->oeffner.Pfade.last(), ImOrdner("Abrechnung September 2026.pdf"));
+        // A double-click on a row, as Enter.
+        const QRect zeile = Liste()->visualItemRect(Liste()->item(0));
+        QTest::mouseClick(Liste()->viewport(), Qt::LeftButton, {}, zeile.center());
+        QTest::mouseDClick(Liste()->viewport(), Qt::LeftButton, {}, zeile.center());
+        QCOMPARE(probe->oeffner.Pfade.size(), 3);
+        QCOMPARE(probe->oeffner.Pfade.last(), ImOrdner("Abrechnung November 2026.pdf"));
         // The dialog stays, for the next one.
         QVERIFY(Dialog()->isVisible());
         QVERIFY(probe->dialoge.Texte(QStringLiteral("Warnung")).isEmpty());
