@@ -7,6 +7,7 @@
 #include "Tabstopps.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QKeyEvent>
 #include <QSignalSpy>
 #include <QTabBar>
@@ -205,6 +206,7 @@ private Q_SLOTS:
             zeile("BefehlHelp", Qt::Key_F1, seite);
             zeile("BefehlClose", Qt::CTRL | Qt::Key_Q, seite);
             zeile("BefehlAblageOeffnen", Qt::CTRL | Qt::Key_O, seite);
+            zeile("BefehlFruehereAbrechnungen", Qt::CTRL | Qt::Key_G, seite);
         }
         zeile("BefehlBankverbindung", Qt::CTRL | Qt::Key_B, 0);
         zeile("BefehlLoeschen", Qt::CTRL | Qt::Key_L, 0);
@@ -251,6 +253,15 @@ private Q_SLOTS:
             QVERIFY2(Gelaufen(befehle) == befehl, qPrintable(Name(control)));
             QVERIFY2(zaehler->Druecke == 0, qPrintable(Name(control)));
             probe.dialoge.Vergessen();
+            // A dialog of the window's own that the command opened is closed again, and the
+            // window has the keys back.
+            for (QDialog* dialog : probe.fenster->findChildren<QDialog*>()) {
+                if (dialog->isVisible()) {
+                    dialog->close();
+                    probe.fenster->activateWindow();
+                    QVERIFY(QTest::qWaitForWindowActive(probe.fenster.get()));
+                }
+            }
         }
     }
 
