@@ -190,6 +190,13 @@ TFruehereAbrechnungen::TFruehereAbrechnungen(std::vector<TAbgelegterMonat> monat
     m_liste->setObjectName(QStringLiteral("ListAbrechnungen"));
     m_liste->setAccessibleName(QStringLiteral("Abrechnungen"));
     m_liste->setMinimumWidth(m_liste->fontMetrics().horizontalAdvance(QString(72, u'x')));
+    // A long row (long names, many people) wraps: it is seen whole, as it is read.
+    m_liste->setWordWrap(true);
+    m_liste->setTextElideMode(Qt::ElideNone);
+    m_liste->setResizeMode(QListView::Adjust);
+    m_liste->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // A row of two lines stands apart from the next one.
+    m_liste->setSpacing(2);
     for (const TAbgelegterMonat& monat : m_monate) {
         auto* eintrag = new QListWidgetItem(MonatsZeile(monat, m_locale), m_liste);
         eintrag->setToolTip(monat.Fehler.isEmpty()
