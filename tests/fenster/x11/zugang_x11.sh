@@ -191,6 +191,8 @@ runpy.run_path("/usr/bin/orca", run_name="__main__")
     orca_hoert "$marke" "Oktober 2026: Gesamtsumme 135,50, Tagessatz 1,54, dabei Anna"
     orca_tasten Down
     orca_hoert "$marke" "September 2026: nur der Bericht als PDF-Datei\\."
+    # Orca takes the next key only once it has said the row.
+    sleep 1
     orca_tasten Tab
     orca_hoert "$marke" "Einzelheiten"
     meldung "Orca in the dialog \"Frühere Abrechnungen\" said:"
@@ -205,5 +207,6 @@ fi
 echo "PASSED: every control the focus reaches is named, every command has its name and key," \
     "no column header is a number, every text field reads its whole text, the focus is" \
     "reported where it is, on both pages, and the grid, the memos, Delete, an empty field and" \
-    "the lists' arrows read as a screen reader needs" \
+    "the lists' arrows read as a screen reader needs, as do the rows and the details of" \
+    "\"Frühere Abrechnungen\"" \
     "(${SECONDS} s)"
