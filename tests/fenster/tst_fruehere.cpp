@@ -77,7 +77,8 @@ class TestFruehere : public QObject {
         return dateien;
     }
 
-    void Starten()
+    // The window on the data file `datei` (December unless given), beside the kept months.
+    void Starten(const QString& datei = Dezember)
     {
         probe = std::make_unique<TFensterProbe>();
         probe->speicherVerzug = 10;
@@ -92,7 +93,7 @@ class TestFruehere : public QObject {
         };
         for (auto it = dateien.begin(); it != dateien.end(); ++it)
             QVERIFY(DateiSchreiben(ImOrdner(it.key()), it.value()));
-        probe->Datei(Dezember);
+        probe->Datei(datei);
         probe->Starten();
     }
 
@@ -408,6 +409,33 @@ private Q_SLOTS:
         QCOMPARE(Ablage(), vorher);
         QVERIFY(!Befehl("BefehlRueckgaengig")->isEnabled());
         QVERIFY(Dialog()->isVisible());
+    }
+
+    // Without a name on the roster there is nothing to keep: the question says nothing of it,
+    // no file is kept, and undo gives the empty roster back.
+    void ohneNamenNichtsAufzubewahren()
+    {
+        const QString leer =
+            QStringLiteral("[BASISWERTE]\nDatum=01.12.2026\nGanzerMonat=Ja\nDatumBis=\n");
+        Starten(leer);
+        const TEingabenStand vorher = probe->fenster->Eingaben().Stand();
+        const QMap<QString, QByteArray> ablage = Ablage();
+        Oeffnen();
+        probe->dialoge.Antworten = {true};
+        Kuerzel(Qt::Key_Z);
+        QCOMPARE(probe->dialoge.Texte(QStringLiteral("Frage")),
+                 QStringList{QStringLiteral("Die Abrechnung für November 2026 zum Korrigieren ins "
+                                            "Fenster zurückholen? „Rückgängig“ bringt die "
+                                            "jetzigen Eingaben wieder.")});
+        QCOMPARE(Ablage(), ablage);
+        QCOMPARE(probe->fenster->Eingaben().Stand(),
+                 Geladen(ImOrdner("Abrechnung November 2026.cfg")));
+        probe->fenster->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(probe->fenster.get()));
+        QTest::keyClick(probe->fenster.get(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(probe->fenster->Eingaben().Stand(), vorher);
+        QVERIFY(probe->Control<TSortierteListe>("LBoxDabeiNamen")->Eintraege().isEmpty());
+        QVERIFY(probe->dialoge.Texte(QStringLiteral("Fehler")).isEmpty());
     }
 
     // A folder without kept months: the dialog says so, and nothing can be chosen.
