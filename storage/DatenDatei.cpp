@@ -497,6 +497,44 @@ TAbschnittsStand TDatenDatei::NameUmbenennen(const TNamenListe& namenListe, cons
     return vorher;
 }
 
+TAbschnittsStand TDatenDatei::NamenListeErsetzen(const TNamenListe& namenListe,
+                                                 const QStringList& alteNamen,
+                                                 const TEingabenStand& stand,
+                                                 const QLocale& locale) const
+{
+    for (const QString& eintrag : namenListe.Namen())
+        NamePruefen(eintrag);
+    const TSpeicherPlan plan = SpeichernVorbereiten(stand, locale);
+
+    // The names compared exactly: a name that comes back in other letter case gets its section
+    // written anew under that spelling.
+    const QStringList neueNamen = namenListe.Namen();
+    QSet<QString> weg = {WG.toCaseFolded()};
+    for (const QString& name : alteNamen) {
+        if (!neueNamen.contains(name))
+            weg.insert(name.toCaseFolded());
+    }
+    for (const QString& name : neueNamen) {
+        if (!alteNamen.contains(name))
+            weg.insert(name.toCaseFolded());
+    }
+    TAbschnittsStand vorher;
+    // Those of the people who stay too: their saves may take keys away (a bank account, the
+    // recurring marks), which only the copy of the section brings back in their places.
+    vorher.Namen = weg | Gefaltet(alteNamen) | Gefaltet(neueNamen);
+    QSet<QString> nachher;
+    Aendern([&](TIniDokument& dokument) {
+        vorher.Abschnitte = dokument.AbschnitteKopieren(vorher.Namen);
+        vorher.Geladen = Geladen(dokument) & vorher.Namen;
+        nachher = Geladen(dokument) - weg;
+        dokument.AbschnitteLoeschen(weg);
+        RosterSchreiben(dokument, namenListe);
+        SpeichernIn(dokument, plan, nachher);
+    });
+    m_geladen = nachher;
+    return vorher;
+}
+
 void TDatenDatei::AbschnitteZuruecklegen(const TAbschnittsStand& vorher,
                                          const TEingabenStand& stand, const QLocale& locale) const
 {

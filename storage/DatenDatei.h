@@ -155,6 +155,17 @@ public:
                                     const QString& neu, const TEingabenStand& stand,
                                     const QLocale& locale) const;
 
+    // The inputs become `stand`, which comes with a roster of its own (a kept month taken back),
+    // in one write: the roster section is written anew from `namenListe`, the sections of the
+    // names that leave the roster (`alteNamen`, the roster before) and of those that come onto it
+    // are erased (a section left under a new name is no part of the person), and `stand` is saved
+    // as DatenSpeichern saves it, so that the people who stay keep their sections where they
+    // stand. Returns what it changed, for AbschnitteZuruecklegen: the sections of both rosters as
+    // they stood, so that taking it back gives each of them back as it was. Raises as
+    // DatenSpeichern does.
+    TAbschnittsStand NamenListeErsetzen(const TNamenListe& namenListe, const QStringList& alteNamen,
+                                        const TEingabenStand& stand, const QLocale& locale) const;
+
     // Takes back what a rewrite of the roster (`vorher`) changed, in one write: the sections of
     // the names it touched stand again as they stood before it, where they stood, and `stand`,
     // the inputs as they are to be after it, is saved as DatenSpeichern saves it. A rewrite

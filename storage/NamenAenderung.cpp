@@ -116,3 +116,25 @@ void UmbenennungZuruecknehmen(TEingaben& eingaben, const TDatenDatei& datei, con
     datei.AbschnitteZuruecklegen(vorher, Umbenannt(eingaben.Stand(), neu, alt), eingaben.Locale());
     eingaben.PersonUmbenennen(neu, alt);
 }
+
+TAbschnittsStand StandUebernehmen(TEingaben& eingaben, const TDatenDatei& datei,
+                                  const TEingabenStand& stand)
+{
+    TNamenListe namenListe(eingaben.Locale());
+    for (const TPersonDaten& person : stand.Personen) {
+        if (const QString grund = NamensFehler(person.Name); !grund.isEmpty())
+            throw TFehler(grund);
+        namenListe.Hinzufuegen(person.Name);
+    }
+    TAbschnittsStand vorher = datei.NamenListeErsetzen(namenListe, eingaben.NamenListe().Namen(),
+                                                       stand, eingaben.Locale());
+    eingaben.StandSetzen(stand);
+    return vorher;
+}
+
+void StandZuruecknehmen(TEingaben& eingaben, const TDatenDatei& datei, const TEingabenStand& vorher,
+                        const TAbschnittsStand& abschnitte)
+{
+    datei.AbschnitteZuruecklegen(abschnitte, vorher, eingaben.Locale());
+    eingaben.StandSetzen(vorher);
+}

@@ -7,12 +7,13 @@
 
 #include <optional>
 
-// Adding a name to the flat, taking one off, renaming one, and taking each of these back. The
-// month's inputs and the data file change together or not at all: the file is written first, in
-// one write, and the inputs change only once that write has worked. What the write changed in
-// the file (TAbschnittsStand) goes with the change, so that taking it back leaves the file as it
-// was, section by section. A failed write raises TFehler "Unable to write to <path>" with the
-// German reason, and the inputs are as they were.
+// Adding a name to the flat, taking one off, renaming one, putting another roster in place of the
+// whole (a kept month taken back), and taking each of these back. The month's inputs and the data
+// file change together or not at all: the file is written first, in one write, and the inputs
+// change only once that write has worked. What the write changed in the file (TAbschnittsStand)
+// goes with the change, so that taking it back leaves the file as it was, section by section. A
+// failed write raises TFehler "Unable to write to <path>" with the German reason, and the inputs
+// are as they were.
 
 // Puts the name on the roster section of the file (erasing any section left there under that
 // name), then into the inputs: on the roster, and a new, empty, included record at the end of
@@ -61,3 +62,17 @@ std::optional<TAbschnittsStand> NameUmbenennen(TEingaben& eingaben, const TDaten
 // it, with what the person has, and the old name in the inputs.
 void UmbenennungZuruecknehmen(TEingaben& eingaben, const TDatenDatei& datei, const QString& alt,
                               const QString& neu, const TAbschnittsStand& vorher);
+
+// The inputs become `stand`, which comes with a roster of its own (a kept month taken back into
+// the window): the file first, in one write (TDatenDatei::NamenListeErsetzen: the roster section,
+// the sections of the people who leave or come, everything `stand` holds), then the inputs
+// (TEingaben::StandSetzen). A roster with a name the file cannot hold, or with two names equal
+// ignoring letter case (TDuplikatFehler), raises TFehler with the German reason before anything
+// changes. Returns what the file lost, for StandZuruecknehmen.
+TAbschnittsStand StandUebernehmen(TEingaben& eingaben, const TDatenDatei& datei,
+                                  const TEingabenStand& stand);
+
+// Takes that back (StandUebernehmen, which returned `abschnitte`): the file as it was before it,
+// with what `vorher`, the inputs before, holds, and `vorher` in the inputs.
+void StandZuruecknehmen(TEingaben& eingaben, const TDatenDatei& datei, const TEingabenStand& vorher,
+                        const TAbschnittsStand& abschnitte);

@@ -7,6 +7,7 @@
 #include "Tabstopps.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QKeyEvent>
 #include <QSignalSpy>
 #include <QTabBar>
@@ -206,6 +207,7 @@ private Q_SLOTS:
             zeile("BefehlClose", Qt::CTRL | Qt::Key_Q, seite);
             zeile("BefehlAblageOeffnen", Qt::CTRL | Qt::Key_O, seite);
             zeile("BefehlJahresuebersicht", Qt::CTRL | Qt::Key_J, seite);
+            zeile("BefehlFruehereAbrechnungen", Qt::CTRL | Qt::Key_G, seite);
         }
         zeile("BefehlBankverbindung", Qt::CTRL | Qt::Key_B, 0);
         zeile("BefehlLoeschen", Qt::CTRL | Qt::Key_L, 0);
@@ -252,6 +254,15 @@ private Q_SLOTS:
             QVERIFY2(Gelaufen(befehle) == befehl, qPrintable(Name(control)));
             QVERIFY2(zaehler->Druecke == 0, qPrintable(Name(control)));
             probe.dialoge.Vergessen();
+            // A dialog of the window's own that the command opened is closed again, and the
+            // window has the keys back.
+            for (QDialog* dialog : probe.fenster->findChildren<QDialog*>()) {
+                if (dialog->isVisible()) {
+                    dialog->close();
+                    probe.fenster->activateWindow();
+                    QVERIFY(QTest::qWaitForWindowActive(probe.fenster.get()));
+                }
+            }
         }
     }
 
@@ -443,7 +454,7 @@ private Q_SLOTS:
             Qt::Key_Minus,  Qt::Key_Period};
         // The letters of the commands' keys: with any modifier but Ctrl alone they are the
         // controls' too (typed text, Shift for capitals).
-        const Qt::Key befehlsBuchstaben[] = {Qt::Key_B, Qt::Key_H, Qt::Key_I, Qt::Key_J, Qt::Key_L,
+        const Qt::Key befehlsBuchstaben[] = {Qt::Key_B, Qt::Key_G, Qt::Key_H, Qt::Key_I, Qt::Key_J, Qt::Key_L,
                                              Qt::Key_N, Qt::Key_O, Qt::Key_P, Qt::Key_Q, Qt::Key_R};
         const Qt::KeyboardModifiers umschaltungen[] = {Qt::NoModifier,
                                                        Qt::ShiftModifier,

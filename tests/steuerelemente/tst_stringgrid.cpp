@@ -3,6 +3,7 @@
 
 #include "Eingabemethode.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -757,6 +758,133 @@ private Q_SLOTS:
                 zeile < std::min(ergebnis, zeilen) ? QStringLiteral("r%1").arg(zeile) : QString();
             QCOMPARE(m_grid->Cells(1, zeile), text);
         }
+    }
+
+    // A mark belongs to its row's place: texts put into cells leave it, rows cut off take it
+    // along, rows added have none; it never shows as text.
+    void markenGehoerenZurZeile()
+    {
+        m_grid->SpalteSetzen(0, {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")});
+        m_grid->SetMarken({false, true, true, true});
+        QCOMPARE(m_grid->Marken(), (QList<bool>{false, true, true}));
+        m_grid->SetMarkiert(1, false);
+        QCOMPARE(m_grid->Marken(), (QList<bool>{false, false, true}));
+        m_grid->SetCells(0, 2, QStringLiteral("9"));
+        m_grid->SetCells(1, 2, QString());
+        QVERIFY(m_grid->Markiert(2));
+        QCOMPARE(m_grid->Spalte(0), (QStringList{"1", "2", "9"}));
+        QCOMPARE(m_grid->Spalte(1), (QStringList{"", "", ""}));
+        // An empty row can be marked, and stays empty.
+        m_grid->SetMarkiert(0, true);
+        m_grid->SpalteLeeren(0);
+        QCOMPARE(m_grid->Spalte(0), (QStringList{"", "", ""}));
+        QCOMPARE(m_grid->Marken(), (QList<bool>{true, false, true}));
+        m_grid->SetRowCount(2);
+        m_grid->SetRowCount(4);
+        QCOMPARE(m_grid->Marken(), (QList<bool>{true, false, false, false}));
+        QVERIFY(!m_grid->Markiert(-1));
+        QVERIFY(!m_grid->Markiert(9));
+        m_grid->SetMarken({});
+        QCOMPARE(m_grid->Marken(), (QList<bool>{false, false, false, false}));
+        QVERIFY(Meldungen().isEmpty());
+    }
+
+    // A marked row is seen (tinted, the mark's picture in its last cell) and heard (each cell's
+    // name ends with the mark's words, the open cell describes itself by them).
+    void markeSiehtUndHoertMan()
+    {
+        QPixmap bild(12, 12);
+        bild.fill(Qt::red);
+        m_grid->SetMarke(QIcon(bild), QStringLiteral("jeden Monat"));
+        m_grid->SpalteSetzen(0, {QStringLiteral("12,50"), QStringLiteral("3")});
+        m_grid->SpalteSetzen(1, {QStringLiteral("Miete"), QStringLiteral("Brot")});
+        const QImage ohne = m_grid->grab().toImage();
+        m_grid->SetMarkiert(0, true);
+        m_grid->SetCurrent(0, 2);
+        QCoreApplication::processEvents();
+        const QImage mit = m_grid->grab().toImage();
+        const QRect betrag = m_grid->visualRect(m_grid->model()->index(0, 0));
+        const QRect beschreibung = m_grid->visualRect(m_grid->model()->index(0, 1));
+        const QPoint versatz = m_grid->viewport()->pos();
+        // The tint: a corner of the amount cell is neither the base colour nor as it was.
+        const QPoint ecke = betrag.topLeft() + versatz + QPoint(2, 2);
+        QVERIFY(mit.pixelColor(ecke) != ohne.pixelColor(ecke));
+        QVERIFY(mit.pixelColor(ecke) != m_grid->palette().color(QPalette::Base));
+        // The picture at the start of the description.
+        bool rot = false;
+        for (int x = beschreibung.left(); x < beschreibung.left() + 20; ++x)
+            rot = rot || mit.pixelColor(x + versatz.x(), beschreibung.center().y() + versatz.y()) ==
+                             QColor(Qt::red);
+        QVERIFY(rot);
+        // The second row is drawn as before.
+        const QRect zweite = m_grid->visualRect(m_grid->model()->index(1, 1)).translated(versatz);
+        QCOMPARE(mit.copy(zweite), ohne.copy(zweite));
+
+        QAccessibleTableInterface* tabelle =
+            QAccessible::queryAccessibleInterface(m_grid)->tableInterface();
+        QCOMPARE(tabelle->cellAt(0, 0)->text(QAccessible::Name),
+                 QStringLiteral("12,50, jeden Monat"));
+        QCOMPARE(tabelle->cellAt(0, 1)->text(QAccessible::Name),
+                 QStringLiteral("Miete, jeden Monat"));
+        QCOMPARE(tabelle->cellAt(1, 0)->text(QAccessible::Name), QStringLiteral("3"));
+        m_grid->SetMarkiert(2, true);
+        QCOMPARE(tabelle->cellAt(2, 1)->text(QAccessible::Name), QStringLiteral("jeden Monat"));
+        m_grid->SetCurrent(1, 0);
+        Tippen(QStringLiteral("{F2}"));
+        QCOMPARE(m_grid->Editor()->accessibleDescription(), QStringLiteral("jeden Monat"));
+        m_grid->SetMarkiert(0, false);
+        QCOMPARE(m_grid->Editor()->accessibleDescription(), QString());
+    }
+
+    // The context menu of a cell: the handler fills it for the cell's row, which the right
+    // button makes current first; the open cell's menu has its entries below its own. Without a
+    // handler, or with nothing given, no menu comes.
+    void kontextMenue()
+    {
+        QList<int> zeilen;
+        m_grid->OnKontextMenue = [&zeilen](QMenu& menue, int zeile) {
+            zeilen.append(zeile);
+            menue.addAction(QStringLiteral("Jeden Monat"))
+                ->setObjectName(QStringLiteral("Eintrag"));
+        };
+        const auto menueBei = [this](QWidget* ziel, QPoint stelle) {
+            QContextMenuEvent ereignis(QContextMenuEvent::Mouse, stelle, ziel->mapToGlobal(stelle));
+            QApplication::sendEvent(ziel, &ereignis);
+            return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        };
+        QMenu* menue =
+            menueBei(m_grid->viewport(), m_grid->visualRect(m_grid->model()->index(2, 1)).center());
+        QVERIFY(menue);
+        QCOMPARE(zeilen, QList<int>{2});
+        QCOMPARE(Zelle(*m_grid), QStringLiteral("1/2"));
+        QCOMPARE(menue->actions().size(), 1);
+        menue->close();
+
+        // The menu key on the grid: the current cell's row.
+        m_grid->SetCurrent(0, 1);
+        QContextMenuEvent taste(QContextMenuEvent::Keyboard, QPoint(1, 1),
+                                m_grid->mapToGlobal(QPoint(1, 1)));
+        QApplication::sendEvent(m_grid, &taste);
+        QVERIFY(QApplication::activePopupWidget());
+        QApplication::activePopupWidget()->close();
+        QCOMPARE(zeilen, (QList<int>{2, 1}));
+
+        Tippen(QStringLiteral("7"));
+        menue = menueBei(m_grid->Editor(), m_grid->Editor()->rect().center());
+        QVERIFY(menue);
+        QCOMPARE(zeilen, (QList<int>{2, 1, 1}));
+        QVERIFY(menue->findChild<QAction*>(QStringLiteral("edit-paste")));
+        QCOMPARE(menue->actions().constLast()->objectName(), QStringLiteral("Eintrag"));
+        menue->close();
+        QVERIFY(m_grid->EditorOffen());
+
+        m_grid->EditorSchliessen();
+        m_grid->OnKontextMenue = [](QMenu&, int) {};
+        QVERIFY(!menueBei(m_grid->viewport(),
+                          m_grid->visualRect(m_grid->model()->index(0, 0)).center()));
+        m_grid->OnKontextMenue = nullptr;
+        QVERIFY(!menueBei(m_grid->viewport(),
+                          m_grid->visualRect(m_grid->model()->index(0, 0)).center()));
     }
 
     void abgeschnittenerEditorMeldetSichVorher()

@@ -1,11 +1,14 @@
 #include "DateiGrenze.h"
 #include "Dateihilfen.h"
 #include "DatenDatei.h"
+#include "Datum.h"
 #include "Eingaben.h"
 #include "Fehler.h"
 #include "NamenAenderung.h"
+#include "NamenListe.h"
 
 #include <QDir>
+#include <QFile>
 #include <QLocale>
 #include <QTemporaryDir>
 #include <QTest>
@@ -314,6 +317,146 @@ private Q_SLOTS:
                             "Beschreibungen=\r\nDabei=1\r\n[Carla]\r\nFehltage=3\r\n"
                             "Ausgaben=\r\nBeschreibungen=\r\nDabei=1\r\n[dora]\r\n"
                             "Fehltage=9\r\n[WG]\r\n0=Anna\r\n1=Berta\r\n2=Carla\r\n"));
+    }
+
+    // Another roster in place of the whole, as a kept month taken back brings it: the people
+    // who leave take their sections along, those who come get sections of their own (one left
+    // under the name goes first), those who stay keep theirs where they stand; taken back, the
+    // file is byte for byte as it was, done again as it was after.
+    void andererStand_data()
+    {
+        QTest::addColumn<bool>("ausDerDatei");
+        QTest::addColumn<QStringList>("namen");
+        for (const bool ausDerDatei : {true, false}) {
+            const char* wie = ausDerDatei ? "a file as loaded" : "a file begun in the session";
+            QTest::addRow("people leave and come, %s", wie)
+                << ausDerDatei << QStringList({"Anna", "Emil", "Dora"});
+            QTest::addRow("the same roster, %s", wie)
+                << ausDerDatei << QStringList({"Anna", "Bert", "Carla"});
+            QTest::addRow("a name in other letter case, %s", wie)
+                << ausDerDatei << QStringList({"ANNA", "Bert"});
+            QTest::addRow("nobody, %s", wie) << ausDerDatei << QStringList();
+        }
+    }
+
+    void andererStand()
+    {
+        QFETCH(bool, ausDerDatei);
+        QFETCH(QStringList, namen);
+        if (!ausDerDatei)
+            QVERIFY(QFile::remove(Pfad()));
+        const TDatenDatei datei(Pfad());
+        TEingaben eingaben(Deutsch);
+        QCOMPARE(datei.DatenLaden(eingaben, QDate(2026, 11, 20)), QString());
+        if (!ausDerDatei) {
+            for (const char* name : {"Anna", "Bert", "Carla"})
+                NameAufnehmen(eingaben, datei, QString::fromLatin1(name));
+        }
+        // What a save of the people who stay may take away: Anna's bank account, Bert's marks.
+        eingaben.BankverbindungSetzen(QStringLiteral("Anna"),
+                                      QStringLiteral("DE89370400440532013000"), QString());
+        eingaben.ZeilenSetzen(QStringLiteral("Bert"), {"5", "400"}, {"Bier", "Miete"},
+                              {false, true});
+        datei.DatenSpeichern(eingaben);
+        const QByteArray vorher = DateiInhalt(Pfad());
+        const TEingabenStand standVorher = eingaben.Stand();
+
+        // The kept month: a span in October, each person with a line of his or her own.
+        TEingabenStand stand;
+        stand.Zeitraum.GanzerMonat = false;
+        stand.Zeitraum.Von = DatumsWert(QDate(2026, 10, 1), 0.5);
+        stand.Zeitraum.Bis = DatumsWert(QDate(2026, 10, 15), 0.5);
+        stand.Zeitraum.LetztesVon = stand.Zeitraum.Von;
+        for (const QString& name : namen) {
+            TPersonDaten person;
+            person.Name = name;
+            person.Ausgaben = {QStringLiteral("7")};
+            person.Beschreibungen = {name};
+            person.Summe = 7;
+            person.Fehltage = 1;
+            stand.Personen.push_back(person);
+        }
+
+        TAbschnittsStand abschnitte = StandUebernehmen(eingaben, datei, stand);
+        QVERIFY(eingaben.Stand() == stand);
+        TNamenListe sortiert(Deutsch);
+        for (const QString& name : namen)
+            sortiert.Hinzufuegen(name);
+        const QStringList roster = sortiert.Namen();
+        QCOMPARE(eingaben.NamenListe().Namen(), roster);
+        const QByteArray nachher = DateiInhalt(Pfad());
+        // The write is the one a save of the inputs makes: nothing is left for it to change.
+        datei.DatenSpeichern(eingaben);
+        QCOMPARE(DateiInhalt(Pfad()), nachher);
+        // The file loads into the kept month's inputs.
+        {
+            TEingaben geladen(Deutsch);
+            QCOMPARE(TDatenDatei(Pfad()).DatenLaden(geladen, QDate(2026, 11, 20)), QString());
+            QCOMPARE(geladen.NamenListe().Namen(), roster);
+            for (const QString& name : namen)
+                QCOMPARE(geladen.FindeName(name)->Beschreibungen, QStringList{name});
+            QVERIFY(!geladen.GanzerMonat());
+        }
+        // No section of a person who left, and none left over under a name that came.
+        const QString text = QString::fromLatin1(nachher);
+        for (const QString& name : {QStringLiteral("Bert"), QStringLiteral("Carla")}) {
+            if (!namen.contains(name))
+                QVERIFY2(!text.contains('[' + name + ']'), qPrintable(name));
+        }
+        // A section left over under a name that does not come stays, as every rewrite of the
+        // roster leaves it.
+        QCOMPARE(text.contains(QStringLiteral("[dora]\r\nFehltage=9")),
+                 ausDerDatei && !namen.contains(QStringLiteral("Dora")));
+        if (namen.contains(QStringLiteral("Anna")) && ausDerDatei)
+            QVERIFY(text.startsWith(QStringLiteral("[BASISWERTE]\r\nDatum=01.10.2026\r\n"
+                                                   "GanzerMonat=Nein\r\nDatumBis=15.10.2026\r\n"
+                                                   "[Anna]\r\nFehltage=1\r\nAusgaben=7#*\r\n")));
+
+        for (int runde = 0; runde < 2; ++runde) {
+            StandZuruecknehmen(eingaben, datei, standVorher, abschnitte);
+            QVERIFY(eingaben.Stand() == standVorher);
+            QCOMPARE(DateiInhalt(Pfad()), vorher);
+            datei.DatenSpeichern(eingaben);
+            QCOMPARE(DateiInhalt(Pfad()), vorher);
+            abschnitte = StandUebernehmen(eingaben, datei, stand);
+            QVERIFY(eingaben.Stand() == stand);
+            QCOMPARE(DateiInhalt(Pfad()), nachher);
+        }
+    }
+
+    // A roster the file cannot hold, or one with a name twice, changes nothing; so does a write
+    // that fails.
+    void andererStandAbgelehnt_data()
+    {
+        QTest::addColumn<QStringList>("namen");
+        QTest::addColumn<bool>("schreibfehler");
+        QTest::newRow("a name twice in other letter case")
+            << QStringList({"Anna", "anna"}) << false;
+        QTest::newRow("the name of the roster section") << QStringList({"Anna", "WG"}) << false;
+        QTest::newRow("the disk full") << QStringList({"Anna", "Emil"}) << true;
+    }
+
+    void andererStandAbgelehnt()
+    {
+        QFETCH(QStringList, namen);
+        QFETCH(bool, schreibfehler);
+        const TDatenDatei datei(Pfad());
+        TEingaben eingaben(Deutsch);
+        QCOMPARE(datei.DatenLaden(eingaben, QDate(2026, 11, 20)), QString());
+        const TEingabenStand vorher = eingaben.Stand();
+        TEingabenStand stand;
+        for (const QString& name : namen) {
+            TPersonDaten person;
+            person.Name = name;
+            stand.Personen.push_back(person);
+        }
+        {
+            TDateiGrenze grenze(schreibfehler ? 64 : RLIM_INFINITY);
+            QVERIFY(grenze.Aktiv());
+            QVERIFY_THROWS_EXCEPTION(TFehler, StandUebernehmen(eingaben, datei, stand));
+        }
+        QVERIFY(eingaben.Stand() == vorher);
+        QCOMPARE(DateiInhalt(Pfad()), Datei);
     }
 
     // A write that fails takes nothing back: the inputs stay as they are, and so does the file.

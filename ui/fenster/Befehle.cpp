@@ -54,11 +54,11 @@ void TDURavaduvoreForm::BefehleAnlegen()
     // lists, with or without modifiers: the standard keys of editing and moving (Ctrl+A, C, D,
     // E, K, U, V, X, the arrows, Home, End, the page keys, Delete, Backspace, Enter, Escape, Tab,
     // F2, F4) all keep their meaning. Ctrl+B and Ctrl+O would be bold and open in a document,
-    // which none of the controls is; Ctrl+J has no meaning in any of them. Ctrl+Page Down and
-    // Ctrl+Page Up switch the page, as in other windows with tabs; the page keys alone and with
-    // Shift stay the controls'. Ctrl+Z, Ctrl+Y and Ctrl+Shift+Z take a field's own change back and
-    // do it again while it has one, and otherwise the window's steps; F2 renames only in the two
-    // lists, which have no use for it.
+    // which none of the controls is; Ctrl+G would be find next, and Ctrl+J has no meaning in any of
+    // them. Ctrl+Page Down and Ctrl+Page Up switch the page, as in other windows with tabs; the
+    // page keys alone and with Shift stay the controls'. Ctrl+Z, Ctrl+Y and Ctrl+Shift+Z take a
+    // field's own change back and do it again while it has one, and otherwise the window's steps;
+    // F2 renames only in the two lists, which have no use for it.
     const TBefehlsZeile zeilen[] = {
         {&F::BefehlClose, &F::SpdBtnClose, "BefehlClose", QStringLiteral("Beenden"),
          Standardtaste(QKeySequence::Quit, Qt::CTRL | Qt::Key_Q),
@@ -98,6 +98,11 @@ void TDURavaduvoreForm::BefehleAnlegen()
         {&F::BefehlJahresuebersicht, nullptr, "BefehlJahresuebersicht",
          QStringLiteral("Jahresübersicht"), Qt::CTRL | Qt::Key_J, QString(), QString(),
          &F::JahresuebersichtZeigen},
+        // Both pages: the list only reads the folder, and a month taken back is shown on the
+        // page "Eingaben".
+        {&F::BefehlFruehereAbrechnungen, nullptr, "BefehlFruehereAbrechnungen",
+         QStringLiteral("Frühere Abrechnungen"), Qt::CTRL | Qt::Key_G, QString(), QString(),
+         &F::FruehereAbrechnungenZeigen},
         // Ctrl+Tab, the tab widget's own key, stays with the grids, the date pickers and the
         // choice, where the focus often is: these keys switch the page from every control.
         {&F::BefehlNaechsteSeite, nullptr, "BefehlNaechsteSeite", QStringLiteral("Nächste Seite"),

@@ -4,6 +4,7 @@
 #include "Umgebung.h"
 #include "Version.h"
 
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -30,6 +31,7 @@ class TDatenDatei;
 class TDatumsWahl;
 class TEingaben;
 class TJahresuebersichtDialog;
+class TFruehereAbrechnungen;
 class TMiBeWoAusgaben;
 class TSchritt;
 class TSortierteListe;
@@ -376,6 +378,17 @@ private:
     // The open window follows the inputs: once for all the changes of one event.
     void JahresuebersichtNachfuehren();
 
+    // FruehereMonate.cpp
+public:
+    // The command "Frühere Abrechnungen": the dialog of the months kept in the reports' folder.
+    void FruehereAbrechnungenZeigen();
+    // The report of the month chosen in that dialog, in the desktop's viewer.
+    void FruehererBerichtOeffnen();
+    // The month chosen in that dialog taken back into the window to correct it, as one step:
+    // the current month is kept in the reports' folder first, under a name that replaces no
+    // other file.
+    void MonatZurueckholen();
+
     // Bankdaten.cpp
 public:
     // The bank account of the shown person, in the dialog "Bankverbindung".
@@ -485,6 +498,7 @@ private:
     QAction* BefehlVorigeSeite = nullptr;
     QAction* BefehlRueckgaengig = nullptr;
     QAction* BefehlWiederholen = nullptr;
+    QAction* BefehlFruehereAbrechnungen = nullptr;
     // Acts in the two participant lists alone (F2, as a file manager renames).
     QAction* BefehlUmbenennen = nullptr;
 
@@ -529,6 +543,8 @@ private:
     // shown, also when the focus went elsewhere with the cell open.
     int m_bearbeitung = 0;
     int m_rasterBearbeitung = 0;
+    // The dialog "Frühere Abrechnungen" while it is open.
+    QPointer<TFruehereAbrechnungen> m_fruehere;
     // The lines being stored come from the grid (ZeilenSpeichern), which shows them already.
     bool m_zeilenAusDemRaster = false;
 };

@@ -12,6 +12,7 @@
 #include "Eingaben.h"
 #include "Fehler.h"
 #include "Fehlerschutz.h"
+#include "FruehereAbrechnungen.h"
 #include "Schreibfehler.h"
 #include "SortierteListe.h"
 #include "StringGrid.h"
@@ -120,7 +121,9 @@ TDURavaduvoreForm::~TDURavaduvoreForm()
     disconnect(qApp, nullptr, this, nullptr);
     // Hidden now, while it is still this window: hiding takes the focus from a field, which
     // reports it (the absent days' editingFinished). Hidden later, by QWidget's destructor, the
-    // report would reach a handler of a window that no longer exists.
+    // report would reach a handler of a window that no longer exists. So with a dialog of its
+    // own still open ("Frühere Abrechnungen"), which gives the focus back as it goes.
+    delete m_fruehere.data();
     hide();
     // Released in this order when the window goes; nothing is saved here.
     m_eingaben.reset();

@@ -314,3 +314,22 @@ void TUmbenennenSchritt::Zuruecknehmen()
 {
     UmbenennungZuruecknehmen(m_eingaben, m_datei, m_alt, m_neu, m_vorher);
 }
+
+TZurueckholenSchritt::TZurueckholenSchritt(TEingaben& eingaben, const TDatenDatei& datei,
+                                           const QString& text, TEingabenStand vorher,
+                                           TEingabenStand nachher, TAbschnittsStand abschnitte)
+    : TSchritt(eingaben, text), m_datei(datei), m_vorher(std::move(vorher)),
+      m_nachher(std::move(nachher)), m_abschnitte(std::move(abschnitte))
+{
+    AlsGetanMerken();
+}
+
+void TZurueckholenSchritt::Tun()
+{
+    m_abschnitte = StandUebernehmen(m_eingaben, m_datei, m_nachher);
+}
+
+void TZurueckholenSchritt::Zuruecknehmen()
+{
+    StandZuruecknehmen(m_eingaben, m_datei, m_vorher, m_abschnitte);
+}

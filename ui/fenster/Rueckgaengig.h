@@ -213,3 +213,21 @@ private:
     QString m_neu;
     TAbschnittsStand m_vorher;
 };
+
+// A kept month taken back into the window with its own roster, in place of the inputs as they
+// were, pushed done (StandUebernehmen).
+class TZurueckholenSchritt : public TSchritt {
+public:
+    TZurueckholenSchritt(TEingaben& eingaben, const TDatenDatei& datei, const QString& text,
+                         TEingabenStand vorher, TEingabenStand nachher,
+                         TAbschnittsStand abschnitte);
+
+private:
+    void Tun() override;
+    void Zuruecknehmen() override;
+
+    const TDatenDatei& m_datei;
+    TEingabenStand m_vorher;
+    TEingabenStand m_nachher;
+    TAbschnittsStand m_abschnitte;
+};

@@ -25,6 +25,37 @@
 
 namespace {
 
+// Where a cell keeps its row's mark.
+constexpr int MarkenRolle = Qt::UserRole + 1;
+
+// Draws the cells of an editable grid: a marked row tinted, between the base and the highlight so
+// that it stands out and its text stays as readable, with the mark's picture at the start of its
+// last cell. Other rows are drawn as Qt draws them.
+class TMarkenZeichner : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QIcon Bild;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (!index.data(MarkenRolle).toBool())
+            return;
+        const QColor grund = option->palette.color(QPalette::Base);
+        const QColor licht = option->palette.color(QPalette::Highlight);
+        option->backgroundBrush =
+            QColor((4 * grund.red() + licht.red()) / 5, (4 * grund.green() + licht.green()) / 5,
+                   (4 * grund.blue() + licht.blue()) / 5);
+        if (index.column() == index.model()->columnCount() - 1 && !Bild.isNull()) {
+            option->features |= QStyleOptionViewItem::HasDecoration;
+            option->icon = Bild;
+            option->decorationSize = Bild.availableSizes().value(0, option->decorationSize);
+        }
+    }
+};
+
 // Draws the cells of a read-only grid; a row whose cells are all empty is drawn without the
 // highlight of its selection (the result table's one row when there is nothing to show).
 class TLeereZeileOhneMarkierung : public QStyledItemDelegate {
@@ -80,7 +111,7 @@ protected:
                 connect(eintrag, &QAction::triggered, this, [this] { m_grid->EditorEinfuegen(); });
             }
         }
-        menue->popup(ereignis->globalPos());
+        m_grid->KontextMenueZeigen(menue, m_grid->m_editorZeile, ereignis->globalPos());
     }
     void keyReleaseEvent(QKeyEvent* ereignis) override { m_grid->TasteLosgelassen(ereignis); }
     void inputMethodEvent(QInputMethodEvent* ereignis) override
@@ -169,6 +200,7 @@ TStringGrid::TStringGrid(int spalten, int zeilen, QWidget* parent)
     setTabKeyNavigation(false);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
+    setItemDelegate(new TMarkenZeichner(this));
     m_editor = new TZellenEditor(this);
     connect(m_editor, &QLineEdit::textEdited, this,
             [this](const QString& text) { EditorTextGeaendert(text); });
@@ -240,21 +272,73 @@ QString TStringGrid::Cells(int spalte, int zeile) const
     return zelle ? zelle->text() : QString();
 }
 
+QTableWidgetItem* TStringGrid::ZelleAnlegen(int spalte, int zeile, const QString& text)
+{
+    auto* zelle = new QTableWidgetItem;
+    zelle->setFlags(zeile < m_festeZeilen ? Qt::ItemIsEnabled
+                                          : Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    zelle->setText(text);
+    setItem(zeile, spalte, zelle);
+    return zelle;
+}
+
 void TStringGrid::ZelleSchreiben(int spalte, int zeile, const QString& text)
 {
     QTableWidgetItem* zelle = item(zeile, spalte);
     if (!zelle) {
-        if (text.isEmpty())
-            return;
-        zelle = new QTableWidgetItem;
-        zelle->setFlags(zeile < m_festeZeilen ? Qt::ItemIsEnabled
-                                              : Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-        zelle->setText(text);
-        setItem(zeile, spalte, zelle);
+        if (!text.isEmpty())
+            ZelleAnlegen(spalte, zeile, text);
         return;
     }
     if (zelle->text() != text)
         zelle->setText(text);
+}
+
+bool TStringGrid::Markiert(int zeile) const
+{
+    const QTableWidgetItem* zelle = ZelleGibtEs(0, zeile) ? item(zeile, 0) : nullptr;
+    return zelle && zelle->data(MarkenRolle).toBool();
+}
+
+void TStringGrid::SetMarkiert(int zeile, bool markiert)
+{
+    if (!ZelleGibtEs(0, zeile) || zeile < m_festeZeilen || Markiert(zeile) == markiert)
+        return;
+    // Every cell of the row holds it: each draws it and reads it, and a change of it is told
+    // for the cell that is current, whichever column that is.
+    for (int spalte = 0; spalte < columnCount(); ++spalte) {
+        QTableWidgetItem* zelle = item(zeile, spalte);
+        if (!zelle && !markiert)
+            continue;
+        if (!zelle)
+            zelle = ZelleAnlegen(spalte, zeile, QString());
+        zelle->setData(MarkenRolle, markiert);
+    }
+    if (EditorOffen() && zeile == m_editorZeile)
+        m_editor->setAccessibleDescription(markiert ? m_markenName : QString());
+}
+
+QList<bool> TStringGrid::Marken() const
+{
+    QList<bool> marken;
+    marken.reserve(rowCount());
+    for (int zeile = 0; zeile < rowCount(); ++zeile)
+        marken.append(Markiert(zeile));
+    return marken;
+}
+
+void TStringGrid::SetMarken(const QList<bool>& marken)
+{
+    for (int zeile = m_festeZeilen; zeile < rowCount(); ++zeile)
+        SetMarkiert(zeile, marken.value(zeile));
+}
+
+void TStringGrid::SetMarke(const QIcon& bild, const QString& name)
+{
+    m_markenName = name;
+    if (auto* zeichner = dynamic_cast<TMarkenZeichner*>(itemDelegate()))
+        zeichner->Bild = bild;
+    viewport()->update();
 }
 
 void TStringGrid::SetCells(int spalte, int zeile, const QString& text)
@@ -390,6 +474,8 @@ void TStringGrid::EditorOeffnen()
     m_editorZeile = zeile;
     // A screen reader names the open cell by its column.
     m_editor->setAccessibleName(SpaltenName(spalte));
+    // The mark of the row too, after the text.
+    m_editor->setAccessibleDescription(Markiert(zeile) ? m_markenName : QString());
     m_textVorher = Cells(spalte, zeile);
     m_textBeimOeffnen = m_textVorher;
     m_editor->setText(m_textVorher);
@@ -856,6 +942,42 @@ void TStringGrid::HinweisZeigen()
     const QRect zelle = visualRect(aktuell);
     QToolTip::showText(viewport()->mapToGlobal(zelle.bottomLeft() + QPoint(0, 2)),
                        TextAlsHinweis(hinweis), viewport(), zelle);
+}
+
+void TStringGrid::contextMenuEvent(QContextMenuEvent* ereignis)
+{
+    if (!OnKontextMenue || !m_editierbar) {
+        QTableWidget::contextMenuEvent(ereignis);
+        return;
+    }
+    ereignis->accept();
+    if (ereignis->reason() != QContextMenuEvent::Mouse) {
+        // The menu key: the current cell's menu, shown at the cell.
+        const QRect zelle = visualRect(currentIndex());
+        KontextMenueZeigen(nullptr, Row(), viewport()->mapToGlobal(zelle.center()));
+        return;
+    }
+    const QModelIndex ziel = indexAt(viewport()->mapFromGlobal(ereignis->globalPos()));
+    if (!ziel.isValid() || IstKopfZeile(ziel))
+        return;
+    SetCurrent(ziel.column(), ziel.row());
+    KontextMenueZeigen(nullptr, ziel.row(), ereignis->globalPos());
+}
+
+void TStringGrid::KontextMenueZeigen(QMenu* eigene, int zeile, const QPoint& wo)
+{
+    QMenu* menue = eigene ? eigene : new QMenu(this);
+    menue->setAttribute(Qt::WA_DeleteOnClose);
+    if (OnKontextMenue && zeile >= 0) {
+        if (eigene)
+            menue->addSeparator();
+        OnKontextMenue(*menue, zeile);
+    }
+    if (menue->actions().isEmpty()) {
+        delete menue;
+        return;
+    }
+    menue->popup(wo);
 }
 
 void TStringGrid::mouseMoveEvent(QMouseEvent* ereignis)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QIcon>
 #include <QStringList>
 #include <QTableWidget>
 
@@ -7,6 +8,7 @@
 #include <optional>
 
 class QLineEdit;
+class QMenu;
 class TKopfZeilen;
 class TZellenEditor;
 
@@ -62,6 +64,12 @@ class TZellenEditor;
 //   keys show it too: a move of the current cell to another row by a key, and the focus coming
 //   by the keyboard, show the hint of the current row below its cell.
 // - A row of a read-only grid whose cells are all empty is not drawn highlighted.
+// - A row may carry a mark (the amount lines that come every month): the row is drawn tinted with
+//   the mark's picture at the start of its last cell, and a screen reader says the mark's name
+//   after the text of each of its cells.
+// - A context menu asked for on a cell (the right mouse button, the menu key) is filled by
+//   OnKontextMenue for the cell's row, after the cell under the mouse has become current as a
+//   click makes it; the open cell's menu gets those entries below its own.
 // Errors raised by the handlers are the caller's to catch: the window runs each of them
 // through its error guard.
 class TStringGrid : public QTableWidget {
@@ -81,6 +89,9 @@ public:
     // their description for assistive technology (Zugang.h). Empty for a row without one.
     std::function<QString(int zeile)> ZeilenHinweis;
     QString Hinweis(int zeile) const;
+    // The entries of the context menu of a cell in row `zeile`; a closed cell has no menu without
+    // them.
+    std::function<void(QMenu& menue, int zeile)> OnKontextMenue;
 
     // The cells a pasted text fills when it is put at a cell of column `spalte`: a text that
     // holds a line break (CR, LF or CR LF), or a tab while a column follows `spalte`, is a block
@@ -109,6 +120,18 @@ public:
     void SpalteSetzen(int spalte, const QStringList& texte);
     // Empties the cells of the column in all rows.
     void SpalteLeeren(int spalte);
+
+    // The marks of the rows. A mark belongs to the row's place: rows cut off take theirs along,
+    // rows added have none, and texts put into cells (SetCells) leave the marks where they are.
+    bool Markiert(int zeile) const;
+    void SetMarkiert(int zeile, bool markiert);
+    // One entry per row from row 0; rows beyond the list are not marked, entries beyond the rows
+    // belong to none.
+    QList<bool> Marken() const;
+    void SetMarken(const QList<bool>& marken);
+    // How a mark shows: its picture, drawn at its own size, and the words a screen reader says.
+    void SetMarke(const QIcon& bild, const QString& name);
+    const QString& MarkenName() const { return m_markenName; }
 
     // Rows at the top that act as headings: not selectable, not editable, painted like
     // buttons, and kept in view above the rows that scroll. The result table has one.
@@ -151,6 +174,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* ereignis) override;
     void mouseDoubleClickEvent(QMouseEvent* ereignis) override;
     void mouseMoveEvent(QMouseEvent* ereignis) override;
+    void contextMenuEvent(QContextMenuEvent* ereignis) override;
     bool viewportEvent(QEvent* ereignis) override;
 
 private:
@@ -183,8 +207,12 @@ private:
     void HinweisZeigen();
     void EditorPlatzieren();
     void ZelleSchreiben(int spalte, int zeile, const QString& text);
+    QTableWidgetItem* ZelleAnlegen(int spalte, int zeile, const QString& text);
     bool ZelleGibtEs(int spalte, int zeile) const;
     bool IstKopfZeile(const QModelIndex& index) const;
+    // The context menu at `wo` (global) with the entries OnKontextMenue gives for the row, and
+    // `eigene` above them (the open cell's own); none when there is nothing in it.
+    void KontextMenueZeigen(QMenu* eigene, int zeile, const QPoint& wo);
 
     TZellenEditor* m_editor = nullptr;
     // Shows the heading rows as the column header; they stay hidden among the grid's own rows.
@@ -200,4 +228,6 @@ private:
     bool m_editierbar = true;
     // Set by a press on the current cell: the release opens the editor.
     bool m_klickAufAktuelle = false;
+    QIcon m_markenBild;
+    QString m_markenName;
 };

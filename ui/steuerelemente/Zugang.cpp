@@ -93,8 +93,14 @@ public:
             return Kopf() ? QString() : grid->Hinweis(m_zeile + grid->FixedRows());
         if (art != QAccessible::Name)
             return {};
-        return Kopf() ? grid->SpaltenName(m_spalte)
-                      : grid->Cells(m_spalte, m_zeile + grid->FixedRows());
+        if (Kopf())
+            return grid->SpaltenName(m_spalte);
+        const int zeile = m_zeile + grid->FixedRows();
+        QString text = grid->Cells(m_spalte, zeile);
+        // The mark is seen on the whole row: each of its cells says it after its text.
+        if (grid->Markiert(zeile) && !grid->MarkenName().isEmpty())
+            text += (text.isEmpty() ? QString() : QStringLiteral(", ")) + grid->MarkenName();
+        return text;
     }
 
     QRect rect() const override

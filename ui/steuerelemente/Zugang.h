@@ -8,11 +8,11 @@ class TStringGrid;
 // What assistive technology (a screen reader on the AT-SPI bus) reads of the controls where Qt's
 // own reading falls short. ZugangEinrichten installs it, once per program, before such controls
 // are made:
-// - A grid (TStringGrid) is a table of its data rows, each cell named by its text, described by
-//   its row's hint (TStringGrid::ZeilenHinweis) and headed by its column's name
-//   (TStringGrid::SpaltenName); its heading rows are the column headers, not rows of data. Qt reads
-//   a table view's heading rows as data, heads its columns "1", "2", ... from the header that the
-//   grid does not paint, and adds a column of row numbers.
+// - A grid (TStringGrid) is a table of its data rows, each cell named by its text (and the mark
+//   of its row, TStringGrid::SetMarke), described by its row's hint (TStringGrid::ZeilenHinweis)
+//   and headed by its column's name (TStringGrid::SpaltenName); its heading rows are the column
+//   headers, not rows of data. Qt reads a table view's heading rows as data, heads its columns
+//   "1", "2", ... from the header that the grid does not paint, and adds a column of row numbers.
 // - The choice of a TAuswahlBox is also its text: a screen reader says it with the box's label.
 //   Qt's AT-SPI bridge cannot tell which entry of the drop-down list is selected, where the
 //   screen reader looks for it.

@@ -16,7 +16,9 @@ on both pages:
 - an empty field reached with Tab (the bank account's holder) tells of its focus first and is
   described by its default, the grey name it shows;
 - Ctrl+I in the list "Nicht dabei" includes the entry that the list told of, also when Tab left it
-  unselected.
+  unselected;
+- the dialog "Frühere Abrechnungen" (Ctrl+G) names its controls, reads each kept month as its
+  sentence and tells of it as the arrows move, and reads the chosen month's details by lines.
 Keys go to the program through xdotool. Prints what it read; exits with 1 on the first finding.
 """
 import os
@@ -350,7 +352,74 @@ def main():
     if len(monate) < 2 or monate[-1] != "Zusammen":
         fehler("the year's table has the rows %s" % monate)
     tasten("Escape")
+    fenster_fokus()
+    fruehere_pruefen(anwendung)
     print("PASSED")
+
+
+def fruehere_pruefen(anwendung):
+    """The dialog "Frühere Abrechnungen" (Ctrl+G): its controls named, each kept month a list
+    entry that reads as its sentence and is told of as the focus moves, and the chosen month's
+    details a multi-line text read line by line."""
+    fokus = []
+    pyatspi.Registry.registerEventListener(
+        lambda e: fokus.append(e.source) if e.detail1 else None, "object:state-changed:focused")
+    tasten("ctrl+g")
+    warten(1)
+    dialog = next((o for o in alle(anwendung)
+                   if o.getRole() == pyatspi.ROLE_DIALOG and o.name == "Frühere Abrechnungen"),
+                  None)
+    if dialog is None:
+        fehler("Ctrl+G showed no dialog \"Frühere Abrechnungen\"")
+    print("dialog %s:" % beschreiben(dialog))
+    stopps = [o for o in alle(dialog) if zustand(o, pyatspi.STATE_FOCUSABLE)
+              and zustand(o, pyatspi.STATE_SHOWING) and o.getRole() not in INHALTE]
+    for objekt in stopps:
+        print("  %s%s" % (beschreiben(objekt),
+                          "" if zustand(objekt, pyatspi.STATE_ENABLED) else " (disabled)"))
+        if not objekt.name.strip():
+            fehler("the dialog has a control without a name: %s" % beschreiben(objekt))
+    liste = next(o for o in alle(dialog) if o.getRole() == pyatspi.ROLE_LIST)
+    zeilen = [liste.getChildAtIndex(i).name for i in range(liste.childCount)]
+    print("  rows: %s" % zeilen)
+    erwartet = ["Oktober 2026: Gesamtsumme 135,50, Tagessatz 1,54, dabei Anna, Carla und "
+                "Maximiliane-Charlotte von Hohenzollern.",
+                "September 2026: nur der Bericht als PDF-Datei.",
+                "„Abrechnung August 2026.cfg“ kann nicht gelesen werden."]
+    if zeilen != erwartet:
+        fehler("the dialog's rows read %s" % zeilen)
+    eintraege = [o.name for o in fokus if o.getRole() == pyatspi.ROLE_LIST_ITEM]
+    print("  opened, told of: %s" % eintraege)
+    if eintraege[-1:] != erwartet[:1]:
+        fehler("opening the dialog told of no row: %s" % [beschreiben(o) for o in fokus])
+    fokus.clear()
+    tasten("Down")
+    eintraege = [o.name for o in fokus if o.getRole() == pyatspi.ROLE_LIST_ITEM]
+    print("  Down told of: %s" % eintraege)
+    if eintraege[-1:] != erwartet[1:2]:
+        fehler("Down in the dialog's list told of %s" % [beschreiben(o) for o in fokus])
+    tasten("Up")
+    fokus.clear()
+    tasten("Tab")
+    einzelheiten = [o for o in fokus if o.getRole() == pyatspi.ROLE_TEXT]
+    if not einzelheiten:
+        fehler("Tab from the list told of %s" % [beschreiben(o) for o in fokus])
+    text = einzelheiten[-1]
+    ganz = text.queryText().getText(0, -1)
+    print("  Tab: %s, %s, read-only %s" % (beschreiben(text), "multi-line"
+          if zustand(text, pyatspi.STATE_MULTI_LINE) else "single-line",
+          not zustand(text, pyatspi.STATE_EDITABLE)))
+    for zeile_ in ganz.split("\n"):
+        print("    | %s" % zeile_)
+    if zustand(text, pyatspi.STATE_EDITABLE) or "Tagessatz: 1,54" not in ganz.split("\n"):
+        fehler("the details are not the chosen month's, read-only: %r" % ganz)
+    zweite = ganz.split("\n")[1]
+    if zeile(text, len(ganz.split("\n")[0]) + 2) != zweite:
+        fehler("the details do not read by their lines: %r" % zeile(text, len(zweite)))
+    tasten("Escape")
+    if any(o.getRole() == pyatspi.ROLE_DIALOG and o.name == "Frühere Abrechnungen"
+           and zustand(o, pyatspi.STATE_SHOWING) for o in alle(anwendung)):
+        fehler("Escape did not close the dialog")
 
 
 main()

@@ -7,8 +7,9 @@
 # amount grid, on both pages; the person the amount grid names, the hints and the proposal read
 # by lines of their text, the cell Delete leaves current, the empty holder of a bank account
 # reached with Tab, Ctrl+I on the entry of "Nicht dabei" that Tab leaves unselected, each result
-# row's cells described by the row's explanation, and the table of the window "Jahresübersicht"
-# with the focus, its columns headed by their whole names.
+# row's cells described by the row's explanation, the table of the window "Jahresübersicht" with
+# the focus, its columns headed by their whole names, and the dialog "Frühere Abrechnungen" with
+# its rows and the chosen month's details.
 #
 # It runs the test command's build (build/ci/app/quendal; another with QUENDAL_PROGRAMM=<path>)
 # from a copy in a temporary folder, so that the data file lies beside it.
@@ -73,6 +74,13 @@ printf '%s\r\n' '[WG]' '0=Anna' '1=Bert' '2=Carla' '3=Dora' \
     '[Maximiliane-Charlotte von Hohenzollern]' 'Fehltage=0' 'Ausgaben=90#*' \
     'Beschreibungen=#*' 'Dabei=1' \
     >"$arbeit/haushalt.cfg"
+# The months kept in the reports' folder beside it: October 2026 as the household was then, a
+# report alone that an older version kept, and a kept file that does not read.
+mkdir -p "$ordner/Abrechnungen"
+sed 's/^Datum=10\.11\.2026/Datum=10.10.2026/' "$arbeit/haushalt.cfg" \
+    >"$ordner/Abrechnungen/Abrechnung Oktober 2026.cfg"
+printf '%%PDF-1.4\n' >"$ordner/Abrechnungen/Abrechnung September 2026.pdf"
+printf '%s\r\n' '[WG]' '0=Anna' '1=anna' >"$ordner/Abrechnungen/Abrechnung August 2026.cfg"
 
 # Starts the copy of the program on the household and gives its window the focus.
 programm_starten()
@@ -97,8 +105,8 @@ fi
 # --- What Orca says --------------------------------------------------------------------------
 # Orca itself on the same bus, its speech noted in a file (it needs no sound for that),
 # on the program started anew: entering the grid it names the person, the proposal it says by
-# payments, the hints whole, after Delete the new current cell, and the empty holder of a bank
-# account with its default.
+# payments, the hints whole, after Delete the new current cell, the empty holder of a bank
+# account with its default, and in the dialog "Frühere Abrechnungen" the rows and the details.
 ORCA_PROTOKOLL=$arbeit/orca.log
 
 # What Orca has said, one utterance to a line (the lines of one joined with "|"), after the first
@@ -176,6 +184,21 @@ runpy.run_path("/usr/bin/orca", run_name="__main__")
     orca_hoert "$marke" "Kontoinhaber:"
     orca_hoert "$marke" "Anna\\.'"
     meldung "Orca says the empty holder and its default"
+
+    marke=$(orca_marke)
+    orca_tasten Escape
+    xdotool windowfocus "$fenster" 2>/dev/null || true
+    orca_tasten ctrl+g
+    orca_hoert "$marke" "Frühere Abrechnungen"
+    orca_hoert "$marke" "Oktober 2026: Gesamtsumme 135,50, Tagessatz 1,54, dabei Anna"
+    orca_tasten Down
+    orca_hoert "$marke" "September 2026: nur der Bericht als PDF-Datei\\."
+    # Orca takes the next key only once it has said the row.
+    sleep 1
+    orca_tasten Tab
+    orca_hoert "$marke" "Einzelheiten"
+    meldung "Orca in the dialog \"Frühere Abrechnungen\" said:"
+    orca_rede "$marke" | sed 's/^/    /'
 }
 if command -v orca >/dev/null; then
     orca_pruefen
@@ -186,5 +209,6 @@ fi
 echo "PASSED: every control the focus reaches is named, every command has its name and key," \
     "no column header is a number, every text field reads its whole text, the focus is" \
     "reported where it is, on both pages, and the grid, the memos, Delete, an empty field and" \
-    "the lists' arrows read as a screen reader needs" \
+    "the lists' arrows read as a screen reader needs, as do the rows and the details of" \
+    "\"Frühere Abrechnungen\"" \
     "(${SECONDS} s)"
