@@ -454,8 +454,9 @@ private Q_SLOTS:
             Qt::Key_Minus,  Qt::Key_Period};
         // The letters of the commands' keys: with any modifier but Ctrl alone they are the
         // controls' too (typed text, Shift for capitals).
-        const Qt::Key befehlsBuchstaben[] = {Qt::Key_B, Qt::Key_G, Qt::Key_H, Qt::Key_I, Qt::Key_J, Qt::Key_L,
-                                             Qt::Key_N, Qt::Key_O, Qt::Key_P, Qt::Key_Q, Qt::Key_R};
+        const Qt::Key befehlsBuchstaben[] = {Qt::Key_B, Qt::Key_G, Qt::Key_H, Qt::Key_I,
+                                             Qt::Key_J, Qt::Key_L, Qt::Key_N, Qt::Key_O,
+                                             Qt::Key_P, Qt::Key_Q, Qt::Key_R};
         const Qt::KeyboardModifiers umschaltungen[] = {Qt::NoModifier,
                                                        Qt::ShiftModifier,
                                                        Qt::ControlModifier,
