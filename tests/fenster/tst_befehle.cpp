@@ -159,6 +159,12 @@ private Q_SLOTS:
             << QStringList();
         QTest::newRow("Ctrl+P prints the results")
             << "SpdBtnDrucken" << QKeySequence(Qt::CTRL | Qt::Key_P) << 1 << ja << QStringList();
+        QTest::newRow("Ctrl+J closes the period")
+            << "SpdBtnAbschliessen" << QKeySequence(Qt::CTRL | Qt::Key_J) << 0 << ja
+            << QStringList();
+        QTest::newRow("Ctrl+J closes the period from the results")
+            << "SpdBtnAbschliessen" << QKeySequence(Qt::CTRL | Qt::Key_J) << 1 << ja
+            << QStringList();
     }
 
     void tasteWieKlick()
@@ -205,7 +211,9 @@ private Q_SLOTS:
             zeile("BefehlHelp", Qt::Key_F1, seite);
             zeile("BefehlClose", Qt::CTRL | Qt::Key_Q, seite);
             zeile("BefehlAblageOeffnen", Qt::CTRL | Qt::Key_O, seite);
+            zeile("BefehlAbschliessen", Qt::CTRL | Qt::Key_J, seite);
         }
+        zeile("BefehlJedenMonat", Qt::CTRL | Qt::Key_M, 0);
         zeile("BefehlBankverbindung", Qt::CTRL | Qt::Key_B, 0);
         zeile("BefehlLoeschen", Qt::CTRL | Qt::Key_L, 0);
         zeile("BefehlNamenDazu", Qt::CTRL | Qt::Key_N, 0);
@@ -380,10 +388,15 @@ private Q_SLOTS:
             << NurAnna << QKeySequence(Qt::CTRL | Qt::Key_P) << 1;
         QTest::newRow("Ctrl+B with nobody shown")
             << NiemandDabei << QKeySequence(Qt::CTRL | Qt::Key_B) << 0;
+        QTest::newRow("Ctrl+M with nobody shown")
+            << NiemandDabei << QKeySequence(Qt::CTRL | Qt::Key_M) << 0;
+        QTest::newRow("Ctrl+J with nobody on the roster")
+            << QString() << QKeySequence(Qt::CTRL | Qt::Key_J) << 0;
         for (const QKeySequence& taste :
              {QKeySequence(Qt::CTRL | Qt::Key_L), QKeySequence(Qt::CTRL | Qt::Key_N),
               QKeySequence(Qt::CTRL | Qt::Key_R), QKeySequence(Qt::CTRL | Qt::Key_I),
-              QKeySequence(Qt::CTRL | Qt::Key_H), QKeySequence(Qt::CTRL | Qt::Key_B)}) {
+              QKeySequence(Qt::CTRL | Qt::Key_H), QKeySequence(Qt::CTRL | Qt::Key_B),
+              QKeySequence(Qt::CTRL | Qt::Key_M)}) {
             QTest::addRow("%s on the results page", qPrintable(taste.toString()))
                 << Haushalt() << taste << 1;
         }
@@ -442,8 +455,9 @@ private Q_SLOTS:
             Qt::Key_Minus,  Qt::Key_Period};
         // The letters of the commands' keys: with any modifier but Ctrl alone they are the
         // controls' too (typed text, Shift for capitals).
-        const Qt::Key befehlsBuchstaben[] = {Qt::Key_B, Qt::Key_H, Qt::Key_I, Qt::Key_L, Qt::Key_N,
-                                             Qt::Key_O, Qt::Key_P, Qt::Key_Q, Qt::Key_R};
+        const Qt::Key befehlsBuchstaben[] = {Qt::Key_B, Qt::Key_H, Qt::Key_I, Qt::Key_J,
+                                             Qt::Key_L, Qt::Key_M, Qt::Key_N, Qt::Key_O,
+                                             Qt::Key_P, Qt::Key_Q, Qt::Key_R};
         const Qt::KeyboardModifiers umschaltungen[] = {Qt::NoModifier,
                                                        Qt::ShiftModifier,
                                                        Qt::ControlModifier,

@@ -75,6 +75,10 @@ void TDURavaduvoreForm::BefehleAnlegen()
         {&F::BefehlDrucken, &F::SpdBtnDrucken, "BefehlDrucken", QStringLiteral("Drucken"),
          Standardtaste(QKeySequence::Print, Qt::CTRL | Qt::Key_P),
          QStringLiteral(":/bilder/drucken.xpm"), QString(), &F::SpdBtnDruckenClick},
+        // Not Ctrl+E, which stays the fields' (above).
+        {&F::BefehlAbschliessen, &F::SpdBtnAbschliessen, "BefehlAbschliessen",
+         QStringLiteral("Abrechnung abschließen"), Qt::CTRL | Qt::Key_J,
+         QStringLiteral(":/bilder/abschliessen.xpm"), QString(), &F::SpdBtnAbschliessenClick},
         {&F::BefehlHelp, &F::SpdBtnHelp, "BefehlHelp", QStringLiteral("Hilfe anzeigen"),
          Standardtaste(QKeySequence::HelpContents, Qt::Key_F1),
          QStringLiteral(":/bilder/hilfe.xpm"), QString(), &F::SpdBtnHelpClick},
@@ -89,6 +93,9 @@ void TDURavaduvoreForm::BefehleAnlegen()
         {&F::BefehlBankverbindung, nullptr, "BefehlBankverbindung",
          QStringLiteral("Bankverbindung"), Qt::CTRL | Qt::Key_B, QString(), QString(),
          &F::BankverbindungBearbeiten},
+        // The mark of the grid's current row; the grid's context menu has it too.
+        {&F::BefehlJedenMonat, nullptr, "BefehlJedenMonat", QStringLiteral("Jeden Monat"),
+         Qt::CTRL | Qt::Key_M, QString(), QString(), &F::JedenMonatBefehl},
         {&F::BefehlAblageOeffnen, nullptr, "BefehlAblageOeffnen",
          QStringLiteral("Ordner der Abrechnungen öffnen"),
          Standardtaste(QKeySequence::Open, Qt::CTRL | Qt::Key_O), QString(), QString(),
@@ -169,12 +176,21 @@ void TDURavaduvoreForm::EingabeBefehleSetzen()
         befehl->setEnabled(eingaben);
 }
 
-// The account belongs to the person whose inputs the page shows; with nobody shown there is no
-// one to enter it for.
+// The account and the marks of the lines belong to the person whose inputs the page shows; with
+// nobody shown there is no one to enter them for.
 void TDURavaduvoreForm::BankBefehlSetzen()
 {
-    BefehlBankverbindung->setEnabled(PageControl->currentWidget() == TabSheetEingaben &&
-                                     GezeigtePerson() != nullptr);
+    const bool gezeigt =
+        PageControl->currentWidget() == TabSheetEingaben && GezeigtePerson() != nullptr;
+    BefehlBankverbindung->setEnabled(gezeigt);
+    BefehlJedenMonat->setEnabled(gezeigt);
+}
+
+// Closing is what one does after looking at the results as well as at the inputs: on both pages,
+// as soon as there is somebody to settle for.
+void TDURavaduvoreForm::AbschlussBefehlSetzen()
+{
+    BefehlAbschliessen->setEnabled(m_eingaben->NamenListe().Anzahl() > 0);
 }
 
 // The arrows act on the entry the list shows marked. With the focus in the list that is also the

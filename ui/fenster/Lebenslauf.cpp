@@ -180,6 +180,7 @@ void TDURavaduvoreForm::Verbinden()
     SGrdWerte->OnKeyPress = Behandler(&TDURavaduvoreForm::SGrdWerteKeyPress);
     SGrdWerte->OnSetEditText = Behandler(&TDURavaduvoreForm::SGrdWerteSetEditText);
     SGrdWerte->OnZellenEinfuegen = Behandler(&TDURavaduvoreForm::SGrdWerteZellenEinfuegen);
+    SGrdWerte->OnKontextMenue = Behandler(&TDURavaduvoreForm::SGrdWerteKontextMenue);
     connect(EditFehltage, &QLineEdit::textChanged, this,
             Behandler(&TDURavaduvoreForm::EditFehltageChange));
     connect(EditFehltage, &QLineEdit::editingFinished, this,
