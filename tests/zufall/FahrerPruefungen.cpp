@@ -16,6 +16,7 @@
 #include "SortierteListe.h"
 #include "StringGrid.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -30,7 +31,7 @@ using namespace FahrerIntern;
 namespace {
 
 // The grid shows the person's lines: one row per amount (one empty row for none), each with the
-// description of its row.
+// description and the mark of its row.
 bool ZeigtZeilen(const TStringGrid& raster, const TMiBeWoAusgaben& person)
 {
     const int zeilen = std::max(static_cast<int>(person.Ausgaben.size()), 1);
@@ -39,7 +40,8 @@ bool ZeigtZeilen(const TStringGrid& raster, const TMiBeWoAusgaben& person)
         gleich =
             raster.Cells(0, zeile) == person.Ausgaben.value(zeile) &&
             raster.Cells(1, zeile) ==
-                (zeile < person.Ausgaben.size() ? person.Beschreibungen.value(zeile) : QString());
+                (zeile < person.Ausgaben.size() ? person.Beschreibungen.value(zeile) : QString()) &&
+            raster.Markiert(zeile) == IstWiederkehrend(person.Wiederkehrend, zeile);
     }
     return gleich;
 }
@@ -98,6 +100,8 @@ TZufallsFahrer::TSchnappschuss TZufallsFahrer::Aufnehmen() const
                                        person->IBAN, person->Kontoinhaber});
     }
     schnappschuss.Namen = fenster->Eingaben().NamenListe().Namen();
+    schnappschuss.Rueckgaengig = Teil<QAction>(fenster, "BefehlRueckgaengig")->text();
+    schnappschuss.Zeitraum = fenster->Eingaben().Zeitraum();
     return schnappschuss;
 }
 
