@@ -4,6 +4,7 @@
 // that follows the one kept, with that period's recurring lines alone.
 #include "ZufallsFahrer.h"
 
+#include "Datum.h"
 #include "FahrerIntern.h"
 #include "Fensterprobe.h"
 #include "Monatsablage.h"
@@ -33,6 +34,15 @@ QStringList LesbareZeilen(const TPersonDaten& person)
                           person.Beschreibungen.value(i));
     }
     return zeilen;
+}
+
+// The period as a data file gives it back: a span that does not end on a later day than it
+// starts (one day, as clearing leaves it) loads as the month of its start.
+QString WieGeladen(TZeitraum zeitraum, const QLocale& locale)
+{
+    if (!zeitraum.GanzerMonat && !(TagVonWert(zeitraum.Bis) > TagVonWert(zeitraum.Von)))
+        zeitraum.GanzerMonat = true;
+    return ZeitraumText(zeitraum, locale);
 }
 
 const TPersonDaten* Person(const TEingabenStand& stand, const QString& name)
@@ -126,11 +136,15 @@ TBefund TZufallsFahrer::AblagePruefen(const TSchnappschuss& vorher,
     }
     const TEingaben& eingaben = m_probe->fenster->Eingaben();
     const QString soll = ZeitraumText(NaechsterZeitraum(vorher.Zeitraum), locale);
-    if (ZeitraumText(eingaben.Zeitraum(), locale) != soll ||
-        ZeitraumText(behalten.Stand->Zeitraum, locale) != ZeitraumText(vorher.Zeitraum, locale)) {
+    if (ZeitraumText(eingaben.Zeitraum(), locale) != soll) {
         return Befund("Abschluss", QStringLiteral("Nach „%1“ folgt „%2“, nicht „%3“")
-                                       .arg(ZeitraumText(behalten.Stand->Zeitraum, locale),
+                                       .arg(ZeitraumText(vorher.Zeitraum, locale),
                                             ZeitraumText(eingaben.Zeitraum(), locale), soll));
+    }
+    if (ZeitraumText(behalten.Stand->Zeitraum, locale) != WieGeladen(vorher.Zeitraum, locale)) {
+        return Befund("Abschluss", QStringLiteral("„%1“ hält „%2“, nicht „%3“")
+                                       .arg(name, ZeitraumText(behalten.Stand->Zeitraum, locale),
+                                            WieGeladen(vorher.Zeitraum, locale)));
     }
     const TEingabenStand stand = eingaben.Stand();
     if (stand.Personen.size() != behalten.Stand->Personen.size()) {
