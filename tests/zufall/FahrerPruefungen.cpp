@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 using namespace FahrerIntern;
 
@@ -73,8 +74,14 @@ const TMiBeWoAusgaben* TZufallsFahrer::Gezeigt() const
 
 void TZufallsFahrer::AktNachfuehren()
 {
+    // Inputs replaced as a whole (a close, or its step taken back) are new records: the window's
+    // current person is the one of the same name, where there is one.
+    if (std::exchange(m_allesErsetzt, false)) {
+        m_akt = m_aktName.isEmpty() ? nullptr : m_probe->fenster->Eingaben().FindeName(m_aktName);
+    }
     if (const TMiBeWoAusgaben* gezeigt = Gezeigt()) {
         m_akt = gezeigt;
+        m_aktName = gezeigt->Name;
         return;
     }
     const TWGAusgaben& haushalt = m_probe->fenster->Eingaben().PersonenAusgaben();
@@ -83,6 +90,7 @@ void TZufallsFahrer::AktNachfuehren()
         da = haushalt.Items(i) == m_akt;
     if (!da)
         m_akt = nullptr;
+    m_aktName = m_akt ? m_akt->Name : QString();
 }
 
 TZufallsFahrer::TSchnappschuss TZufallsFahrer::Aufnehmen() const

@@ -95,6 +95,13 @@ void TZufallsFahrer::Starten()
     m_probe->Starten();
     ++m_starts;
     m_akt = nullptr;
+    m_aktName.clear();
+    m_allesErsetzt = false;
+    QObject::connect(&m_probe->fenster->Eingaben(), &TEingaben::Geaendert, m_probe->fenster.get(),
+                     [this](const TAenderung& aenderung) {
+                         if (aenderung.Art == TAenderung::TArt::Alles)
+                             m_allesErsetzt = true;
+                     });
     for (const char* name : {"BefehlRueckgaengig", "BefehlWiederholen"}) {
         QObject::connect(Teil<QAction>(m_probe->fenster.get(), name), &QAction::triggered,
                          m_probe->fenster.get(), [this] { m_verlaufLief = true; });

@@ -318,6 +318,10 @@ private:
     // The record the window's grid belongs to, as far as the driver can tell from outside: the
     // person shown last, while the record lasts (AktNachfuehren).
     const TMiBeWoAusgaben* m_akt = nullptr;
+    // Its name, and whether the inputs were replaced as a whole since (new records, the window's
+    // current person the one of that name).
+    QString m_aktName;
+    bool m_allesErsetzt = false;
     // The running action took a step back or did one again: the records then change as that
     // step says, which the checks of the other actions' ways do not know.
     bool m_verlaufLief = false;
