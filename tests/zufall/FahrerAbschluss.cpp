@@ -96,11 +96,14 @@ TBefund TZufallsFahrer::AblagePruefen(const TSchnappschuss& vorher,
         const auto neu = jetzt.constFind(alt.key());
         if (neu == jetzt.cend())
             return Befund("Ablage", QStringLiteral("„%1“ ist nicht mehr da").arg(alt.key()));
-        if (*neu != alt.value() && !ersetzen) {
+        if (*neu == alt.value())
+            continue;
+        if (!ersetzen) {
             return Befund("Ablage", QStringLiteral("„%1“ wurde ersetzt, ohne dass die Frage danach "
                                                    "mit Ja beantwortet war")
                                         .arg(alt.key()));
         }
+        ++m_zaehler[QStringLiteral("aufbewahrte Dateien nach Ja ersetzt")];
     }
     const QDir ordner(Ordner(*m_probe));
     for (auto datei = jetzt.cbegin(); datei != jetzt.cend(); ++datei) {
