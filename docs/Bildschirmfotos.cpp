@@ -7,15 +7,16 @@
 
 namespace {
 
-const QString Haushalt = QStringLiteral(
-    "[WG]\n0=Mia\n1=Jonas\n2=Lea\n3=Ömer\n"
-    "[BASISWERTE]\nDatum=01.11.2026\nGanzerMonat=Ja\nDatumBis=\n"
-    "[Jonas]\nFehltage=0\nAusgaben=15,75#*42,10#*\nBeschreibungen=Spülmittel#*Getränke#*\n"
-    "Dabei=1\n"
-    "[Lea]\nFehltage=10\nAusgaben=\nBeschreibungen=\nDabei=1\n"
-    "[Mia]\nFehltage=6\nAusgaben=60#*24,30#*8,99#*\n"
-    "Beschreibungen=Strom#*Wocheneinkauf#*Brot und Käse#*\nDabei=1\n"
-    "[Ömer]\nFehltage=0\nAusgaben=12#*\nBeschreibungen=Pizza#*\nDabei=0\n");
+const QString Haushalt =
+    QStringLiteral("[WG]\n0=Mia\n1=Jonas\n2=Lea\n3=Ömer\n"
+                   "[BASISWERTE]\nDatum=01.11.2026\nGanzerMonat=Ja\nDatumBis=\n"
+                   "[Jonas]\nFehltage=0\nAusgaben=15,75#*42,10#*\nBeschreibungen=Internet#*"
+                   "Getränke#*\nWiederkehrend=1#*0#*\n"
+                   "Dabei=1\n"
+                   "[Lea]\nFehltage=10\nAusgaben=\nBeschreibungen=\nDabei=1\n"
+                   "[Mia]\nFehltage=6\nAusgaben=60#*24,30#*8,99#*\n"
+                   "Beschreibungen=Strom#*Wocheneinkauf#*Brot und Käse#*\nDabei=1\n"
+                   "[Ömer]\nFehltage=0\nAusgaben=12#*\nBeschreibungen=Pizza#*\nDabei=0\n");
 
 } // namespace
 

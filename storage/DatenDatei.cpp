@@ -191,12 +191,12 @@ void PersonLaden(const TIniDokument& dokument, const QString& name, TDatenStand&
 // A key that holds a value only when there is one: a file whose people have no bank accounts
 // keeps its lines as they were.
 void WertOderKeiner(TIniDokument& dokument, const QString& abschnitt, const QString& schluessel,
-                    const QString& wert)
+                    const QString& wert, const QString& nach = QString())
 {
     if (wert.isEmpty())
         dokument.SchluesselLoeschen(abschnitt, schluessel);
     else
-        dokument.TextSchreiben(abschnitt, schluessel, wert);
+        dokument.TextSchreiben(abschnitt, schluessel, wert, nach);
 }
 
 // The names as the sets of sections are kept, case-folded.
@@ -291,7 +291,11 @@ void SpeichernIn(TIniDokument& dokument, const TSpeicherPlan& plan, const QSet<Q
         }
         dokument.TextSchreiben(name, QStringLiteral("Ausgaben"), ausgaben);
         dokument.TextSchreiben(name, QStringLiteral("Beschreibungen"), beschreibungen);
-        WertOderKeiner(dokument, name, WiederkehrendSchluessel, MarkenText(datei));
+        // Beside the lines it belongs to, also when it comes to a section that has the keys
+        // after them already (the bank account): where it stands must not depend on when the
+        // saves came.
+        WertOderKeiner(dokument, name, WiederkehrendSchluessel, MarkenText(datei),
+                       QStringLiteral("Beschreibungen"));
         dokument.ZahlSchreiben(name, QStringLiteral("Dabei"), person.Dabei ? 1 : 0);
         WertOderKeiner(dokument, name, IbanSchluessel, person.IBAN);
         WertOderKeiner(dokument, name, KontoinhaberSchluessel, person.Kontoinhaber);

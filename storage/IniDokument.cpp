@@ -224,7 +224,7 @@ void TIniDokument::AbschnittsnamePruefen(const QString& abschnitt)
 }
 
 void TIniDokument::TextSchreiben(const QString& abschnitt, const QString& schluessel,
-                                 const QString& wert)
+                                 const QString& wert, const QString& nach)
 {
     AbschnittsnamePruefen(abschnitt);
     if (schluessel.isEmpty() || HatUmbruch(schluessel) || schluessel.contains(QLatin1Char('=')) ||
@@ -267,6 +267,7 @@ void TIniDokument::TextSchreiben(const QString& abschnitt, const QString& schlue
     // A new key goes after the last entry, so that blank lines and comments that close the
     // section stay in front of the next one.
     size_t einfuegen = 0;
+    std::optional<size_t> nachDem;
     for (size_t i = 0; i < ziel->Zeilen.size(); ++i) {
         TZeile& zeile = ziel->Zeilen[i];
         if (!zeile.IstEintrag())
@@ -275,8 +276,11 @@ void TIniDokument::TextSchreiben(const QString& abschnitt, const QString& schlue
             zeile = std::move(neu);
             return;
         }
+        if (!nachDem && !nach.isEmpty() && GleichOhneGross(zeile.Schluessel, nach))
+            nachDem = i + 1;
         einfuegen = i + 1;
     }
+    einfuegen = nachDem.value_or(einfuegen);
     ziel->Zeilen.insert(ziel->Zeilen.begin() + static_cast<std::ptrdiff_t>(einfuegen),
                         std::move(neu));
 }

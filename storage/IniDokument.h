@@ -68,10 +68,12 @@ public:
     QStringList AbschnittWerte(const QString& abschnitt) const;
 
     // Replaces the value of the key in place, or adds the key after the last entry of its
-    // section, or the section at the end of the text. An empty value stays as an empty entry.
-    // Texts that would come back as other lines (a line break anywhere, "]" or blanks at either
-    // end of a section name, "=" in a key) raise TFehler.
-    void TextSchreiben(const QString& abschnitt, const QString& schluessel, const QString& wert);
+    // section (right after the key `nach` where the section has that one), or the section at the
+    // end of the text. An empty value stays as an empty entry. Texts that would come back as
+    // other lines (a line break anywhere, "]" or blanks at either end of a section name, "=" in
+    // a key) raise TFehler.
+    void TextSchreiben(const QString& abschnitt, const QString& schluessel, const QString& wert,
+                       const QString& nach = QString());
     void ZahlSchreiben(const QString& abschnitt, const QString& schluessel, qint32 wert);
     // Removes every section of that name with all its lines; nothing when there is none.
     void AbschnittLoeschen(const QString& abschnitt);

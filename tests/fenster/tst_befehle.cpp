@@ -160,6 +160,12 @@ private Q_SLOTS:
             << QStringList();
         QTest::newRow("Ctrl+P prints the results")
             << "SpdBtnDrucken" << QKeySequence(Qt::CTRL | Qt::Key_P) << 1 << ja << QStringList();
+        QTest::newRow("Ctrl+T closes the period")
+            << "SpdBtnAbschliessen" << QKeySequence(Qt::CTRL | Qt::Key_T) << 0 << ja
+            << QStringList();
+        QTest::newRow("Ctrl+T closes the period from the results")
+            << "SpdBtnAbschliessen" << QKeySequence(Qt::CTRL | Qt::Key_T) << 1 << ja
+            << QStringList();
     }
 
     void tasteWieKlick()
@@ -208,7 +214,9 @@ private Q_SLOTS:
             zeile("BefehlAblageOeffnen", Qt::CTRL | Qt::Key_O, seite);
             zeile("BefehlJahresuebersicht", Qt::CTRL | Qt::Key_J, seite);
             zeile("BefehlFruehereAbrechnungen", Qt::CTRL | Qt::Key_G, seite);
+            zeile("BefehlAbschliessen", Qt::CTRL | Qt::Key_T, seite);
         }
+        zeile("BefehlJedenMonat", Qt::CTRL | Qt::Key_M, 0);
         zeile("BefehlBankverbindung", Qt::CTRL | Qt::Key_B, 0);
         zeile("BefehlLoeschen", Qt::CTRL | Qt::Key_L, 0);
         zeile("BefehlNamenDazu", Qt::CTRL | Qt::Key_N, 0);
@@ -392,10 +400,15 @@ private Q_SLOTS:
             << NurAnna << QKeySequence(Qt::CTRL | Qt::Key_P) << 1;
         QTest::newRow("Ctrl+B with nobody shown")
             << NiemandDabei << QKeySequence(Qt::CTRL | Qt::Key_B) << 0;
+        QTest::newRow("Ctrl+M with nobody shown")
+            << NiemandDabei << QKeySequence(Qt::CTRL | Qt::Key_M) << 0;
+        QTest::newRow("Ctrl+T with nobody on the roster")
+            << QString() << QKeySequence(Qt::CTRL | Qt::Key_T) << 0;
         for (const QKeySequence& taste :
              {QKeySequence(Qt::CTRL | Qt::Key_L), QKeySequence(Qt::CTRL | Qt::Key_N),
               QKeySequence(Qt::CTRL | Qt::Key_R), QKeySequence(Qt::CTRL | Qt::Key_I),
-              QKeySequence(Qt::CTRL | Qt::Key_H), QKeySequence(Qt::CTRL | Qt::Key_B)}) {
+              QKeySequence(Qt::CTRL | Qt::Key_H), QKeySequence(Qt::CTRL | Qt::Key_B),
+              QKeySequence(Qt::CTRL | Qt::Key_M)}) {
             QTest::addRow("%s on the results page", qPrintable(taste.toString()))
                 << Haushalt() << taste << 1;
         }
@@ -454,9 +467,9 @@ private Q_SLOTS:
             Qt::Key_Minus,  Qt::Key_Period};
         // The letters of the commands' keys: with any modifier but Ctrl alone they are the
         // controls' too (typed text, Shift for capitals).
-        const Qt::Key befehlsBuchstaben[] = {Qt::Key_B, Qt::Key_G, Qt::Key_H, Qt::Key_I,
-                                             Qt::Key_J, Qt::Key_L, Qt::Key_N, Qt::Key_O,
-                                             Qt::Key_P, Qt::Key_Q, Qt::Key_R};
+        const Qt::Key befehlsBuchstaben[] = {Qt::Key_B, Qt::Key_G, Qt::Key_H, Qt::Key_I, Qt::Key_J,
+                                             Qt::Key_L, Qt::Key_M, Qt::Key_N, Qt::Key_O, Qt::Key_P,
+                                             Qt::Key_Q, Qt::Key_R, Qt::Key_T};
         const Qt::KeyboardModifiers umschaltungen[] = {Qt::NoModifier,
                                                        Qt::ShiftModifier,
                                                        Qt::ControlModifier,

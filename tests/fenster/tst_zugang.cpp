@@ -237,6 +237,7 @@ private Q_SLOTS:
         zeile("SpdBtnNamenDazu", "Jemand in die Liste aufnehmen", "Ctrl+N");
         zeile("SpdBtnNamenLoeschen", "Jemand fliegt raus aus der Liste", "Ctrl+R");
         zeile("SpdBtnDrucken", "Drucken", "Ctrl+P");
+        zeile("SpdBtnAbschliessen", "Abrechnung abschließen", "Ctrl+T");
         zeile("SpdBtnHelp", "Hilfe anzeigen", "F1");
         zeile("SpdBtnAktNameDazu", "Jemanden in die Abrechnung einbeziehen", "Ctrl+I");
         zeile("SpdBtnAktNameRaus", "Jemanden aus der Abrechnung herausnehmen", "Ctrl+H");

@@ -952,12 +952,13 @@ private Q_SLOTS:
                    wieder.Stand() == eingaben.Stand();
         };
 
-        // A section the file holds gets the key after its last line, as a new bank account.
+        // A section the file holds gets the key after the descriptions, where a section written
+        // whole has it.
         QVERIFY(eingaben.ZeileWiederkehrendSetzen(anna, 1, true));
         QVERIFY(speichernUndLaden());
-        QVERIFY(DateiInhalt(pfad).contains(
-            annaVorher + "Ausgaben=12,50#*3#*\r\nBeschreibungen=Brot#*Milch#*\r\nDabei=1\r\n"
-                         "Wiederkehrend=0#*1#*\r\n[Bert]"));
+        QVERIFY(DateiInhalt(pfad).contains(annaVorher +
+                                           "Ausgaben=12,50#*3#*\r\nBeschreibungen=Brot#*Milch#*\r\n"
+                                           "Wiederkehrend=0#*1#*\r\nDabei=1\r\n[Bert]"));
 
         // Moved: each line takes its mark along, and the key keeps its place.
         eingaben.ZeilenSetzen(anna, {"3", "7", "12,50"}, {"Milch", "Tee", "Brot"},
@@ -965,16 +966,16 @@ private Q_SLOTS:
         QVERIFY(speichernUndLaden());
         QVERIFY(
             DateiInhalt(pfad).contains("Ausgaben=3#*7#*12,50#*\r\nBeschreibungen=Milch#*Tee#*Brot#*"
-                                       "\r\nDabei=1\r\nWiederkehrend=1#*0#*0#*\r\n[Bert]"));
+                                       "\r\nWiederkehrend=1#*0#*0#*\r\nDabei=1\r\n[Bert]"));
 
         // A line that does not read, and the grid's empty row, are left out with their marks.
         eingaben.ZeilenSetzen(anna, {"3", "x", "7", "9", ""},
                               {"Milch", "Kuchen", "Tee", "Obst", ""},
                               {true, true, false, true, true});
         datei.DatenSpeichern(eingaben);
-        QVERIFY(DateiInhalt(pfad).contains(
-            "Ausgaben=3#*7#*9#*\r\nBeschreibungen=Milch#*Tee#*Obst#*\r\nDabei=1\r\n"
-            "Wiederkehrend=1#*0#*1#*\r\n[Bert]"));
+        QVERIFY(
+            DateiInhalt(pfad).contains("Ausgaben=3#*7#*9#*\r\nBeschreibungen=Milch#*Tee#*Obst#*\r\n"
+                                       "Wiederkehrend=1#*0#*1#*\r\nDabei=1\r\n[Bert]"));
         eingaben.ZeilenSetzen(anna, {"3", "x"}, {"Milch", "Kuchen"}, {false, true});
         datei.DatenSpeichern(eingaben);
         QVERIFY(!DateiInhalt(pfad).contains("Wiederkehrend"));
@@ -1092,8 +1093,10 @@ private Q_SLOTS:
 
     // Saved any number of times while the session runs, the file ends as one save at the close
     // leaves it: sections the file did not hold follow those it held, the period first, then the
-    // people in household order, and a roster rewritten lies before them. Each step of the
-    // scripts: "+Name" adds, "-Name" removes, "Name=amount" types an amount, "S" saves.
+    // people in household order, and a roster rewritten lies before them; a person's keys stand
+    // in one order, whichever came first. Each step of the scripts: "+Name" adds, "-Name"
+    // removes, "Name=amount" types an amount, "Name!" marks the first line as coming every month,
+    // "Name$" gives the person a bank account, "S" saves.
     void zwischendurchGespeichertWieAmEnde_data()
     {
         QTest::addColumn<QByteArray>("datei");
@@ -1116,6 +1119,8 @@ private Q_SLOTS:
             zeile("type, add, remove the first", "Anna=2 S +Carla S -Anna S Carla=7 S");
             zeile("names removed and added again",
                   "+Carla S -Carla S +Carla Carla=4 S -Bert S +Bert");
+            zeile("an account, then a mark", "Anna=3 S Anna$ S Anna! S");
+            zeile("a mark, then an account", "Anna=3 S Anna! S Anna$ S");
         }
     }
 
@@ -1140,6 +1145,11 @@ private Q_SLOTS:
                     NameAufnehmen(eingaben, daten, schritt.mid(1));
                 } else if (schritt.startsWith(QLatin1Char('-'))) {
                     QVERIFY(NameStreichen(eingaben, daten, schritt.mid(1)));
+                } else if (schritt.endsWith(QLatin1Char('!'))) {
+                    QVERIFY(eingaben.ZeileWiederkehrendSetzen(schritt.chopped(1), 0, true));
+                } else if (schritt.endsWith(QLatin1Char('$'))) {
+                    QVERIFY(eingaben.BankverbindungSetzen(
+                        schritt.chopped(1), QStringLiteral("DE89370400440532013000"), QString()));
                 } else {
                     eingaben.ZeilenSetzen(schritt.section(QLatin1Char('='), 0, 0),
                                           {schritt.section(QLatin1Char('='), 1)}, {});

@@ -25,7 +25,7 @@ void Anwenden(TIniDokument& dokument, const QStringList& aenderungen)
     for (const QString& aenderung : aenderungen) {
         const QStringList teile = aenderung.split(QLatin1Char('|'));
         if (teile[0] == QLatin1String("schreiben"))
-            dokument.TextSchreiben(teile[1], teile[2], teile[3]);
+            dokument.TextSchreiben(teile[1], teile[2], teile[3], teile.value(4));
         else if (teile[0] == QLatin1String("entfernen"))
             dokument.SchluesselLoeschen(teile[1], teile[2]);
         else
@@ -172,6 +172,15 @@ private Q_SLOTS:
             << QByteArray("[A]\r\nx=1\r\n\r\n; zu B\r\n[B]\r\ny=2\r\n")
             << QStringList{"schreiben|A|z|3"}
             << QByteArray("[A]\r\nx=1\r\nz=3\r\n\r\n; zu B\r\n[B]\r\ny=2\r\n");
+        QTest::newRow("new key right after the key it follows")
+            << QByteArray("[A]\r\nx=1\r\ny=2\r\n[B]\r\nx=3\r\n") << QStringList{"schreiben|A|z|3|X"}
+            << QByteArray("[A]\r\nx=1\r\nz=3\r\ny=2\r\n[B]\r\nx=3\r\n");
+        QTest::newRow("new key at the end without the key it follows")
+            << QByteArray("[A]\r\nx=1\r\n") << QStringList{"schreiben|A|z|3|w"}
+            << QByteArray("[A]\r\nx=1\r\nz=3\r\n");
+        QTest::newRow("a key that stands replaced in place, not moved")
+            << QByteArray("[A]\r\nx=1\r\ny=2\r\nz=3\r\n") << QStringList{"schreiben|A|z|4|x"}
+            << QByteArray("[A]\r\nx=1\r\ny=2\r\nz=4\r\n");
         QTest::newRow("new key right after the header of an empty section")
             << QByteArray("[A]\r\n\r\n[B]\r\n") << QStringList{"schreiben|A|z|3"}
             << QByteArray("[A]\r\nz=3\r\n\r\n[B]\r\n");

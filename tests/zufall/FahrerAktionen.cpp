@@ -148,8 +148,9 @@ TBefund TZufallsFahrer::Schliessen(const QString& antwort)
 
 // A command's key, pressed where the focus is (an open popup takes it as a key of its own). The
 // rest of the argument answers the command's dialog: the name to add, "ok" or "ja" for the
-// question of a removal, of clearing all inputs or of ending after a failed save, or the answers
-// of the dialog "Bankverbindung" (KontoAntwortenText) for Ctrl+B.
+// question of a removal, of clearing all inputs or of ending after a failed save, the answers
+// of the dialog "Bankverbindung" (KontoAntwortenText) for Ctrl+B, those of the close's questions
+// (AbschlussVorgeben) for Ctrl+T.
 TBefund TZufallsFahrer::Befehl(const QString& argument)
 {
     const QKeySequence taste = QKeySequence::fromString(argument.section(QLatin1Char(' '), 0, 0),
@@ -161,6 +162,8 @@ TBefund TZufallsFahrer::Befehl(const QString& argument)
     const QString antwort = argument.section(QLatin1Char(' '), 1);
     if (bank) {
         KontenVorgeben(antwort);
+    } else if (taste == QKeySequence(Qt::CTRL | Qt::Key_T)) {
+        AbschlussVorgeben(antwort);
     } else {
         m_probe->dialoge.Eingaben = {antwort};
         m_probe->dialoge.Antworten = {antwort == QLatin1String("ok") ||
@@ -315,6 +318,19 @@ TBefund TZufallsFahrer::Zelle(const QString& spalteZeile)
     if (raster->isVisible() && raster->isEnabled())
         raster->scrollTo(zelle);
     Klicken(raster->viewport(), raster->visualRect(zelle).center());
+    return {};
+}
+
+// The entry "Jeden Monat" of the context menu of the grid's row, asked for with the right mouse
+// button on its description.
+TBefund TZufallsFahrer::Markenmenue(const QString& zeile)
+{
+    TStringGrid* raster = Teil<TStringGrid>(m_probe->fenster.get(), "SGrdWerte");
+    const QModelIndex zelle = RasterZelle(raster, QStringLiteral("1 ") + zeile);
+    if (raster->isVisible() && raster->isEnabled())
+        raster->scrollTo(zelle);
+    PopupSchliessen();
+    KontextmenueWaehlen(raster->viewport(), raster->visualRect(zelle).center());
     return {};
 }
 

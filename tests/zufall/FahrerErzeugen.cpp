@@ -639,6 +639,17 @@ TAktion TZufallsFahrer::Erzeugen(TZufall& zufall) const
                           .arg(zufall.Wurf(60) ? QStringLiteral("Taste") : QStringLiteral("Menue"))
                           .arg(neu));
     });
+    // Closing the period, by its button and its key, with the answers to its question and to
+    // the one before a period closed before is replaced; the marks of the lines.
+    const auto abschlussAntworten = [&] {
+        return zufall.Wurf(75)
+                   ? (zufall.Wurf(50) ? QStringLiteral("ja ja") : QStringLiteral("ja nein"))
+                   : QStringLiteral("nein");
+    };
+    dazu(4, [&] { return aktion("Abschliessen", abschlussAntworten()); });
+    dazu(3, [&] { return aktion("Befehl", QStringLiteral("Ctrl+T ") + abschlussAntworten()); });
+    dazu(15, [&] { return aktion("Befehl", QStringLiteral("Ctrl+M")); });
+    dazu(6, [&] { return aktion("Markenmenue", QString::number(zufall.Zahl(6))); });
     dazu(m_gesperrt ? 60 : 4, [&] {
         return aktion("Sperre", m_gesperrt ? QStringLiteral("aus") : QStringLiteral("an"));
     });

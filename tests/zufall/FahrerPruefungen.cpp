@@ -16,6 +16,7 @@
 #include "SortierteListe.h"
 #include "StringGrid.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -24,13 +25,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 using namespace FahrerIntern;
 
 namespace {
 
 // The grid shows the person's lines: one row per amount (one empty row for none), each with the
-// description of its row.
+// description and the mark of its row.
 bool ZeigtZeilen(const TStringGrid& raster, const TMiBeWoAusgaben& person)
 {
     const int zeilen = std::max(static_cast<int>(person.Ausgaben.size()), 1);
@@ -39,7 +41,8 @@ bool ZeigtZeilen(const TStringGrid& raster, const TMiBeWoAusgaben& person)
         gleich =
             raster.Cells(0, zeile) == person.Ausgaben.value(zeile) &&
             raster.Cells(1, zeile) ==
-                (zeile < person.Ausgaben.size() ? person.Beschreibungen.value(zeile) : QString());
+                (zeile < person.Ausgaben.size() ? person.Beschreibungen.value(zeile) : QString()) &&
+            raster.Markiert(zeile) == IstWiederkehrend(person.Wiederkehrend, zeile);
     }
     return gleich;
 }
@@ -71,8 +74,14 @@ const TMiBeWoAusgaben* TZufallsFahrer::Gezeigt() const
 
 void TZufallsFahrer::AktNachfuehren()
 {
+    // Inputs replaced as a whole (a close, or its step taken back) are new records: the window's
+    // current person is the one of the same name, where there is one.
+    if (std::exchange(m_allesErsetzt, false)) {
+        m_akt = m_aktName.isEmpty() ? nullptr : m_probe->fenster->Eingaben().FindeName(m_aktName);
+    }
     if (const TMiBeWoAusgaben* gezeigt = Gezeigt()) {
         m_akt = gezeigt;
+        m_aktName = gezeigt->Name;
         return;
     }
     const TWGAusgaben& haushalt = m_probe->fenster->Eingaben().PersonenAusgaben();
@@ -81,6 +90,7 @@ void TZufallsFahrer::AktNachfuehren()
         da = haushalt.Items(i) == m_akt;
     if (!da)
         m_akt = nullptr;
+    m_aktName = m_akt ? m_akt->Name : QString();
 }
 
 TZufallsFahrer::TSchnappschuss TZufallsFahrer::Aufnehmen() const
@@ -98,6 +108,8 @@ TZufallsFahrer::TSchnappschuss TZufallsFahrer::Aufnehmen() const
                                        person->IBAN, person->Kontoinhaber});
     }
     schnappschuss.Namen = fenster->Eingaben().NamenListe().Namen();
+    schnappschuss.Rueckgaengig = Teil<QAction>(fenster, "BefehlRueckgaengig")->text();
+    schnappschuss.Zeitraum = fenster->Eingaben().Zeitraum();
     return schnappschuss;
 }
 

@@ -61,6 +61,8 @@ const TZufallsFahrer::TEintrag TZufallsFahrer::Tabelle[] = {
     {"NameDoppelklick", &TZufallsFahrer::NameDoppelklick},
     {"Kontomenue", &TZufallsFahrer::Kontomenue},
     {"Umbenennen", &TZufallsFahrer::Umbenennen},
+    {"Abschliessen", &TZufallsFahrer::Abschliessen},
+    {"Markenmenue", &TZufallsFahrer::Markenmenue},
 };
 
 QStringList TZufallsFahrer::AktionsNamen()
@@ -93,6 +95,13 @@ void TZufallsFahrer::Starten()
     m_probe->Starten();
     ++m_starts;
     m_akt = nullptr;
+    m_aktName.clear();
+    m_allesErsetzt = false;
+    QObject::connect(&m_probe->fenster->Eingaben(), &TEingaben::Geaendert, m_probe->fenster.get(),
+                     [this](const TAenderung& aenderung) {
+                         if (aenderung.Art == TAenderung::TArt::Alles)
+                             m_allesErsetzt = true;
+                     });
     for (const char* name : {"BefehlRueckgaengig", "BefehlWiederholen"}) {
         QObject::connect(Teil<QAction>(m_probe->fenster.get(), name), &QAction::triggered,
                          m_probe->fenster.get(), [this] { m_verlaufLief = true; });
@@ -135,6 +144,7 @@ TBefund TZufallsFahrer::Ausfuehren(const TAktion& aktion)
     m_kontoFuer.reset();
     m_verlaufLief = false;
     m_umbenennung.reset();
+    m_abschlussAntworten.clear();
     m_ordnerErwartet = false;
     const TStringGrid* raster = Teil<TStringGrid>(m_probe->fenster.get(), "SGrdWerte");
     m_vorzeichenOffen = raster->EditorOffen() && raster->Col() == 0 &&
@@ -162,6 +172,21 @@ TBefund TZufallsFahrer::Ausfuehren(const TAktion& aktion)
     Weiter();
     if (vorher.Start == m_starts)
         AktNachfuehren();
+    // A close replaces every input by the next period's, as a step of the history does: the
+    // checks of the other actions' ways do not hold for it, its own do (AblagePruefen).
+    const QString rueckgaengig =
+        Teil<QAction>(m_probe->fenster.get(), "BefehlRueckgaengig")->text();
+    // Its step names the period closed; a step that goes again (an edit that ends as it began)
+    // may leave an older close's step on top, which names another period.
+    const bool abgeschlossen =
+        vorher.Start == m_starts && !m_verlaufLief && rueckgaengig != vorher.Rueckgaengig &&
+        rueckgaengig == QStringLiteral("Rückgängig: ") + ZeitraumText(vorher.Zeitraum, QLocale()) +
+                            QStringLiteral(" abschließen");
+    if (abgeschlossen) {
+        m_verlaufLief = true;
+        ++m_zaehler[QStringLiteral("Abschlüsse")];
+    }
+    const QMap<QString, QByteArray> abgelegt = AblageLesen();
     if (!befund.Gefunden() && !m_gesperrt &&
         m_probe->dialoge.Texte(QStringLiteral("Frage")).filter(SpeichernFehlgeschlagen).size() >
             0) {
@@ -174,6 +199,9 @@ TBefund TZufallsFahrer::Ausfuehren(const TAktion& aktion)
         befund = NachSchliessen();
     if (!befund.Gefunden())
         befund = Pruefen(vorher, aktion);
+    if (!befund.Gefunden())
+        befund = AblagePruefen(vorher, abgelegt, abgeschlossen);
+    m_abgelegt = abgelegt;
     // A command may have left nobody to show: the grid, disabled, then hears no release.
     if (!befund.Gefunden() && tasteImRaster && vorher.Start == m_starts &&
         Teil<TStringGrid>(m_probe->fenster.get(), "SGrdWerte")->isEnabled())

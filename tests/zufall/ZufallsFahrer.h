@@ -100,6 +100,17 @@ struct TBefund {
 //   with everything the person had, in the same list, or, for a name the file cannot hold or
 //   another person's in any letter case, one warning and no change; the same name or none
 //   changes nothing;
+// - closing the period ("Abrechnung abschließen", its button and Ctrl+T) keeps the period's
+//   data file in the reports' folder; every data file kept there loads as a data file, none
+//   goes, and none is overwritten unless the question whether to replace it was answered Yes
+//   in that action. A close that happened starts the period that follows the one kept, with
+//   its people, participation and accounts, no absent days, and of the amounts only the kept
+//   period's lines marked "Jeden Monat", marked still; taking it back is a step of the history
+//   as any other (the round trip below). The kept files are no part of the inputs: taking
+//   steps back and doing them again leaves them as they are, and the checks above hold for
+//   them throughout;
+// - the marks of the lines ("Jeden Monat", Ctrl+M and the grid's context menu) stay with their
+//   lines: after a key released in the grid the shown person's record holds the grid's marks;
 // - every session ends by taking every step back and doing every one again (Rundreise): taken
 //   back, the inputs are those of the window's start and the data file, once saved, holds what a
 //   save of them writes, byte for byte; done again, the inputs and the file are those before;
@@ -157,6 +168,10 @@ private:
         // The action's key was pressed in the grid or its open cell: its release there stores
         // the grid into the person then current.
         bool TasteImRaster = false;
+        // The text of the command "Rückgängig": a close changes it to its own.
+        QString Rueckgaengig;
+        // The period, which a close keeps.
+        TZeitraum Zeitraum;
     };
     // What a close saved, to be found again after the next start.
     struct TGespeichert {
@@ -202,6 +217,8 @@ private:
     TBefund NameDoppelklick(const QString& antworten);
     TBefund Kontomenue(const QString& woUndAntworten);
     TBefund Umbenennen(const QString& argument);
+    TBefund Abschliessen(const QString& antworten);
+    TBefund Markenmenue(const QString& zeile);
 
     void Starten();
     // After the window has closed: the saved state loads again and saves to the same bytes.
@@ -233,6 +250,14 @@ private:
     TBefund HinweisePruefen() const;
     // The renaming of the running action, as the driver's own judgement of it says.
     TBefund UmbenennenPruefen(const TSchnappschuss& vorher) const;
+    // The answers of the close's questions in the running action ("ja", "nein", one word each).
+    void AbschlussVorgeben(const QString& antworten);
+    // The data files kept in the reports' folder, by name.
+    QMap<QString, QByteArray> AblageLesen() const;
+    // The kept files after the action against those before it (m_abgelegt), and the period a
+    // close began (`abgeschlossen`).
+    TBefund AblagePruefen(const TSchnappschuss& vorher, const QMap<QString, QByteArray>& jetzt,
+                          bool abgeschlossen) const;
     // Every step taken back, then every one done again (the end of a session).
     TBefund Rundreise();
     // The checks of what the window shows, without an action before them.
@@ -293,6 +318,10 @@ private:
     // The record the window's grid belongs to, as far as the driver can tell from outside: the
     // person shown last, while the record lasts (AktNachfuehren).
     const TMiBeWoAusgaben* m_akt = nullptr;
+    // Its name, and whether the inputs were replaced as a whole since (new records, the window's
+    // current person the one of that name).
+    QString m_aktName;
+    bool m_allesErsetzt = false;
     // The running action took a step back or did one again: the records then change as that
     // step says, which the checks of the other actions' ways do not know.
     bool m_verlaufLief = false;
@@ -307,6 +336,10 @@ private:
         bool Dabei = true;
     };
     std::optional<TUmbenennung> m_umbenennung;
+    // The answers the close's questions get in the running action, in their order.
+    QList<bool> m_abschlussAntworten;
+    // The data files kept in the reports' folder after the last action, by name.
+    QMap<QString, QByteArray> m_abgelegt;
 };
 
 // Plays the list in a new driver, from an empty data folder, and closes at the end; the first

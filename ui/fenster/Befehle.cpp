@@ -54,11 +54,11 @@ void TDURavaduvoreForm::BefehleAnlegen()
     // lists, with or without modifiers: the standard keys of editing and moving (Ctrl+A, C, D,
     // E, K, U, V, X, the arrows, Home, End, the page keys, Delete, Backspace, Enter, Escape, Tab,
     // F2, F4) all keep their meaning. Ctrl+B and Ctrl+O would be bold and open in a document,
-    // which none of the controls is; Ctrl+G would be find next, and Ctrl+J has no meaning in any of
-    // them. Ctrl+Page Down and Ctrl+Page Up switch the page, as in other windows with tabs; the
-    // page keys alone and with Shift stay the controls'. Ctrl+Z, Ctrl+Y and Ctrl+Shift+Z take a
-    // field's own change back and do it again while it has one, and otherwise the window's steps;
-    // F2 renames only in the two lists, which have no use for it.
+    // which none of the controls is; Ctrl+G would be find next, and Ctrl+J, Ctrl+M and Ctrl+T have
+    // no meaning in any of them. Ctrl+Page Down and Ctrl+Page Up switch the page, as in other
+    // windows with tabs; the page keys alone and with Shift stay the controls'. Ctrl+Z, Ctrl+Y and
+    // Ctrl+Shift+Z take a field's own change back and do it again while it has one, and otherwise
+    // the window's steps; F2 renames only in the two lists, which have no use for it.
     const TBefehlsZeile zeilen[] = {
         {&F::BefehlClose, &F::SpdBtnClose, "BefehlClose", QStringLiteral("Beenden"),
          Standardtaste(QKeySequence::Quit, Qt::CTRL | Qt::Key_Q),
@@ -76,6 +76,10 @@ void TDURavaduvoreForm::BefehleAnlegen()
         {&F::BefehlDrucken, &F::SpdBtnDrucken, "BefehlDrucken", QStringLiteral("Drucken"),
          Standardtaste(QKeySequence::Print, Qt::CTRL | Qt::Key_P),
          QStringLiteral(":/bilder/drucken.xpm"), QString(), &F::SpdBtnDruckenClick},
+        // Not Ctrl+E, which stays the fields' (above).
+        {&F::BefehlAbschliessen, &F::SpdBtnAbschliessen, "BefehlAbschliessen",
+         QStringLiteral("Abrechnung abschließen"), Qt::CTRL | Qt::Key_T,
+         QStringLiteral(":/bilder/abschliessen.xpm"), QString(), &F::SpdBtnAbschliessenClick},
         {&F::BefehlHelp, &F::SpdBtnHelp, "BefehlHelp", QStringLiteral("Hilfe anzeigen"),
          Standardtaste(QKeySequence::HelpContents, Qt::Key_F1),
          QStringLiteral(":/bilder/hilfe.xpm"), QString(), &F::SpdBtnHelpClick},
@@ -90,6 +94,9 @@ void TDURavaduvoreForm::BefehleAnlegen()
         {&F::BefehlBankverbindung, nullptr, "BefehlBankverbindung",
          QStringLiteral("Bankverbindung"), Qt::CTRL | Qt::Key_B, QString(), QString(),
          &F::BankverbindungBearbeiten},
+        // The mark of the grid's current row; the grid's context menu has it too.
+        {&F::BefehlJedenMonat, nullptr, "BefehlJedenMonat", QStringLiteral("Jeden Monat"),
+         Qt::CTRL | Qt::Key_M, QString(), QString(), &F::JedenMonatBefehl},
         {&F::BefehlAblageOeffnen, nullptr, "BefehlAblageOeffnen",
          QStringLiteral("Ordner der Abrechnungen öffnen"),
          Standardtaste(QKeySequence::Open, Qt::CTRL | Qt::Key_O), QString(), QString(),
@@ -179,12 +186,21 @@ void TDURavaduvoreForm::EingabeBefehleSetzen()
         befehl->setEnabled(eingaben);
 }
 
-// The account belongs to the person whose inputs the page shows; with nobody shown there is no
-// one to enter it for.
+// The account and the marks of the lines belong to the person whose inputs the page shows; with
+// nobody shown there is no one to enter them for.
 void TDURavaduvoreForm::BankBefehlSetzen()
 {
-    BefehlBankverbindung->setEnabled(PageControl->currentWidget() == TabSheetEingaben &&
-                                     GezeigtePerson() != nullptr);
+    const bool gezeigt =
+        PageControl->currentWidget() == TabSheetEingaben && GezeigtePerson() != nullptr;
+    BefehlBankverbindung->setEnabled(gezeigt);
+    BefehlJedenMonat->setEnabled(gezeigt);
+}
+
+// Closing is what one does after looking at the results as well as at the inputs: on both pages,
+// as soon as there is somebody to settle for.
+void TDURavaduvoreForm::AbschlussBefehlSetzen()
+{
+    BefehlAbschliessen->setEnabled(m_eingaben->NamenListe().Anzahl() > 0);
 }
 
 // The arrows act on the entry the list shows marked. With the focus in the list that is also the

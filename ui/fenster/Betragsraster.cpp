@@ -14,9 +14,11 @@
 #include "Zahlenlesen.h"
 #include "Zahlentext.h"
 
+#include <QAction>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QScopedValueRollback>
 
 #include <algorithm>
@@ -24,14 +26,18 @@
 namespace {
 
 // Whether lines as the grid holds them, one entry per row, show the record as it is: one empty
-// row for no lines, each description in the row of its amount.
+// row for no lines, each description and mark in the row of its amount.
 bool ZeigenDatensatz(const QStringList& ausgaben, const QStringList& beschreibungen,
-                     const TMiBeWoAusgaben& person)
+                     const QList<bool>& marken, const TMiBeWoAusgaben& person)
 {
     const qsizetype zeilen = person.Ausgaben.size();
     if (ausgaben.size() != std::max<qsizetype>(zeilen, 1) ||
         beschreibungen.size() != ausgaben.size())
         return false;
+    for (qsizetype zeile = 0; zeile < ausgaben.size(); ++zeile) {
+        if (IstWiederkehrend(marken, zeile) != IstWiederkehrend(person.Wiederkehrend, zeile))
+            return false;
+    }
     // Lines the record took from the grid are the grid's own.
     if (ausgaben == person.Ausgaben && beschreibungen == person.Beschreibungen)
         return true;
@@ -202,12 +208,15 @@ void TDURavaduvoreForm::SGrdWerteKeyUp(quint16& taste)
 void TDURavaduvoreForm::ZeileLoeschen()
 {
     const int letzte = SGrdWerte->RowCount() - 1;
+    // The rows below move up with their marks: a line's mark goes where the line goes.
     for (int zeile = SGrdWerte->Row(); zeile < letzte; ++zeile) {
         for (int spalte = 0; spalte < 2; ++spalte)
             SGrdWerte->SetCells(spalte, zeile, SGrdWerte->Cells(spalte, zeile + 1));
+        SGrdWerte->SetMarkiert(zeile, SGrdWerte->Markiert(zeile + 1));
     }
     SGrdWerte->SetCells(0, letzte, QString());
     SGrdWerte->SetCells(1, letzte, QString());
+    SGrdWerte->SetMarkiert(letzte, false);
     SGrdWerte->SetRowCount(letzte);
 }
 
@@ -228,7 +237,8 @@ void TDURavaduvoreForm::PersonUebernehmen(TZeilenAenderung art)
         else
             EingabeFehler = true;
     }
-    ZeilenSpeichern(TZeilen{SGrdWerte->Spalte(0), SGrdWerte->Spalte(1), summe}, art);
+    ZeilenSpeichern(TZeilen{SGrdWerte->Spalte(0), SGrdWerte->Spalte(1), summe, SGrdWerte->Marken()},
+                    art);
     RasterStandMerken();
     ZeilenOhneBetragZeigen();
 }
@@ -242,9 +252,9 @@ void TDURavaduvoreForm::RasterSpeichern()
         return;
     // Lines that changed without a key release (a paste with the mouse alone) get their sum.
     const QStringList ausgaben = SGrdWerte->Spalte(0);
-    ZeilenSpeichern(
-        TZeilen{ausgaben, SGrdWerte->Spalte(1), ZeilenSumme(ausgaben, m_umgebung.Locale)},
-        TZeilenAenderung::Tippen);
+    ZeilenSpeichern(TZeilen{ausgaben, SGrdWerte->Spalte(1),
+                            ZeilenSumme(ausgaben, m_umgebung.Locale), SGrdWerte->Marken()},
+                    TZeilenAenderung::Tippen);
 }
 
 void TDURavaduvoreForm::ZeilenSpeichern(const TZeilen& zeilen, TZeilenAenderung art)
@@ -252,7 +262,7 @@ void TDURavaduvoreForm::ZeilenSpeichern(const TZeilen& zeilen, TZeilenAenderung 
     const TMiBeWoAusgaben* person = AktDatensatz();
     // A grid that shows the record as it is changes nothing: the record keeps its lines (no
     // lines for one empty row) and the sum as it was formed, and there is no step to take back.
-    if (ZeigenDatensatz(zeilen.Ausgaben, zeilen.Beschreibungen, *person))
+    if (ZeigenDatensatz(zeilen.Ausgaben, zeilen.Beschreibungen, zeilen.Wiederkehrend, *person))
         return;
     // The record takes the lines from the grid: the grid needs not be shown anew.
     const QScopedValueRollback<bool> ausDemRaster(m_zeilenAusDemRaster, true);
@@ -373,6 +383,8 @@ void TDURavaduvoreForm::SGrdWerteZellenEinfuegen(int spalte, int zeile,
         }
         if (ziel >= SGrdWerte->RowCount())
             SGrdWerte->SetRowCount(ziel + 1);
+        // A pasted line is a line of its own: it does not come every month until marked so.
+        SGrdWerte->SetMarkiert(ziel, false);
         if (spalte == 0) {
             SGrdWerte->SetCells(0, ziel, betrag);
             if (felder.size() > 1)
@@ -456,6 +468,7 @@ void TDURavaduvoreForm::LeereEingabenZeigen()
     SGrdWerte->SpalteLeeren(0);
     SGrdWerte->SpalteLeeren(1);
     SGrdWerte->SetRowCount(0);
+    SGrdWerte->SetMarken({});
     RasterStandMerken();
     ZeilenOhneBetragZeigen();
     EditFehltage->setText(QStringLiteral("0"));
@@ -473,13 +486,50 @@ void TDURavaduvoreForm::RasterZeigen(const TMiBeWoAusgaben& person)
         SGrdWerte->SpalteSetzen(1, person.Beschreibungen);
     }
     SGrdWerte->SetRowCount(zeilen);
+    SGrdWerte->SetMarken(person.Wiederkehrend);
     RasterStandMerken();
     ZeilenOhneBetragZeigen();
 }
 
 bool TDURavaduvoreForm::RasterZeigt(const TMiBeWoAusgaben& person) const
 {
-    return ZeigenDatensatz(SGrdWerte->Spalte(0), SGrdWerte->Spalte(1), person);
+    return ZeigenDatensatz(SGrdWerte->Spalte(0), SGrdWerte->Spalte(1), SGrdWerte->Marken(), person);
+}
+
+void TDURavaduvoreForm::SGrdWerteKontextMenue(QMenu& menue, int zeile)
+{
+    // The command's entry, checked where the row has the mark; it shows the command's key.
+    QAction* eintrag =
+        menue.addAction(BefehlJedenMonat->text() + QLatin1Char('\t') +
+                        BefehlJedenMonat->shortcut().toString(QKeySequence::NativeText));
+    eintrag->setObjectName(QStringLiteral("JedenMonatEintrag"));
+    eintrag->setCheckable(true);
+    eintrag->setChecked(SGrdWerte->Markiert(zeile));
+    eintrag->setEnabled(BefehlJedenMonat->isEnabled());
+    // The row is the current one (TStringGrid::OnKontextMenue): the command acts on it.
+    connect(eintrag, &QAction::triggered, BefehlJedenMonat, &QAction::trigger);
+}
+
+void TDURavaduvoreForm::JedenMonatBefehl()
+{
+    const int zeile = SGrdWerte->Row();
+    JedenMonatSetzen(zeile, !SGrdWerte->Markiert(zeile));
+}
+
+void TDURavaduvoreForm::JedenMonatSetzen(int zeile, bool wiederkehrend)
+{
+    if (!GezeigtePerson() || zeile < 0 || zeile >= SGrdWerte->RowCount())
+        return;
+    // What was typed is taken first, as a step of its own; an amount that does not read is no
+    // line to mark until it is mended.
+    SGrdWerte->EditorSchliessen();
+    RasterUebernehmen();
+    if (EingabeFehler || SGrdWerte->Markiert(zeile) == wiederkehrend)
+        return;
+    BearbeitungBeenden();
+    SGrdWerte->SetMarkiert(zeile, wiederkehrend);
+    PersonUebernehmen(TZeilenAenderung::JedenMonat);
+    BearbeitungBeenden();
 }
 
 void TDURavaduvoreForm::ZeilenOhneBetragZeigen()

@@ -17,6 +17,7 @@ class QAction;
 class QFrame;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPlainTextEdit;
 class QPoint;
 class QKeyEvent;
@@ -173,8 +174,11 @@ private:
     // Enables the commands that change inputs, and the arrows that live on the page "Eingaben",
     // exactly while that page is shown.
     void EingabeBefehleSetzen();
-    // Enables the command "Bankverbindung" exactly while the page "Eingaben" shows a person.
+    // Enables the commands "Bankverbindung" and "Jeden Monat" exactly while the page "Eingaben"
+    // shows a person.
     void BankBefehlSetzen();
+    // Enables the command "Abrechnung abschließen" exactly while the roster holds a name.
+    void AbschlussBefehlSetzen();
     // The commands of the two arrows: the clicks' handlers, for the entry the list shows marked.
     void AktNameDazuBefehl();
     void AktNameRausBefehl();
@@ -264,6 +268,10 @@ public:
     void RasterUebernehmen();
     // A block pasted into the grid from its cell on (TStringGrid::OnZellenEinfuegen).
     void SGrdWerteZellenEinfuegen(int spalte, int zeile, const QList<QStringList>& zeilen);
+    // The entries of the context menu of a cell in row `zeile` (TStringGrid::OnKontextMenue).
+    void SGrdWerteKontextMenue(QMenu& menue, int zeile);
+    // The command "Jeden Monat": the mark of the current row set, or taken off.
+    void JedenMonatBefehl();
 
 private:
     // The amount grid's column widths.
@@ -292,6 +300,8 @@ private:
     // The note below the grid on its rows that have a description and no amount, which the
     // data file cannot keep.
     void ZeilenOhneBetragZeigen();
+    // Row `zeile` of the grid comes every month, or no longer, as a step of its own.
+    void JedenMonatSetzen(int zeile, bool wiederkehrend);
 
     // Eingabenanzeige.cpp
 private:
@@ -389,6 +399,13 @@ public:
     // other file.
     void MonatZurueckholen();
 
+    // Abschluss.cpp
+public:
+    void SpdBtnAbschliessenClick();
+    // Keeps the settled period in the reports' folder, its data file and its report, and starts
+    // the next one as one step; asks first, and before it replaces a period closed before.
+    void AbrechnungAbschliessen();
+
     // Bankdaten.cpp
 public:
     // The bank account of the shown person, in the dialog "Bankverbindung".
@@ -478,6 +495,7 @@ private:
     QToolButton* SpdBtnNamenDazu = nullptr;
     QToolButton* SpdBtnNamenLoeschen = nullptr;
     QToolButton* SpdBtnDrucken = nullptr;
+    QToolButton* SpdBtnAbschliessen = nullptr;
     QToolButton* SpdBtnHelp = nullptr;
     // The warning that the data file cannot be written, hidden while it can.
     QLabel* LblSchreibWarnung = nullptr;
@@ -489,9 +507,11 @@ private:
     QAction* BefehlNamenDazu = nullptr;
     QAction* BefehlNamenLoeschen = nullptr;
     QAction* BefehlDrucken = nullptr;
+    QAction* BefehlAbschliessen = nullptr;
     QAction* BefehlHelp = nullptr;
     // The commands without a button of their own (Befehle.cpp).
     QAction* BefehlBankverbindung = nullptr;
+    QAction* BefehlJedenMonat = nullptr;
     QAction* BefehlAblageOeffnen = nullptr;
     QAction* BefehlJahresuebersicht = nullptr;
     QAction* BefehlNaechsteSeite = nullptr;

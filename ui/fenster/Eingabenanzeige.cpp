@@ -123,9 +123,17 @@ void TDURavaduvoreForm::EingabenZeigen()
 
 void TDURavaduvoreForm::AllesZeigen()
 {
+    // The entries chosen stay chosen where their names are still in the same list (a month
+    // closed keeps the roster).
+    QString gewaehlt[2];
+    TSortierteListe* const listen[2] = {LBoxDabeiNamen, ListBoxNichtNamen};
+    for (int i = 0; i < 2; ++i) {
+        if (listen[i]->ItemIndex() >= 0)
+            gewaehlt[i] = listen[i]->Eintrag(listen[i]->ItemIndex());
+    }
     // Emptied only when they hold names: an item view that is reset forgets that its current
     // entry was ever set, and a focus by the keyboard would make its first entry current.
-    for (TSortierteListe* liste : {LBoxDabeiNamen, ListBoxNichtNamen}) {
+    for (TSortierteListe* liste : listen) {
         if (liste->Anzahl() > 0)
             liste->clear();
     }
@@ -133,6 +141,12 @@ void TDURavaduvoreForm::AllesZeigen()
         LBoxDabeiNamen->Hinzufuegen(name);
     for (const QString& name : m_eingaben->NichtDabei())
         ListBoxNichtNamen->Hinzufuegen(name);
+    for (int i = 0; i < 2; ++i) {
+        TSortierteListe* liste = listen[i];
+        if (const int stelle = gewaehlt[i].isEmpty() ? -1 : liste->Suchen(gewaehlt[i]);
+            stelle >= 0 && liste->Eintrag(stelle) == gewaehlt[i])
+            liste->SetItemIndex(stelle);
+    }
     ZeitraumZeigen();
     if (AktDatensatz())
         EingabenZeigen();

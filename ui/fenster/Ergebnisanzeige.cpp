@@ -69,6 +69,7 @@ void TDURavaduvoreForm::Berechnen()
     EditTagessatz->setText(BetragText(ergebnis.Tagessatz, locale));
 
     DruckknopfSetzen();
+    AbschlussBefehlSetzen();
     static const std::vector<TErgebnisZeile> keine;
     TabelleFuellen(ergebnis.GenugLeute ? ergebnis.Zeilen : keine);
     MemoGeld->setPlainText(ergebnis.Geldwechsel.join(QLatin1Char('\n')));

@@ -2,6 +2,7 @@
 #include "DURavaduvoreForm.h"
 
 #include "AuswahlBox.h"
+#include "Bilddatei.h"
 #include "DatumsWahl.h"
 #include "FokusRahmen.h"
 #include "NurLesen.h"
@@ -13,6 +14,7 @@
 #include <QFontDatabase>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -275,6 +277,10 @@ void TDURavaduvoreForm::PersonAufbauen(QWidget* rechts)
     SGrdWerte->SetZeilenHoehe(16);
     SGrdWerte->setColumnWidth(0, 101);
     SGrdWerte->setColumnWidth(1, 101);
+    // The lines that come every month: tinted, with the picture before the description, and
+    // said after each cell's text.
+    SGrdWerte->SetMarke(QIcon(BildLesen(QStringLiteral(":/bilder/jeden_monat.xpm"))),
+                        QStringLiteral("jeden Monat"));
     // It takes the grid's lowest rows while it is shown (ZeilenOhneBetragZeigen).
     LblZeilenOhneBetrag = Warnung(Panel1, "LblZeilenOhneBetrag", 0, 233, 208, 0);
     auto* summe = Erzeugen<QLabel>(rechts, "Label3", 36, 268, 60, 13);
@@ -355,9 +361,11 @@ void TDURavaduvoreForm::KnopfleisteAufbauen()
     SpdBtnNamenLoeschen = Bildknopf(leiste, "SpdBtnNamenLoeschen", 120, 1, 25, 25);
     Trennlinie(leiste, "Bevel5", 152, 1, 9, 26, true);
     SpdBtnDrucken = Bildknopf(leiste, "SpdBtnDrucken", 160, 1, 25, 25);
+    // Beside the report, which closing keeps too.
+    SpdBtnAbschliessen = Bildknopf(leiste, "SpdBtnAbschliessen", 192, 1, 25, 25);
     SpdBtnHelp = Bildknopf(leiste, "SpdBtnHelp", 512, 1, 25, 25);
     // Between the buttons; shown only when the data file cannot be written (Lebenslauf.cpp).
-    LblSchreibWarnung = Erzeugen<QLabel>(leiste, "LblSchreibWarnung", 192, 1, 314, 25);
+    LblSchreibWarnung = Erzeugen<QLabel>(leiste, "LblSchreibWarnung", 224, 1, 282, 25);
     LblSchreibWarnung->setTextFormat(Qt::PlainText);
     LblSchreibWarnung->setWordWrap(true);
     QFont warnSchrift = font();
@@ -379,6 +387,7 @@ void TDURavaduvoreForm::Beschriften(QLabel* label, const QString& text)
 void TDURavaduvoreForm::PageControlChange()
 {
     DruckknopfSetzen();
+    AbschlussBefehlSetzen();
     EingabeBefehleSetzen();
     BankBefehlSetzen();
     // A hidden memo takes every line but the first for more than it can show, and so a bar;

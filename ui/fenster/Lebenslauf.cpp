@@ -190,6 +190,7 @@ void TDURavaduvoreForm::Verbinden()
     SGrdWerte->OnZellenEinfuegen = Behandler(&TDURavaduvoreForm::SGrdWerteZellenEinfuegen);
     // Each row of the results says how it comes about.
     SgrdPlusMinus->ZeilenHinweis = [this](int zeile) { return ErklaerungsZeile(zeile); };
+    SGrdWerte->OnKontextMenue = Behandler(&TDURavaduvoreForm::SGrdWerteKontextMenue);
     connect(EditFehltage, &QLineEdit::textChanged, this,
             Behandler(&TDURavaduvoreForm::EditFehltageChange));
     connect(EditFehltage, &QLineEdit::editingFinished, this,

@@ -14,7 +14,8 @@ bool ZeilenGleichGezeigt(const TZeilen& a, const TZeilen& b)
     for (qsizetype i = 0; i < zeilen; ++i) {
         const QString beschreibungA = i < a.Ausgaben.size() ? a.Beschreibungen.value(i) : QString();
         const QString beschreibungB = i < b.Ausgaben.size() ? b.Beschreibungen.value(i) : QString();
-        if (a.Ausgaben.value(i) != b.Ausgaben.value(i) || beschreibungA != beschreibungB)
+        if (a.Ausgaben.value(i) != b.Ausgaben.value(i) || beschreibungA != beschreibungB ||
+            IstWiederkehrend(a.Wiederkehrend, i) != IstWiederkehrend(b.Wiederkehrend, i))
             return false;
     }
     return true;
@@ -67,6 +68,12 @@ void TZeilenSchritt::Beschriften()
         break;
     case TZeilenAenderung::Einfuegen:
         setText(QStringLiteral("Einfügen bei %1").arg(m_name));
+        break;
+    case TZeilenAenderung::JedenMonat:
+        setText((m_nachher.Wiederkehrend.count(true) > m_vorher.Wiederkehrend.count(true)
+                     ? QStringLiteral("Jeden Monat bei %1")
+                     : QStringLiteral("Nicht mehr jeden Monat bei %1"))
+                    .arg(m_name));
         break;
     case TZeilenAenderung::Tippen:
         setText((m_vorher.Ausgaben != m_nachher.Ausgaben ? QStringLiteral("Betrag bei %1")
@@ -332,4 +339,20 @@ void TZurueckholenSchritt::Tun()
 void TZurueckholenSchritt::Zuruecknehmen()
 {
     StandZuruecknehmen(m_eingaben, m_datei, m_vorher, m_abschnitte);
+}
+
+TAbschlussSchritt::TAbschlussSchritt(TEingaben& eingaben, const QString& text,
+                                     TEingabenStand naechster)
+    : TSchritt(eingaben, text), m_vorher(eingaben.Stand()), m_nachher(std::move(naechster))
+{
+}
+
+void TAbschlussSchritt::Tun()
+{
+    m_eingaben.StandSetzen(m_nachher);
+}
+
+void TAbschlussSchritt::Zuruecknehmen()
+{
+    m_eingaben.StandSetzen(m_vorher);
 }

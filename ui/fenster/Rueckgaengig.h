@@ -47,14 +47,15 @@ private:
 enum class TSchrittArt { Zeilen = 1, Fehltage, Zeitraum };
 
 // Whether the grid shows two sets of lines alike: one row per amount (one empty row for none),
-// each with the description of its row.
+// each with the description and the mark of its row.
 bool ZeilenGleichGezeigt(const TZeilen& a, const TZeilen& b);
 // The lines as a closed cell keeps them: a sign alone, which is an amount begun in the open cell,
 // is none.
 TZeilen ZeilenOhneVorzeichen(TZeilen zeilen);
 
-// What the user did to a person's amount lines, for the text of the step.
-enum class TZeilenAenderung { Tippen, ZeileLoeschen, Einfuegen };
+// What the user did to a person's amount lines, for the text of the step. JedenMonat: a line
+// marked as coming every month, or its mark taken off.
+enum class TZeilenAenderung { Tippen, ZeileLoeschen, Einfuegen, JedenMonat };
 
 // The amount lines of a person: what a key release in the grid, a paste or the deletion of a row
 // stored. Typing joins the next typing of the same person and edit.
@@ -230,4 +231,19 @@ private:
     TEingabenStand m_vorher;
     TEingabenStand m_nachher;
     TAbschnittsStand m_abschnitte;
+};
+
+// A settled period closed: the inputs become those the next period starts with (`naechster`,
+// NaechsterStand), and taken back, those of the period closed. The roster stays: the data file
+// follows by the save as you go. The kept files stay in the reports' folder either way.
+class TAbschlussSchritt : public TSchritt {
+public:
+    TAbschlussSchritt(TEingaben& eingaben, const QString& text, TEingabenStand naechster);
+
+private:
+    void Tun() override;
+    void Zuruecknehmen() override;
+
+    TEingabenStand m_vorher;
+    TEingabenStand m_nachher;
 };

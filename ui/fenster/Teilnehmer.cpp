@@ -39,6 +39,7 @@ void TDURavaduvoreForm::PersonAnzeigen(int index)
     RasterSpeichern();
     SGrdWerte->SpalteLeeren(0);
     SGrdWerte->SpalteLeeren(1);
+    SGrdWerte->SetMarken({});
     const QString vorher = AktPerson;
     BearbeitungBeenden();
     const TMiBeWoAusgaben* person = m_eingaben->FindeName(LBoxDabeiNamen->Eintrag(index));
@@ -58,6 +59,7 @@ void TDURavaduvoreForm::PersonAnzeigen(int index)
         SGrdWerte->SpalteSetzen(1, person->Beschreibungen);
     }
     SGrdWerte->SetRowCount(zeilen);
+    SGrdWerte->SetMarken(person->Wiederkehrend);
     // Another person's amounts are typed from the first amount on: the column the last person
     // was left in would take an amount for a description.
     if (AktPerson != vorher)

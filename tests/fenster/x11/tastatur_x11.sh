@@ -7,7 +7,8 @@
 # up), the program ended with its key. The same month is then done with the mouse for every
 # command, list, page and field (typing what only the keys can type; the rows pasted through the
 # open cell's context menu); both runs must leave the same data file and the same report, and
-# the report's GiroCodes, read back with zbarimg, pay what the report proposes.
+# the report's GiroCodes, read back with zbarimg, pay what the report proposes. Last, a month is
+# closed with the keyboard alone, and the kept data file and the next month checked.
 #
 # It runs the test command's build (build/ci/app/quendal; another with QUENDAL_PROGRAMM=<path>)
 # from a copy in a temporary folder, so that the data file lies beside it; the clipboard is held
@@ -404,6 +405,78 @@ datumseingabe()
 }
 datumseingabe
 
+# --- A month closed with the keyboard alone -----------------------------------------------------
+# Ctrl+M marks the rent "Jeden Monat", Ctrl+T closes November with Enter on its question (Yes is
+# the default): the month's data file is kept beside its report, December begins with the rent
+# alone and no absent days. Ctrl+Z brings November back; closing it again asks whether to replace
+# the kept month, and Enter there (No is the default) changes nothing.
+abschluss()
+{
+    modus=abschluss
+    local ordner=$arbeit/abschluss
+    mkdir -p "$ordner/heim" "$ordner/laufzeit"
+    chmod 0700 "$ordner/laufzeit"
+    cp "$PROGRAMM" "$ordner/quendal"
+    printf '%s\r\n' '[WG]' '0=Anna' '1=Bert' \
+        '[BASISWERTE]' 'Datum=10.11.2026' 'GanzerMonat=Ja' 'DatumBis=' \
+        '[Anna]' 'Fehltage=2' 'Ausgaben=500#*12#*' 'Beschreibungen=Miete#*Brot#*' 'Dabei=1' \
+        '[Bert]' 'Fehltage=1' 'Ausgaben=30#*' 'Beschreibungen=Bier#*' 'Dabei=1' \
+        >"$ordner/quendal_data.cfg"
+    env -i PATH=/usr/bin:/bin HOME="$ordner/heim" DISPLAY="$DISPLAY" \
+        XDG_RUNTIME_DIR="$ordner/laufzeit" LANG=de_DE.UTF-8 QT_QPA_PLATFORM=xcb \
+        CUPS_SERVER=/nonexistent/cups.sock "$ordner/quendal" >"$arbeit/$modus.log" 2>&1 &
+    programm_pid=$!
+    fenster=$(fenster_warten "$programm_pid" '^Abrechnung') ||
+        scheitern "no window \"Abrechnung ...\" appeared"
+    fokus "$fenster"
+    titel_warten "Abrechnung für November 2026"
+
+    # The grid has the focus, on Anna's rent.
+    tasten ctrl+m
+    tasten ctrl+t
+    im_dialog '^Best.*tigen' tasten Return
+    titel_warten "Abrechnung für Dezember 2026"
+    local kept="$ordner/Abrechnungen/Abrechnung November 2026"
+    for datei in "$kept.cfg" "$kept.pdf"; do
+        [ -s "$datei" ] || scheitern "\"$datei\" was not kept"
+    done
+    local behalten
+    behalten=$(tr -d '\r' <"$kept.cfg")
+    for zeile in 'Datum=10.11.2026' 'GanzerMonat=Ja' 'Fehltage=2' 'Ausgaben=500#*12#*' \
+        'Beschreibungen=Miete#*Brot#*' 'Wiederkehrend=1#*0#*' 'Ausgaben=30#*'; do
+        grep -qxF "$zeile" <<<"$behalten" || fehler "the kept month lacks \"$zeile\": $behalten"
+    done
+    local vorher
+    vorher=$(md5sum <"$kept.cfg")
+
+    # Back to November, and closed again: the question whether to replace, answered by Enter.
+    tasten ctrl+z
+    titel_warten "Abrechnung für November 2026"
+    tasten ctrl+t
+    im_dialog '^Best.*tigen' tasten Return
+    im_dialog '^Best.*tigen' tasten Return
+    sleep 0.5
+    titel_warten "Abrechnung für November 2026"
+    [ "$(md5sum <"$kept.cfg")" = "$vorher" ] || fehler "the kept month was replaced"
+    # Done again: December.
+    tasten ctrl+shift+z
+    titel_warten "Abrechnung für Dezember 2026"
+
+    tasten ctrl+q
+    timeout 20 tail --pid="$programm_pid" -f /dev/null || scheitern "the program did not end"
+    wait "$programm_pid" || scheitern "the program ended with status $?"
+    programm_pid=""
+    daten=$(tr -d '\r' <"$ordner/quendal_data.cfg")
+    for zeile in 'Datum=01.12.2026' 'GanzerMonat=Ja' 'Ausgaben=500#*' 'Beschreibungen=Miete#*' \
+        'Wiederkehrend=1#*' 'Ausgaben=' 'Beschreibungen='; do
+        grep -qxF "$zeile" <<<"$daten" || fehler "the data file lacks \"$zeile\": $daten"
+    done
+    [ "$(grep -c '^Fehltage=0$' <<<"$daten")" -eq 2 ] || fehler "absent days are left: $daten"
+    [ "$(grep -c '^Wiederkehrend=' <<<"$daten")" -eq 1 ] || fehler "Bert has marks: $daten"
+    meldung "a month closed with Ctrl+M, Ctrl+T and Enter, its replacement refused: done"
+}
+abschluss
+
 echo "PASSED: a month done with the keyboard alone gives the data file and the report the mouse" \
-    "gives; dates typed day first count once complete, F4 and Alt+Down open the calendar" \
-    "(${SECONDS} s)"
+    "gives; dates typed day first count once complete, F4 and Alt+Down open the calendar; a" \
+    "month closed with the keyboard keeps its data file and begins the next (${SECONDS} s)"

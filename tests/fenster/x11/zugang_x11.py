@@ -9,7 +9,8 @@ on both pages:
   row being its header;
 - a key that changes the period choice tells of no focus anywhere else (the closed calendars of
   the date pickers claimed it), a move in the amount grid tells of the cell that gets the focus,
-  headed by its column, and Tab into a list tells of its current entry;
+  headed by its column, and Tab into a list tells of its current entry; a line marked with Ctrl+M
+  says "jeden Monat" after the text of its cells;
 - the amount grid is labelled by the name of the person whose amounts it holds, the hints beside
   it read as one line, and the proposal by its payment lines, however the memo wraps them;
 - Delete on a row tells of the cell that is then current;
@@ -35,6 +36,7 @@ BEFEHLE = {
     "Jemand in die Liste aufnehmen": "Ctrl+N",
     "Jemand fliegt raus aus der Liste": "Ctrl+R",
     "Drucken": "Ctrl+P",
+    "Abrechnung abschließen": "Ctrl+T",
     "Hilfe anzeigen": "F1",
     "Jemanden in die Abrechnung einbeziehen": "Ctrl+I",
     "Jemanden aus der Abrechnung herausnehmen": "Ctrl+H",
@@ -220,6 +222,17 @@ def main():
     print("Down in the grid: cell %r under %r" % (zellen[-1].name, kopf))
     if kopf != "Beträge" or zellen[-1].name != "3":
         fehler("Down in the grid told of the cell %r under %r" % (zellen[-1].name, kopf))
+
+    # Ctrl+M marks the line "Jeden Monat": each of its cells says so after its text, when the
+    # focus comes to it again. Ctrl+Z takes the mark back.
+    tasten("ctrl+m")
+    fokus.clear()
+    tasten("Up", "Down")
+    zellen = [o for o in fokus if o.getRole() == pyatspi.ROLE_TABLE_CELL]
+    print("the marked line's cell reads %r" % (zellen[-1].name if zellen else None))
+    if not zellen or zellen[-1].name != "3, jeden Monat":
+        fehler("the marked line's cell told of %s" % [beschreiben(o) for o in fokus])
+    tasten("ctrl+z")
 
     # The grid is labelled by the name of the person it shows, which a screen reader says first.
     beschriftungen = []
