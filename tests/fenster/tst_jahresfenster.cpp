@@ -307,8 +307,9 @@ private Q_SLOTS:
         // Alt+J is the label's key.
         QTest::keyClick(tabelle, Qt::Key_J, Qt::AltModifier);
         QCOMPARE(QApplication::focusWidget(), jahr);
-        // Escape closes the window, the main window goes on.
-        QTest::keyClick(jahr, Qt::Key_Escape);
+        // Escape in the table, where the keys begin, closes the window; the main window goes on.
+        tabelle->setFocus();
+        QTest::keyClick(tabelle, Qt::Key_Escape);
         QVERIFY(!dialog->isVisible());
         QVERIFY(m_probe->fenster->isVisible());
     }

@@ -641,6 +641,10 @@ void TStringGrid::TasteGedrueckt(QKeyEvent* ereignis)
             Kopieren();
         else if (ereignis->matches(QKeySequence::Paste) && m_editierbar)
             Einfuegen();
+        else if (taste == Taste::Escape)
+            // A closed cell has nothing to take back: the key is the window's, and closes a
+            // dialog that holds the grid.
+            ereignis->ignore();
     }
     if (!zeichen.isNull())
         ZeichenGetippt(zeichen, ereignis);
