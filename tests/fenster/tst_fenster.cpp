@@ -6,6 +6,7 @@
 #include "MiBeWoAusgaben.h"
 #include "Zeitraum.h"
 
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
@@ -184,6 +185,32 @@ private Q_SLOTS:
         probe.fenster->repaint();
         QTest::qWait(50);
         QCOMPARE(gezeigt.size(), 1);
+    }
+
+    void anwendungsSchriftBleibt()
+    {
+        // The window's font is the application's only while the controls are made: message
+        // boxes, tool tips and menus show the desktop's fonts as before, also those the desktop
+        // gives a kind of control.
+        const QFont anwendung = QApplication::font();
+        QFont menue(QStringLiteral("Serif"));
+        menue.setPixelSize(17);
+        QApplication::setFont(menue, "QMenu");
+        TFensterProbe probe;
+        probe.Datei(HaushaltSpanne);
+        TDURavaduvoreForm* f = probe.Starten();
+        QCOMPARE(QApplication::font(), anwendung);
+        QCOMPARE(QApplication::font("QMenu"), menue);
+        QCOMPARE(QApplication::font("QTipLabel"), anwendung);
+        QCOMPARE(QApplication::font("QMessageBox"), anwendung);
+        // No window of its own made with the window took its font.
+        for (QWidget* fenster : QApplication::topLevelWidgets()) {
+            if (fenster != f && !fenster->inherits("QMenu"))
+                QCOMPARE(fenster->font(), anwendung);
+        }
+        QCOMPARE(f->font().pixelSize(), 11);
+        QCOMPARE(probe.Control<QLineEdit>("EditFehltage")->font(), f->font());
+        QApplication::setFont(anwendung, "QMenu");
     }
 
     void startAusDatei()

@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QFontDatabase>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -175,7 +176,15 @@ void TDURavaduvoreForm::Aufbauen()
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                    Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFixedSize(547, 434);
-    setFont(FensterSchrift());
+    const QFont schrift = FensterSchrift();
+    setFont(schrift);
+    // A line edit lays out its text as it is made, in the application's font, before it takes
+    // the window's: while the controls are made, the window's font is the application's too, so
+    // that Qt loads no face the window never shows. QGuiApplication's, not QApplication's: that
+    // one would forget the fonts the desktop gives menus, tool tips and message boxes. Nothing
+    // made meanwhile is a window of its own, which would keep the font.
+    const QFont anwendungsSchrift = QGuiApplication::font();
+    QGuiApplication::setFont(schrift);
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
 
@@ -206,6 +215,7 @@ void TDURavaduvoreForm::Aufbauen()
     for (QWidget* control :
          std::initializer_list<QWidget*>{LBoxDabeiNamen, ListBoxNichtNamen, SGrdWerte})
         new TFokusRahmen(control);
+    QGuiApplication::setFont(anwendungsSchrift);
 }
 
 // Page "Eingaben": the left strip is docked to the left edge, the right part fills the rest.
