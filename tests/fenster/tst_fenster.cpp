@@ -134,9 +134,9 @@ private Q_SLOTS:
             return QImage(QStringLiteral(":/bilder/") + QLatin1String(name))
                 .convertToFormat(QImage::Format_ARGB32_Premultiplied);
         };
-        QCOMPARE(bild("SpdBtnAktNameDazu", QIcon::Normal), datei("akt_name_dazu.xpm"));
-        QCOMPARE(bild("SpdBtnAktNameDazu", QIcon::Disabled), datei("akt_name_dazu_grau.xpm"));
-        QCOMPARE(bild("SpdBtnAktNameRaus", QIcon::Disabled), datei("akt_name_raus_grau.xpm"));
+        QCOMPARE(bild("SpdBtnAktNameDazu", QIcon::Normal), datei("akt_name_dazu.png"));
+        QCOMPARE(bild("SpdBtnAktNameDazu", QIcon::Disabled), datei("akt_name_dazu_grau.png"));
+        QCOMPARE(bild("SpdBtnAktNameRaus", QIcon::Disabled), datei("akt_name_raus_grau.png"));
     }
 
     void startOhneDatei()
