@@ -187,6 +187,54 @@ private Q_SLOTS:
         QCOMPARE(gezeigt.size(), 1);
     }
 
+    void ergebnisseVorDemErstenBild()
+    {
+        // The page "Ergebnisse" shown before the window's first picture (at once, by the
+        // command "Nächste Seite") shows what it shows when it is shown later: the settlement, the
+        // warning of absent days beyond the period, what a screen reader is told of it, and the
+        // print command.
+        const QString datei = QString(HaushaltSpanne)
+                                  .replace(QStringLiteral("[Carla]\nFehltage=5"),
+                                           QStringLiteral("[Carla]\nFehltage=20"));
+        TFensterProbe frueh;
+        frueh.Datei(datei);
+        frueh.fenster = std::make_unique<TDURavaduvoreForm>(frueh.Umgebung());
+        frueh.fenster->NaechsteSeiteZeigen();
+        TFensterProbe spaeter;
+        spaeter.Datei(datei);
+        spaeter.Starten()->NaechsteSeiteZeigen();
+
+        const auto seite = [](const TFensterProbe& probe) {
+            QStringList was;
+            for (const char* feld : {"EditTagessatz", "EditGesamtSumme", "EditGesamtFehltage",
+                                     "EditGesamtAnwesend", "EditTageImZeitraum"})
+                was.append(probe.Feld(feld));
+            for (const QStringList& zeile : probe.Ergebnistabelle())
+                was.append(zeile.join(QLatin1Char('|')));
+            was.append(probe.Geldwechsel());
+            auto* warnung = probe.Control<QLabel>("LblFehltageErgebnisse");
+            was.append(warnung->isVisible() ? warnung->text() : QStringLiteral("(keine)"));
+            was.append(probe.Control<QWidget>("SgrdPlusMinus")->accessibleDescription());
+            was.append(probe.Control<QWidget>("SpdBtnDrucken")->isEnabled()
+                           ? QStringLiteral("Drucken")
+                           : QStringLiteral("nicht drucken"));
+            return was;
+        };
+        const QStringList gezeigt = seite(frueh);
+        QCOMPARE(gezeigt, seite(spaeter));
+        QCOMPARE(gezeigt.mid(0, 5), QStringList({"5,69", "45,50", "22", "8", "15"}));
+        QVERIFY(gezeigt.at(gezeigt.size() - 3).contains(QStringLiteral("Carla (20)")));
+        QCOMPARE(gezeigt.last(), QStringLiteral("Drucken"));
+        // And it looks as it does then, the focus in the same field, each window active.
+        const auto bild = [](TDURavaduvoreForm* fenster) {
+            fenster->activateWindow();
+            return QTest::qWaitForWindowActive(fenster) ? fenster->grab().toImage() : QImage();
+        };
+        const QImage frueherBild = bild(frueh.fenster.get());
+        QVERIFY(!frueherBild.isNull());
+        QCOMPARE(frueherBild, bild(spaeter.fenster.get()));
+    }
+
     void anwendungsSchriftBleibt()
     {
         // The window's font is the application's only while the controls are made: message
@@ -203,9 +251,10 @@ private Q_SLOTS:
         QCOMPARE(QApplication::font("QMenu"), menue);
         QCOMPARE(QApplication::font("QTipLabel"), anwendung);
         QCOMPARE(QApplication::font("QMessageBox"), anwendung);
-        // No window of its own made with the window took its font.
+        // No window of its own made with the window took its font. (The date pickers' calendars
+        // take their pickers' font, as Qt gives it them.)
         for (QWidget* fenster : QApplication::topLevelWidgets()) {
-            if (fenster != f && !fenster->inherits("QMenu"))
+            if (fenster != f && !fenster->parentWidget())
                 QCOMPARE(fenster->font(), anwendung);
         }
         QCOMPARE(f->font().pixelSize(), 11);

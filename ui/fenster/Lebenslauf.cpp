@@ -207,7 +207,6 @@ void TDURavaduvoreForm::FormCreate()
         return;
     DatenEinlesen();
     ErstePersonZeigen();
-    ErgebnisKopfSchreiben();
     ZeitraumWahlFuellen();
     // The choice's handler sets the period up as the user's choice would, and computes.
     Behandeln([this] { CBoxArtChange(); });
@@ -376,6 +375,8 @@ void TDURavaduvoreForm::paintEvent(QPaintEvent* ereignis)
 
 void TDURavaduvoreForm::NachErstemBild()
 {
+    // The page "Ergebnisse", filled, before the user can switch to it.
+    ErgebnisseBereitstellen();
     Q_EMIT ErstesBildGezeigt();
     // The date pickers' calendars, so that the first one opens at once.
     for (TDatumsWahl* wahl : {DateTimePicker, DateTimePickerBis})
