@@ -1,3 +1,4 @@
+#include "Bilddatei.h"
 #include "Datum.h"
 #include "Eingaben.h"
 #include "Fensterprobe.h"
@@ -12,6 +13,7 @@
 #include <QInputMethodEvent>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QTextLayout>
@@ -137,6 +139,26 @@ private Q_SLOTS:
         QCOMPARE(bild("SpdBtnAktNameDazu", QIcon::Normal), datei("akt_name_dazu.png"));
         QCOMPARE(bild("SpdBtnAktNameDazu", QIcon::Disabled), datei("akt_name_dazu_grau.png"));
         QCOMPARE(bild("SpdBtnAktNameRaus", QIcon::Disabled), datei("akt_name_raus_grau.png"));
+    }
+
+    void bilderAlsPngUndXpm()
+    {
+        // The button pictures are read in the format their file's name ends in, PNG or XPM, and
+        // the two give the same pixels.
+        QTemporaryDir ordner;
+        const QString xpm = ordner.filePath(QStringLiteral("bild.xpm"));
+        QFile datei(xpm);
+        QVERIFY(datei.open(QIODevice::WriteOnly));
+        datei.write("/* XPM */\nstatic const char *const bild[] = {\n\"4 2 3 1 \",\n"
+                    "\". c None\",\n\"a c #FF0000\",\n\"b c #000080\",\n\"a.bb\",\n\"ba.a\"};\n");
+        datei.close();
+        const QImage ausXpm = BildLesen(xpm).toImage();
+        QCOMPARE(ausXpm.size(), QSize(4, 2));
+        QCOMPARE(ausXpm.pixel(0, 0), qRgb(0xFF, 0, 0));
+        QCOMPARE(qAlpha(ausXpm.pixel(1, 0)), 0);
+        const QString png = ordner.filePath(QStringLiteral("bild.png"));
+        QVERIFY(QImage(xpm, "xpm").save(png, "png"));
+        QCOMPARE(BildLesen(png).toImage(), ausXpm);
     }
 
     void startOhneDatei()
