@@ -113,6 +113,9 @@ TDURavaduvoreForm::~TDURavaduvoreForm()
     // nothing is saved.
     m_abgebaut = true;
     m_speichern->stop();
+    // The history is a child of the window and is deleted by QWidget's destructor, after this
+    // one: what it reports then (emptied, its index back to 0) must not reach the window.
+    m_verlauf->disconnect(this);
     // Hidden now, while it is still this window: hiding takes the focus from a field, which
     // reports it (the absent days' editingFinished). Hidden later, by QWidget's destructor, the
     // report would reach a handler of a window that no longer exists.
