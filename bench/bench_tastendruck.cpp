@@ -17,6 +17,7 @@
 #include "Uhr.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QKeyEvent>
 #include <QTemporaryDir>
 
@@ -89,7 +90,9 @@ struct TFenster {
         umgebung.Uhr = &Uhr;
         umgebung.Oeffner = &Oeffner;
         Form = std::make_unique<TDURavaduvoreForm>(umgebung);
-        QCoreApplication::processEvents();
+        // Until the page "Ergebnisse" has been made, after the window's first picture.
+        while (!Form->findChild<QWidget*>(QStringLiteral("SgrdPlusMinus")))
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         Raster = Form->findChild<TStringGrid*>(QStringLiteral("SGrdWerte"));
     }
     ~TFenster()

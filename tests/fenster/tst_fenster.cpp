@@ -1,3 +1,4 @@
+#include "Bilddatei.h"
 #include "Datum.h"
 #include "Eingaben.h"
 #include "Fensterprobe.h"
@@ -6,11 +7,13 @@
 #include "MiBeWoAusgaben.h"
 #include "Zeitraum.h"
 
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QTextLayout>
@@ -133,9 +136,29 @@ private Q_SLOTS:
             return QImage(QStringLiteral(":/bilder/") + QLatin1String(name))
                 .convertToFormat(QImage::Format_ARGB32_Premultiplied);
         };
-        QCOMPARE(bild("SpdBtnAktNameDazu", QIcon::Normal), datei("akt_name_dazu.xpm"));
-        QCOMPARE(bild("SpdBtnAktNameDazu", QIcon::Disabled), datei("akt_name_dazu_grau.xpm"));
-        QCOMPARE(bild("SpdBtnAktNameRaus", QIcon::Disabled), datei("akt_name_raus_grau.xpm"));
+        QCOMPARE(bild("SpdBtnAktNameDazu", QIcon::Normal), datei("akt_name_dazu.png"));
+        QCOMPARE(bild("SpdBtnAktNameDazu", QIcon::Disabled), datei("akt_name_dazu_grau.png"));
+        QCOMPARE(bild("SpdBtnAktNameRaus", QIcon::Disabled), datei("akt_name_raus_grau.png"));
+    }
+
+    void bilderAlsPngUndXpm()
+    {
+        // The button pictures are read in the format their file's name ends in, PNG or XPM, and
+        // the two give the same pixels.
+        QTemporaryDir ordner;
+        const QString xpm = ordner.filePath(QStringLiteral("bild.xpm"));
+        QFile datei(xpm);
+        QVERIFY(datei.open(QIODevice::WriteOnly));
+        datei.write("/* XPM */\nstatic const char *const bild[] = {\n\"4 2 3 1 \",\n"
+                    "\". c None\",\n\"a c #FF0000\",\n\"b c #000080\",\n\"a.bb\",\n\"ba.a\"};\n");
+        datei.close();
+        const QImage ausXpm = BildLesen(xpm).toImage();
+        QCOMPARE(ausXpm.size(), QSize(4, 2));
+        QCOMPARE(ausXpm.pixel(0, 0), qRgb(0xFF, 0, 0));
+        QCOMPARE(qAlpha(ausXpm.pixel(1, 0)), 0);
+        const QString png = ordner.filePath(QStringLiteral("bild.png"));
+        QVERIFY(QImage(xpm, "xpm").save(png, "png"));
+        QCOMPARE(BildLesen(png).toImage(), ausXpm);
     }
 
     void startOhneDatei()
@@ -184,6 +207,81 @@ private Q_SLOTS:
         probe.fenster->repaint();
         QTest::qWait(50);
         QCOMPARE(gezeigt.size(), 1);
+    }
+
+    void ergebnisseVorDemErstenBild()
+    {
+        // The page "Ergebnisse" shown before the window's first picture (at once, by the
+        // command "Nächste Seite") shows what it shows when it is shown later: the settlement, the
+        // warning of absent days beyond the period, what a screen reader is told of it, and the
+        // print command.
+        const QString datei = QString(HaushaltSpanne)
+                                  .replace(QStringLiteral("[Carla]\nFehltage=5"),
+                                           QStringLiteral("[Carla]\nFehltage=20"));
+        TFensterProbe frueh;
+        frueh.Datei(datei);
+        frueh.fenster = std::make_unique<TDURavaduvoreForm>(frueh.Umgebung());
+        frueh.fenster->NaechsteSeiteZeigen();
+        TFensterProbe spaeter;
+        spaeter.Datei(datei);
+        spaeter.Starten()->NaechsteSeiteZeigen();
+
+        const auto seite = [](const TFensterProbe& probe) {
+            QStringList was;
+            for (const char* feld : {"EditTagessatz", "EditGesamtSumme", "EditGesamtFehltage",
+                                     "EditGesamtAnwesend", "EditTageImZeitraum"})
+                was.append(probe.Feld(feld));
+            for (const QStringList& zeile : probe.Ergebnistabelle())
+                was.append(zeile.join(QLatin1Char('|')));
+            was.append(probe.Geldwechsel());
+            auto* warnung = probe.Control<QLabel>("LblFehltageErgebnisse");
+            was.append(warnung->isVisible() ? warnung->text() : QStringLiteral("(keine)"));
+            was.append(probe.Control<QWidget>("SgrdPlusMinus")->accessibleDescription());
+            was.append(probe.Control<QWidget>("SpdBtnDrucken")->isEnabled()
+                           ? QStringLiteral("Drucken")
+                           : QStringLiteral("nicht drucken"));
+            return was;
+        };
+        const QStringList gezeigt = seite(frueh);
+        QCOMPARE(gezeigt, seite(spaeter));
+        QCOMPARE(gezeigt.mid(0, 5), QStringList({"5,69", "45,50", "22", "8", "15"}));
+        QVERIFY(gezeigt.at(gezeigt.size() - 3).contains(QStringLiteral("Carla (20)")));
+        QCOMPARE(gezeigt.last(), QStringLiteral("Drucken"));
+        // And it looks as it does then, the focus in the same field, each window active.
+        const auto bild = [](TDURavaduvoreForm* fenster) {
+            fenster->activateWindow();
+            return QTest::qWaitForWindowActive(fenster) ? fenster->grab().toImage() : QImage();
+        };
+        const QImage frueherBild = bild(frueh.fenster.get());
+        QVERIFY(!frueherBild.isNull());
+        QCOMPARE(frueherBild, bild(spaeter.fenster.get()));
+    }
+
+    void anwendungsSchriftBleibt()
+    {
+        // The window's font is the application's only while the controls are made: message
+        // boxes, tool tips and menus show the desktop's fonts as before, also those the desktop
+        // gives a kind of control.
+        const QFont anwendung = QApplication::font();
+        QFont menue(QStringLiteral("Serif"));
+        menue.setPixelSize(17);
+        QApplication::setFont(menue, "QMenu");
+        TFensterProbe probe;
+        probe.Datei(HaushaltSpanne);
+        TDURavaduvoreForm* f = probe.Starten();
+        QCOMPARE(QApplication::font(), anwendung);
+        QCOMPARE(QApplication::font("QMenu"), menue);
+        QCOMPARE(QApplication::font("QTipLabel"), anwendung);
+        QCOMPARE(QApplication::font("QMessageBox"), anwendung);
+        // No window of its own made with the window took its font. (The date pickers' calendars
+        // take their pickers' font, as Qt gives it them.)
+        for (QWidget* fenster : QApplication::topLevelWidgets()) {
+            if (fenster != f && !fenster->parentWidget())
+                QCOMPARE(fenster->font(), anwendung);
+        }
+        QCOMPARE(f->font().pixelSize(), 11);
+        QCOMPARE(probe.Control<QLineEdit>("EditFehltage")->font(), f->font());
+        QApplication::setFont(anwendung, "QMenu");
     }
 
     void startAusDatei()

@@ -221,6 +221,45 @@ private Q_SLOTS:
         }
     }
 
+    // The Tab key's order on each page: the right part of the input page before the left
+    // strip, the result page's fields in their own order, the tabs first.
+    void tabReihenfolge()
+    {
+        TFensterProbe probe;
+        probe.Datei(HaushaltSpanne);
+        probe.Starten();
+        const auto namen = [&probe] {
+            QStringList liste;
+            for (QWidget* control : Tabstopps(probe.fenster.get())) {
+                // A date picker's field stands for its picker.
+                QWidget* wer = control;
+                while (wer->objectName().isEmpty() && wer->parentWidget())
+                    wer = wer->parentWidget();
+                liste.append(wer->objectName());
+            }
+            return liste;
+        };
+        const QStringList eingaben = {"qt_tabwidget_tabbar",
+                                      "EditFehltage",
+                                      "EditSummeAusgaben",
+                                      "Memo1",
+                                      "MemoInfo",
+                                      "SGrdWerte",
+                                      "LBoxDabeiNamen",
+                                      "DateTimePicker",
+                                      "ListBoxNichtNamen",
+                                      "DateTimePickerBis",
+                                      "CBoxArt"};
+        const QStringList ergebnisse = {
+            "qt_tabwidget_tabbar", "EditTagessatz", "EditGesamtSumme",    "EditGesamtFehltage",
+            "SgrdPlusMinus",       "MemoGeld",      "EditGesamtAnwesend", "EditTageImZeitraum"};
+        QCOMPARE(namen(), eingaben);
+        probe.Seite(1);
+        QCOMPARE(namen(), ergebnisse);
+        probe.Seite(0);
+        QCOMPARE(namen(), eingaben);
+    }
+
     // A picture button is named by its command's text, tells its hint and gives the command's
     // key as the key of its press.
     void befehlsknoepfe_data()

@@ -115,6 +115,11 @@ public:
         fenster->activateWindow();
         if (!QTest::qWaitForWindowActive(fenster.get()))
             qWarning("Das Fenster wurde nicht aktiv.");
+        // The page "Ergebnisse" is made once the window's first picture is on the screen.
+        if (fenster->isVisible() && !QTest::qWaitFor([this] {
+                return fenster->findChild<QWidget*>(QStringLiteral("SgrdPlusMinus")) != nullptr;
+            }))
+            qWarning("Die Seite \"Ergebnisse\" wurde nicht aufgebaut.");
         return fenster.get();
     }
 

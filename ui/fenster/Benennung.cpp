@@ -37,13 +37,6 @@ void TDURavaduvoreForm::Benennen()
         {beschriftung("Label6"), ListBoxNichtNamen},
         {beschriftung("Label3"), EditSummeAusgaben},
         {beschriftung("Label4"), EditFehltage},
-        {beschriftung("Label12"), SgrdPlusMinus},
-        {beschriftung("Label13"), MemoGeld},
-        {beschriftung("Label9"), EditTagessatz},
-        {beschriftung("Label10"), EditGesamtSumme},
-        {beschriftung("Label11"), EditGesamtFehltage},
-        {beschriftung("Label1"), EditGesamtAnwesend},
-        {beschriftung("Label5"), EditTageImZeitraum},
     };
     for (const auto& [label, control] : beschriftet)
         label->setBuddy(control);
@@ -70,4 +63,19 @@ void TDURavaduvoreForm::Benennen()
     tafel("PanelMonatsListe")->setAccessibleName(QStringLiteral("Zeitraum und Teilnehmer"));
     tafel("PanelWerteProName")->setAccessibleName(QStringLiteral("Beträge und Fehltage"));
     tafel("PanelBottom")->setAccessibleName(QStringLiteral("Befehle"));
+}
+
+void TDURavaduvoreForm::ErgebnisseBenennen()
+{
+    const auto beschriftung = [this](const char* name) {
+        return TabSheetErgebnisse->findChild<QLabel*>(QString::fromLatin1(name));
+    };
+    const std::pair<QLabel*, QWidget*> beschriftet[] = {
+        {beschriftung("Label12"), SgrdPlusMinus},      {beschriftung("Label13"), MemoGeld},
+        {beschriftung("Label9"), EditTagessatz},       {beschriftung("Label10"), EditGesamtSumme},
+        {beschriftung("Label11"), EditGesamtFehltage}, {beschriftung("Label1"), EditGesamtAnwesend},
+        {beschriftung("Label5"), EditTageImZeitraum},
+    };
+    for (const auto& [label, control] : beschriftet)
+        label->setBuddy(control);
 }

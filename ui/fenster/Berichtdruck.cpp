@@ -59,6 +59,8 @@ void TDURavaduvoreForm::SpdBtnDruckenClick()
 
 void TDURavaduvoreForm::BerichtDrucken()
 {
+    // The report copies the page "Ergebnisse".
+    ErgebnisseBereitstellen();
     if (!m_umgebung.Drucker->Eingerichtet()) {
         BerichtAlsPdfAnbieten();
         return;
@@ -86,6 +88,7 @@ void TDURavaduvoreForm::BerichtAlsPdfAnbieten()
         return;
     // Chosen is chosen: after a failed write the user looks for the same folder again.
     m_pdfOrdner = QFileInfo(ziel).absolutePath();
+    ErgebnisseBereitstellen();
     const TBericht bericht = BerichtInhalt();
     BerichtAlsPdfSchreiben(*m_umgebung.Drucker, bericht, m_umgebung.Uhr->Jetzt().date(),
                            m_umgebung.Locale, ziel);

@@ -161,6 +161,8 @@ private:
     void PersonAufbauen(QWidget* rechts);
     void ErgebnisseAufbauen();
     void KnopfleisteAufbauen();
+    // The keyboard's order of the controls made so far.
+    void TabReihenfolgeSetzen();
     // The label shows the text and takes its width.
     static void Beschriften(QLabel* label, const QString& text);
 
@@ -185,8 +187,10 @@ private:
 
     // Benennung.cpp
 private:
-    // Every control a user reaches named as a screen reader says it.
+    // Every control a user reaches named as a screen reader says it; the page "Ergebnisse"'s
+    // when it is made.
     void Benennen();
+    void ErgebnisseBenennen();
 
     // Zeitraumwahl.cpp
 public:
@@ -207,6 +211,11 @@ public:
     void Berechnen();
 
 private:
+    // The page "Ergebnisse" made, named and filled, when it is first needed: once the window's
+    // first picture is on the screen, or before, when the page is shown or the report copies it.
+    void ErgebnisseBereitstellen();
+    // Everything the page "Ergebnisse" shows of the last settlement (m_ergebnis).
+    void ErgebnisseZeigen();
     // The heading row of the result table.
     void ErgebnisKopfSchreiben();
     // The rows of the result table below its heading; no rows leave one empty row.
@@ -215,9 +224,8 @@ private:
     // the row's tool tip and what a screen reader says with its cells; empty for the empty row.
     QString ErklaerungsZeile(int zeile) const;
     // Absent days below 0 or beyond the days of the period, which the settlement takes as they
-    // are: the shown person's at the field, every included person's on the page "Ergebnisse".
+    // are: every included person's on the page "Ergebnisse", the shown person's at the field.
     void FehltageWarnen(int tageImZeitraum);
-    // The shown person's at the field alone, when another person is shown.
     void FehltageFeldWarnen(int tageImZeitraum);
 
     // Teilnehmer.cpp
@@ -479,7 +487,7 @@ private:
     // below the absent days, days outside the period.
     QLabel* LblZeilenOhneBetrag = nullptr;
     QLabel* LblFehltageWarnung = nullptr;
-    // Page "Ergebnisse".
+    // Page "Ergebnisse", none until it is made (ErgebnisseBereitstellen).
     TStringGrid* SgrdPlusMinus = nullptr;
     QPlainTextEdit* MemoGeld = nullptr;
     QLineEdit* EditTagessatz = nullptr;

@@ -58,8 +58,33 @@ void TDURavaduvoreForm::TabelleFuellen(const std::vector<TErgebnisZeile>& zeilen
 void TDURavaduvoreForm::Berechnen()
 {
     m_berechnenFaellig = false;
+    m_ergebnis = std::make_shared<const TAbrechnungsErgebnis>(m_eingaben->Abrechnen());
+    m_zahlungen = m_ergebnis->Zahlungen;
+    m_erklaerterTagessatz = QString();
+    DruckknopfSetzen();
+    AbschlussBefehlSetzen();
+    FehltageFeldWarnen(m_ergebnis->TageImZeitraum);
+    // Before the page "Ergebnisse" is made, it is filled as it is made.
+    if (SgrdPlusMinus)
+        ErgebnisseZeigen();
+}
 
-    const TAbrechnungsErgebnis ergebnis = m_eingaben->Abrechnen();
+void TDURavaduvoreForm::ErgebnisseBereitstellen()
+{
+    if (SgrdPlusMinus)
+        return;
+    ErgebnisseAufbauen();
+    // Each row of the results says how it comes about.
+    SgrdPlusMinus->ZeilenHinweis = [this](int zeile) { return ErklaerungsZeile(zeile); };
+    ErgebnisseBenennen();
+    ErgebnisKopfSchreiben();
+    if (m_ergebnis)
+        ErgebnisseZeigen();
+}
+
+void TDURavaduvoreForm::ErgebnisseZeigen()
+{
+    const TAbrechnungsErgebnis& ergebnis = *m_ergebnis;
     const QLocale& locale = m_umgebung.Locale;
 
     EditTageImZeitraum->setText(GanzzahlText(ergebnis.TageImZeitraum));
@@ -68,14 +93,9 @@ void TDURavaduvoreForm::Berechnen()
     EditGesamtSumme->setText(BetragText(ergebnis.GesamtSumme, locale));
     EditTagessatz->setText(BetragText(ergebnis.Tagessatz, locale));
 
-    DruckknopfSetzen();
-    AbschlussBefehlSetzen();
     static const std::vector<TErgebnisZeile> keine;
     TabelleFuellen(ergebnis.GenugLeute ? ergebnis.Zeilen : keine);
     MemoGeld->setPlainText(ergebnis.Geldwechsel.join(QLatin1Char('\n')));
-    m_zahlungen = ergebnis.Zahlungen;
-    m_ergebnis = std::make_shared<const TAbrechnungsErgebnis>(ergebnis);
-    m_erklaerterTagessatz = QString();
     FehltageWarnen(ergebnis.TageImZeitraum);
 }
 
@@ -93,11 +113,10 @@ QString TDURavaduvoreForm::ErklaerungsZeile(int zeile) const
 }
 
 // The settlement takes such days as they are (a share below zero, or beyond the total): it is
-// said where the days are typed and where the results are read, and nothing is refused.
+// said where the days are typed (FehltageFeldWarnen) and where the results are read, and nothing
+// is refused.
 void TDURavaduvoreForm::FehltageWarnen(int tageImZeitraum)
 {
-    FehltageFeldWarnen(tageImZeitraum);
-
     // Names as long as the label's width allows, the days beside them; a few names, the rest
     // counted.
     constexpr qsizetype Genannt = 3;

@@ -13,6 +13,7 @@
 #include <QCoreApplication>
 #include <QFontDatabase>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
@@ -154,6 +155,25 @@ QFrame* Tafel(QWidget* eltern, const char* name, int innenrand)
     return tafel;
 }
 
+// A line edit lays out its text as it is made, in the application's font, before it takes the
+// window's: while the controls are made, the window's font is the application's too, so that Qt
+// loads no face the window never shows. QGuiApplication's, not QApplication's: that one would
+// forget the fonts the desktop gives menus, tool tips and message boxes. Nothing made meanwhile
+// is a window of its own, which would keep the font.
+class TBauSchrift {
+public:
+    explicit TBauSchrift(const QFont& schrift) : m_anwendung(QGuiApplication::font())
+    {
+        QGuiApplication::setFont(schrift);
+    }
+    ~TBauSchrift() { QGuiApplication::setFont(m_anwendung); }
+    TBauSchrift(const TBauSchrift&) = delete;
+    TBauSchrift& operator=(const TBauSchrift&) = delete;
+
+private:
+    const QFont m_anwendung;
+};
+
 const QStringList Memo1Zeilen = {QStringLiteral("Nur Zahlen und "),
                                  QStringLiteral("Dezimalkomma "),
                                  QStringLiteral("sind "),
@@ -178,6 +198,7 @@ void TDURavaduvoreForm::Aufbauen()
                    Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFixedSize(547, 434);
     setFont(FensterSchrift());
+    const TBauSchrift bauSchrift(font());
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
 
@@ -189,20 +210,11 @@ void TDURavaduvoreForm::Aufbauen()
     PageControl->addTab(TabSheetEingaben, QStringLiteral("Eingaben"));
     PageControl->addTab(TabSheetErgebnisse, QStringLiteral("Ergebnisse"));
 
+    // The page "Ergebnisse" is made when it is first needed (ErgebnisseBereitstellen).
     EingabenAufbauen();
-    ErgebnisseAufbauen();
     KnopfleisteAufbauen();
 
-    // Keyboard order: the right part of the input page before the left strip, as the controls
-    // were laid out; the result page's fields in their own order.
-    const QList<QWidget*> reihenfolge = {
-        PageControl,        EditFehltage,       EditSummeAusgaben, Memo1,
-        MemoInfo,           SGrdWerte,          LBoxDabeiNamen,    DateTimePicker,
-        ListBoxNichtNamen,  DateTimePickerBis,  CBoxArt,           EditTagessatz,
-        EditGesamtSumme,    EditGesamtFehltage, SgrdPlusMinus,     MemoGeld,
-        EditGesamtAnwesend, EditTageImZeitraum};
-    for (int i = 1; i < reihenfolge.size(); ++i)
-        setTabOrder(reihenfolge[i - 1], reihenfolge[i]);
+    TabReihenfolgeSetzen();
 
     // Where the keys go shows in the lists and the amount grid as around a field.
     for (QWidget* control :
@@ -314,6 +326,7 @@ void TDURavaduvoreForm::PersonAufbauen(QWidget* rechts)
 // Page "Ergebnisse": the result table, the proposal and the totals.
 void TDURavaduvoreForm::ErgebnisseAufbauen()
 {
+    const TBauSchrift bauSchrift(font());
     QFrame* erg = Tafel(TabSheetErgebnisse, "PanelErgebnisse", 0);
     auto* ergebnisLayout = new QHBoxLayout(TabSheetErgebnisse);
     ergebnisLayout->setContentsMargins(0, 0, 0, 0);
@@ -346,6 +359,39 @@ void TDURavaduvoreForm::ErgebnisseAufbauen()
         NurLesenFeld(erg, "EditTageImZeitraum", 408, 332, 80,
                      QStringLiteral("Anzahl der Tage, die der Abrechnungszeitraum hat"));
     LblFehltageErgebnisse = Warnung(erg, "LblFehltageErgebnisse", 8, 336, 240, 42);
+    TabReihenfolgeSetzen();
+    // Made while its page is shown (the user's first switch to it), it shows at once. The page
+    // took the focus itself, having no field yet: the focus goes where Qt puts it on a page that
+    // has them, into its first field in the keyboard's order.
+    if (TabSheetErgebnisse->isVisible()) {
+        erg->show();
+        if (focusWidget() == TabSheetErgebnisse)
+            EditTagessatz->setFocus();
+    }
+}
+
+// Keyboard order: the right part of the input page before the left strip, as the controls were
+// laid out; the result page's fields in their own order, once they are made. Then it is set
+// again as a whole: Qt's chain, which took them in at its end, keeps its order of the input
+// page's controls only so.
+void TDURavaduvoreForm::TabReihenfolgeSetzen()
+{
+    QList<QWidget*> reihenfolge = {PageControl,
+                                   EditFehltage,
+                                   EditSummeAusgaben,
+                                   Memo1,
+                                   MemoInfo,
+                                   SGrdWerte,
+                                   LBoxDabeiNamen,
+                                   DateTimePicker,
+                                   ListBoxNichtNamen,
+                                   DateTimePickerBis,
+                                   CBoxArt};
+    if (SgrdPlusMinus)
+        reihenfolge += {EditTagessatz, EditGesamtSumme,    EditGesamtFehltage, SgrdPlusMinus,
+                        MemoGeld,      EditGesamtAnwesend, EditTageImZeitraum};
+    for (int i = 1; i < reihenfolge.size(); ++i)
+        setTabOrder(reihenfolge[i - 1], reihenfolge[i]);
 }
 
 // The button bar below the pages.
@@ -386,6 +432,9 @@ void TDURavaduvoreForm::Beschriften(QLabel* label, const QString& text)
 
 void TDURavaduvoreForm::PageControlChange()
 {
+    // Before the page is drawn.
+    if (PageControl->currentWidget() == TabSheetErgebnisse)
+        ErgebnisseBereitstellen();
     DruckknopfSetzen();
     AbschlussBefehlSetzen();
     EingabeBefehleSetzen();
@@ -393,8 +442,10 @@ void TDURavaduvoreForm::PageControlChange()
     // A hidden memo takes every line but the first for more than it can show, and so a bar;
     // shown, it finds that it needs none, but Qt's scroll area hides the bar only by a queued
     // call. That call runs now, so that the page is never drawn with a bar too many.
-    for (QWidget* memo : std::initializer_list<QWidget*>{Memo1, MemoInfo, MemoGeld})
-        QCoreApplication::sendPostedEvents(memo, QEvent::MetaCall);
+    for (QWidget* memo : std::initializer_list<QWidget*>{Memo1, MemoInfo, MemoGeld}) {
+        if (memo)
+            QCoreApplication::sendPostedEvents(memo, QEvent::MetaCall);
+    }
     // A disabled grid cannot take the focus; the focus then stays where it was.
     if (PageControl->currentWidget() == TabSheetEingaben && SGrdWerte->isEnabled())
         SGrdWerte->setFocus();

@@ -188,8 +188,6 @@ void TDURavaduvoreForm::Verbinden()
     SGrdWerte->OnKeyPress = Behandler(&TDURavaduvoreForm::SGrdWerteKeyPress);
     SGrdWerte->OnSetEditText = Behandler(&TDURavaduvoreForm::SGrdWerteSetEditText);
     SGrdWerte->OnZellenEinfuegen = Behandler(&TDURavaduvoreForm::SGrdWerteZellenEinfuegen);
-    // Each row of the results says how it comes about.
-    SgrdPlusMinus->ZeilenHinweis = [this](int zeile) { return ErklaerungsZeile(zeile); };
     SGrdWerte->OnKontextMenue = Behandler(&TDURavaduvoreForm::SGrdWerteKontextMenue);
     connect(EditFehltage, &QLineEdit::textChanged, this,
             Behandler(&TDURavaduvoreForm::EditFehltageChange));
@@ -218,7 +216,6 @@ void TDURavaduvoreForm::FormCreate()
         return;
     DatenEinlesen();
     ErstePersonZeigen();
-    ErgebnisKopfSchreiben();
     ZeitraumWahlFuellen();
     // The choice's handler sets the period up as the user's choice would, and computes.
     Behandeln([this] { CBoxArtChange(); });
@@ -387,6 +384,8 @@ void TDURavaduvoreForm::paintEvent(QPaintEvent* ereignis)
 
 void TDURavaduvoreForm::NachErstemBild()
 {
+    // The page "Ergebnisse", filled, before the user can switch to it.
+    ErgebnisseBereitstellen();
     Q_EMIT ErstesBildGezeigt();
     // The date pickers' calendars, so that the first one opens at once.
     for (TDatumsWahl* wahl : {DateTimePicker, DateTimePickerBis})
