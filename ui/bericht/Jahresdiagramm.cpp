@@ -203,21 +203,28 @@ bool SatzDa(const TMonatImJahr& monat)
     return monat.OhneZahlen.isEmpty() && monat.Anwesend != 0;
 }
 
+// A part's title in bold, cut to the part's width; the text font is set after it. Gives the top
+// of the legend below it.
+qreal TitelZeichnen(QPainter& maler, const QRectF& feld, const QString& titel, const QFont& vorlage)
+{
+    const QFont schrift = Schrift(vorlage, TitelPunkte, true);
+    const QFontMetricsF masse(schrift);
+    maler.setPen(Qt::black);
+    maler.setFont(schrift);
+    maler.drawText(QPointF(feld.left(), feld.top() + masse.ascent()),
+                   masse.elidedText(titel, Qt::ElideRight, feld.width()));
+    maler.setFont(Schrift(vorlage, TextPunkte));
+    return feld.top() + masse.height() + 4;
+}
+
 void MonateZeichnen(QPainter& maler, const QRectF& feld, const TJahresuebersicht& uebersicht,
                     const QLocale& locale, const QFont& vorlage)
 {
-    const QFont titel = Schrift(vorlage, TitelPunkte, true);
     const QFont text = Schrift(vorlage, TextPunkte);
-    const QFontMetricsF titelMasse(titel);
     const QFontMetricsF masse(text);
-
-    maler.setPen(Qt::black);
-    maler.setFont(titel);
-    maler.drawText(QPointF(feld.left(), feld.top() + titelMasse.ascent()),
-                   titelMasse.elidedText(QStringLiteral("Gesamtsumme und Tagessatz je Monat"),
-                                         Qt::ElideRight, feld.width()));
-    maler.setFont(text);
-    TLegende legende(maler, feld, feld.top() + titelMasse.height() + 4);
+    TLegende legende(
+        maler, feld,
+        TitelZeichnen(maler, feld, QStringLiteral("Gesamtsumme und Tagessatz je Monat"), vorlage));
     legende.Eintrag(Summenfarbe, QStringLiteral("Gesamtsumme"));
     legende.Eintrag(Satzfarbe, QStringLiteral("Tagessatz (Skala rechts)"), TMuster::Linie);
     const auto& monate = uebersicht.Monate;
@@ -354,18 +361,11 @@ void MonateZeichnen(QPainter& maler, const QRectF& feld, const TJahresuebersicht
 void PersonenZeichnen(QPainter& maler, const QRectF& feld, const TJahresuebersicht& uebersicht,
                       const QLocale& locale, const QFont& vorlage)
 {
-    const QFont titel = Schrift(vorlage, TitelPunkte, true);
     const QFont text = Schrift(vorlage, TextPunkte);
-    const QFontMetricsF titelMasse(titel);
     const QFontMetricsF masse(text);
-
-    maler.setPen(Qt::black);
-    maler.setFont(titel);
-    maler.drawText(QPointF(feld.left(), feld.top() + titelMasse.ascent()),
-                   titelMasse.elidedText(QStringLiteral("Ausgegeben und Anteil im Jahr"),
-                                         Qt::ElideRight, feld.width()));
-    maler.setFont(text);
-    TLegende legende(maler, feld, feld.top() + titelMasse.height() + 4);
+    TLegende legende(
+        maler, feld,
+        TitelZeichnen(maler, feld, QStringLiteral("Ausgegeben und Anteil im Jahr"), vorlage));
     legende.Eintrag(Summenfarbe, QStringLiteral("ausgegeben"));
     legende.Eintrag(Anteilfarbe, QStringLiteral("Anteil"));
 
