@@ -179,7 +179,18 @@ void UeberweisungenSchreiben(TDrucker& drucker, const TBericht& bericht)
 void BerichtSchreiben(TDrucker& drucker, const TBericht& bericht, const QDate& heute,
                       const QLocale& locale)
 {
-    // The font is set in full each time: the previous report ended in the closing font.
+    KanalSchreiben(drucker, [&] {
+        Inhalt(drucker, bericht, heute, locale);
+        if (!bericht.Erklaerung.Personen.isEmpty())
+            ErklaerungSchreiben(drucker, bericht.Erklaerung);
+        if (!bericht.Ueberweisungen.empty())
+            UeberweisungenSchreiben(drucker, bericht);
+    });
+}
+
+void KanalSchreiben(TDrucker& drucker, const std::function<void()>& inhalt)
+{
+    // The font is set in full each time: the previous print ended in the closing font.
     drucker.SchriftName(TextSchrift);
     drucker.SchriftGroesse(TextGroesse);
     drucker.SchriftFett(false);
@@ -187,14 +198,10 @@ void BerichtSchreiben(TDrucker& drucker, const TBericht& bericht, const QDate& h
 
     try {
         drucker.KanalOeffnen();
-        Inhalt(drucker, bericht, heute, locale);
-        if (!bericht.Erklaerung.Personen.isEmpty())
-            ErklaerungSchreiben(drucker, bericht.Erklaerung);
-        if (!bericht.Ueberweisungen.empty())
-            UeberweisungenSchreiben(drucker, bericht);
+        inhalt();
     } catch (...) {
         // The pages drawn so far are still printed. The user is told of the error that stopped
-        // the report, not of one the close may add to it.
+        // the print, not of one the close may add to it.
         try {
             drucker.KanalSchliessen();
         } catch (...) {

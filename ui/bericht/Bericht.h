@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <vector>
 
 class QDate;
@@ -38,6 +39,10 @@ struct TBericht {
 // close.
 void BerichtSchreiben(TDrucker& drucker, const TBericht& bericht, const QDate& heute,
                       const QLocale& locale);
+
+// What `inhalt` prints through the printing facility, in the report's font and upright, with the
+// channel opened and closed as BerichtSchreiben does (which prints through it).
+void KanalSchreiben(TDrucker& drucker, const std::function<void()>& inhalt);
 
 // The width of a GiroCode on paper, its quiet zone included: the code of the longest contents
 // still has modules of almost half a millimetre, which any phone reads.

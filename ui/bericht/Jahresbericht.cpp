@@ -15,8 +15,6 @@
 
 namespace {
 
-const QString TextSchrift = QStringLiteral("Courier New");
-constexpr int TextGroesse = 12;
 // The chart's texts: a face every printer has, as the report's closing line falls back to.
 const QString GrafikSchrift = QStringLiteral("Arial");
 
@@ -151,21 +149,7 @@ void Inhalt(TDrucker& drucker, const TJahresuebersicht& uebersicht, const QDate&
 void JahresuebersichtSchreiben(TDrucker& drucker, const TJahresuebersicht& uebersicht,
                                const QDate& heute, const QLocale& locale)
 {
-    drucker.SchriftName(TextSchrift);
-    drucker.SchriftGroesse(TextGroesse);
-    drucker.SchriftFett(false);
-    drucker.Hochformat();
-    try {
-        drucker.KanalOeffnen();
-        Inhalt(drucker, uebersicht, heute, locale);
-    } catch (...) {
-        try {
-            drucker.KanalSchliessen();
-        } catch (...) {
-        }
-        throw;
-    }
-    drucker.KanalSchliessen();
+    KanalSchreiben(drucker, [&] { Inhalt(drucker, uebersicht, heute, locale); });
 }
 
 void JahresuebersichtAlsPdfSchreiben(const TDrucker& drucker, const TJahresuebersicht& uebersicht,
