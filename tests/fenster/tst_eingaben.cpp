@@ -66,15 +66,6 @@ class TestEingaben : public QObject {
         probe->Klicken("SpdBtnNamenDazu");
     }
 
-    // Clicks a name of a list box as the user does.
-    static void Waehlen(TSortierteListe* liste, const QString& name)
-    {
-        const int index = liste->Suchen(name);
-        QVERIFY2(index >= 0, qPrintable(name));
-        QTest::mouseClick(liste->viewport(), Qt::LeftButton, {},
-                          liste->visualItemRect(liste->item(index)).center());
-    }
-
     // Puts the focus on a cell of the grid without opening it.
     void Zelle(int spalte, int zeile) const
     {
@@ -105,7 +96,7 @@ class TestEingaben : public QObject {
                 const QRect zelle = Raster()->visualRect(Raster()->model()->index(0, 1));
                 QTest::mouseClick(Raster()->viewport(), Qt::LeftButton, {}, zelle.center());
             } else {
-                Waehlen(Dabei(), schritt);
+                TFensterProbe::Waehlen(Dabei(), schritt);
             }
         }
     }
@@ -214,19 +205,19 @@ private Q_SLOTS:
         Starten(Drei);
         QCOMPARE(Label(), QStringLiteral("Anna:"));
         QCOMPARE(probe->Raster(), QStringList({"10|Brot", "20|Milch"}));
-        Waehlen(Dabei(), QStringLiteral("Carla"));
+        TFensterProbe::Waehlen(Dabei(), QStringLiteral("Carla"));
         QCOMPARE(Label(), QStringLiteral("Carla:"));
         QCOMPARE(probe->Raster(), QStringList{"|"});
         QCOMPARE(probe->Feld("EditFehltage"), QStringLiteral("0"));
         // Choosing Anna again shows her lines; Carla's one empty row showed her record as it
         // is, without lines, and leaves it so.
-        Waehlen(Dabei(), QStringLiteral("Anna"));
+        TFensterProbe::Waehlen(Dabei(), QStringLiteral("Anna"));
         QCOMPARE(probe->Raster(), QStringList({"10|Brot", "20|Milch"}));
         QCOMPARE(Person("Carla")->Ausgaben, QStringList());
         QCOMPARE(probe->Feld("EditSummeAusgaben"), QStringLiteral("30"));
         // Clicking the shown name again shows nothing anew.
         Raster()->SetCells(1, 0, QStringLiteral("geändert"));
-        Waehlen(Dabei(), QStringLiteral("Anna"));
+        TFensterProbe::Waehlen(Dabei(), QStringLiteral("Anna"));
         QCOMPARE(Raster()->Cells(1, 0), QStringLiteral("geändert"));
     }
 
@@ -253,7 +244,7 @@ private Q_SLOTS:
         QVERIFY(probe->Geldwechsel()[0].startsWith(QStringLiteral("Berechnung macht keinen Sinn")));
 
         // Including Bert shows Bert's own lines; Carla keeps hers.
-        Waehlen(NichtDabei(), QStringLiteral("Bert"));
+        TFensterProbe::Waehlen(NichtDabei(), QStringLiteral("Bert"));
         probe->Klicken("SpdBtnAktNameDazu");
         QVERIFY(Raster()->isEnabled());
         QCOMPARE(Label(), QStringLiteral("Bert:"));
@@ -261,7 +252,7 @@ private Q_SLOTS:
         QCOMPARE(Person("Carla")->Ausgaben, QStringList());
 
         // Including Anna while Bert is shown keeps Bert shown.
-        Waehlen(NichtDabei(), QStringLiteral("Anna"));
+        TFensterProbe::Waehlen(NichtDabei(), QStringLiteral("Anna"));
         probe->Klicken("SpdBtnAktNameDazu");
         QCOMPARE(Dabei()->Eintraege(), QStringList({"Anna", "Bert"}));
         QCOMPARE(Label(), QStringLiteral("Bert:"));
@@ -841,7 +832,7 @@ private Q_SLOTS:
         Starten(QStringLiteral("[WG]\n0=Ada\n1=Ben\n[Ada]\nFehltage=9\nDabei=1\n"
                                "[Ben]\nFehltage=1\nDabei=0\n"));
         QCOMPARE(probe->Feld("EditFehltage"), QStringLiteral("9"));
-        Waehlen(Dabei(), QStringLiteral("Ada"));
+        TFensterProbe::Waehlen(Dabei(), QStringLiteral("Ada"));
         probe->Klicken("SpdBtnAktNameRaus");
         QCOMPARE(Label(), QStringLiteral("(niemand)"));
         auto* edit = probe->Control<QLineEdit>("EditFehltage");
@@ -851,7 +842,7 @@ private Q_SLOTS:
         QCOMPARE(edit->text(), QStringLiteral("3"));
         QCOMPARE(Person("Ada")->Fehltage, 9);
         QCOMPARE(Person("Ben")->Fehltage, 1);
-        Waehlen(NichtDabei(), QStringLiteral("Ada"));
+        TFensterProbe::Waehlen(NichtDabei(), QStringLiteral("Ada"));
         probe->Klicken("SpdBtnAktNameDazu");
         QCOMPARE(Label(), QStringLiteral("Ada:"));
         QCOMPARE(edit->text(), QStringLiteral("9"));
@@ -905,8 +896,8 @@ private Q_SLOTS:
         QTest::keyClick(edit, Qt::Key_Backspace);
         QCOMPARE(edit->text(), QString());
         QCOMPARE(Person("Anna")->Fehltage, 1);
-        Waehlen(Dabei(), QStringLiteral("Bert"));
-        Waehlen(Dabei(), QStringLiteral("Anna"));
+        TFensterProbe::Waehlen(Dabei(), QStringLiteral("Bert"));
+        TFensterProbe::Waehlen(Dabei(), QStringLiteral("Anna"));
         QCOMPARE(edit->text(), QStringLiteral("1"));
     }
 
@@ -1109,9 +1100,9 @@ private Q_SLOTS:
         // Including somebody shows the same person again: the cell stays where it is.
         Dabei()->SetItemIndex(Dabei()->Suchen(QStringLiteral("Carla")));
         probe->Klicken("SpdBtnAktNameRaus");
-        Waehlen(Dabei(), QStringLiteral("Bert"));
+        TFensterProbe::Waehlen(Dabei(), QStringLiteral("Bert"));
         Zelle(1, 0);
-        Waehlen(NichtDabei(), QStringLiteral("Carla"));
+        TFensterProbe::Waehlen(NichtDabei(), QStringLiteral("Carla"));
         probe->Klicken("SpdBtnAktNameDazu");
         QCOMPARE(Label(), QStringLiteral("Bert:"));
         QCOMPARE(Raster()->Col(), 1);
@@ -1164,10 +1155,10 @@ private Q_SLOTS:
         probe->Taste(Qt::Key_Up);
         QCOMPARE(probe->Raster(), QStringList({"5|Brot", "|Milch"}));
         // Another person shown and Anna again: the row is there, and so is the note.
-        Waehlen(Dabei(), QStringLiteral("Bert"));
+        TFensterProbe::Waehlen(Dabei(), QStringLiteral("Bert"));
         QVERIFY(hinweis->isHidden());
         QCOMPARE(Raster()->height(), hoehe);
-        Waehlen(Dabei(), QStringLiteral("Anna"));
+        TFensterProbe::Waehlen(Dabei(), QStringLiteral("Anna"));
         QCOMPARE(probe->Raster(), QStringList({"5|Brot", "|Milch"}));
         QVERIFY(hinweis->isVisible());
         // Several rows are named together.
@@ -1276,7 +1267,7 @@ private Q_SLOTS:
         QCOMPARE(amFeld->text(), QStringLiteral("Weniger als 0 Fehltage!"));
         QVERIFY(ergebnisse->text().contains(QStringLiteral("Anna (-1), Bert (30)")));
         // The field speaks of the person shown, the page of those included.
-        Waehlen(Dabei(), QStringLiteral("Bert"));
+        TFensterProbe::Waehlen(Dabei(), QStringLiteral("Bert"));
         QCOMPARE(amFeld->text(), QStringLiteral("Mehr als die 28 Tage des Zeitraums!"));
         probe->Klicken("SpdBtnAktNameRaus");
         QCOMPARE(Label(), QStringLiteral("Anna:"));
@@ -1460,20 +1451,20 @@ private Q_SLOTS:
         QCOMPARE(probe->Feld("EditSummeAusgaben"), QStringLiteral("84,3"));
 
         // Jonas: 15,75, away 0 days.
-        Waehlen(Dabei(), QStringLiteral("Jonas"));
+        TFensterProbe::Waehlen(Dabei(), QStringLiteral("Jonas"));
         QCOMPARE(probe->Raster(), QStringList{"|"});
         Raster()->setFocus();
         probe->Tippen(QStringLiteral("15,75"));
 
         // Lea: nothing paid, away 10 days; excluded and included again on the way.
-        Waehlen(Dabei(), QStringLiteral("Lea"));
+        TFensterProbe::Waehlen(Dabei(), QStringLiteral("Lea"));
         fehltage->setFocus();
         fehltage->selectAll();
         QTest::keyClicks(fehltage, QStringLiteral("10"));
         probe->Klicken("SpdBtnAktNameRaus");
         QCOMPARE(Label(), QStringLiteral("Jonas:"));
         QCOMPARE(probe->Ergebnistabelle().size(), 3);
-        Waehlen(NichtDabei(), QStringLiteral("Lea"));
+        TFensterProbe::Waehlen(NichtDabei(), QStringLiteral("Lea"));
         probe->Klicken("SpdBtnAktNameDazu");
 
         // December 2026 has 31 days: presence 3 × 31 − 16 = 77 days; total 100,05;
@@ -1503,7 +1494,7 @@ private Q_SLOTS:
         probe->Starten();
         QCOMPARE(Dabei()->Eintraege(), QStringList({"Jonas", "Lea", "Mia"}));
         QCOMPARE(Label(), QStringLiteral("Jonas:"));
-        Waehlen(Dabei(), QStringLiteral("Mia"));
+        TFensterProbe::Waehlen(Dabei(), QStringLiteral("Mia"));
         QCOMPARE(probe->Raster(), QStringList({"60|Strom", "24,30|"}));
         QCOMPARE(probe->Feld("EditFehltage"), QStringLiteral("6"));
         QCOMPARE(probe->Feld("EditGesamtSumme"), QStringLiteral("100,05"));

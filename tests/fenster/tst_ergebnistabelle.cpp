@@ -17,16 +17,6 @@ QString Name(int i)
     return QStringLiteral("Person %1").arg(i, 2, 10, QLatin1Char('0'));
 }
 
-// Scrolls the list to the name and clicks it, as the user does.
-void Waehlen(TSortierteListe* liste, const QString& name)
-{
-    const int index = liste->Suchen(name);
-    QVERIFY2(index >= 0, qPrintable(name));
-    liste->scrollToItem(liste->item(index));
-    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {},
-                      liste->visualItemRect(liste->item(index)).center());
-}
-
 QString Betrag(int i, bool andere)
 {
     return andere ? QStringLiteral("%1,25").arg((i * 53) % 100)
@@ -101,18 +91,18 @@ private Q_SLOTS:
         auto* nichtDabei = probe.Control<TSortierteListe>("ListBoxNichtNamen");
         for (int i = 0; i < Personen; ++i) {
             if (i < nachher && dabei->Suchen(Name(i)) < 0) {
-                Waehlen(nichtDabei, Name(i));
+                TFensterProbe::Waehlen(nichtDabei, Name(i));
                 probe.Klicken("SpdBtnAktNameDazu");
             }
             if (i >= nachher && dabei->Suchen(Name(i)) >= 0) {
-                Waehlen(dabei, Name(i));
+                TFensterProbe::Waehlen(dabei, Name(i));
                 probe.Klicken("SpdBtnAktNameRaus");
             }
         }
         if (andereBetraege) {
             auto* raster = probe.Control<TStringGrid>("SGrdWerte");
             for (int i = 0; i < nachher; ++i) {
-                Waehlen(dabei, Name(i));
+                TFensterProbe::Waehlen(dabei, Name(i));
                 raster->setFocus();
                 raster->SetCurrent(0, 0);
                 TFensterProbe::Tippen(Betrag(i, true));

@@ -66,14 +66,6 @@ class TestVerlauf : public QObject {
         QTest::keyClick(TFensterProbe::Fokus(), taste[0].key(), taste[0].keyboardModifiers());
     }
 
-    void Waehlen(TSortierteListe* liste, const QString& name) const
-    {
-        const int index = liste->Suchen(name);
-        QVERIFY2(index >= 0, qPrintable(name));
-        QTest::mouseClick(liste->viewport(), Qt::LeftButton, {},
-                          liste->visualItemRect(liste->item(index)).center());
-    }
-
     // The cell becomes current, closed, with the focus in the grid.
     void Zelle(int spalte, int zeile) const
     {
@@ -137,7 +129,7 @@ private Q_SLOTS:
         zeile("the shown person excluded", "Anna herausnehmen",
               [](TestVerlauf& t) { t.probe->Klicken("SpdBtnAktNameRaus"); });
         zeile("a person included", "Dora einbeziehen", [](TestVerlauf& t) {
-            t.Waehlen(t.NichtDabei(), QStringLiteral("Dora"));
+            TFensterProbe::Waehlen(t.NichtDabei(), QStringLiteral("Dora"));
             t.probe->Klicken("SpdBtnAktNameDazu");
         });
         zeile("a name added", "Emil aufnehmen", [](TestVerlauf& t) {
@@ -208,7 +200,7 @@ private Q_SLOTS:
         Starten();
         Zelle(0, 0);
         TFensterProbe::Tippen(QStringLiteral("8"));
-        Waehlen(Dabei(), QStringLiteral("Bert"));
+        TFensterProbe::Waehlen(Dabei(), QStringLiteral("Bert"));
         probe->Seite(1);
         Druecken(Rueck());
         QCOMPARE(probe->Control<QTabWidget>("PageControl")->currentIndex(), 0);
@@ -233,9 +225,9 @@ private Q_SLOTS:
         Druecken(Rueck());
         Druecken(Rueck());
         QCOMPARE(Dabei()->Eintraege(), QStringList({"Bert", "Carla"}));
-        Waehlen(NichtDabei(), QStringLiteral("Dora"));
+        TFensterProbe::Waehlen(NichtDabei(), QStringLiteral("Dora"));
         probe->Klicken("SpdBtnAktNameDazu");
-        Waehlen(Dabei(), QStringLiteral("Dora"));
+        TFensterProbe::Waehlen(Dabei(), QStringLiteral("Dora"));
         QCOMPARE(Label(), QStringLiteral("Dora:"));
         Druecken(Rueck());
         QCOMPARE(Label(), QStringLiteral("Bert:"));

@@ -167,6 +167,16 @@ public:
         }
     }
 
+    // Scrolls the list to the name and clicks it, as the user does.
+    static void Waehlen(TSortierteListe* liste, const QString& name)
+    {
+        const int index = liste->Suchen(name);
+        QVERIFY2(index >= 0, qPrintable(name));
+        liste->scrollToItem(liste->item(index));
+        QTest::mouseClick(liste->viewport(), Qt::LeftButton, {},
+                          liste->visualItemRect(liste->item(index)).center());
+    }
+
     // Shows the page by clicking its tab, as the user does.
     void Seite(int index)
     {
