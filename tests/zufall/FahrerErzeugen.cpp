@@ -15,6 +15,7 @@
 #include <QCalendarWidget>
 #include <QLineEdit>
 #include <QTabWidget>
+#include <QUndoStack>
 
 #include <functional>
 #include <vector>
@@ -701,9 +702,16 @@ TAktion TZufallsFahrer::Erzeugen(TZufall& zufall) const
     // The past months, more often once there are some.
     dazu(m_abgelegt.isEmpty() ? 2 : 10, [&] { return aktion("Befehl", QStringLiteral("Ctrl+G")); });
     // A month taken back is taken back and done again more often than other steps.
-    dazu(m_zurueckgeholt.isEmpty() ? 0 : 40, [&] {
+    bool zurueckOben = false;
+    bool zurueckDanach = false;
+    for (const TZurueckholung& z : m_zurueckgeholt) {
+        zurueckOben = zurueckOben || z.Stelle == Verlauf()->index() - 1;
+        zurueckDanach = zurueckDanach || z.Stelle == Verlauf()->index();
+    }
+    dazu(zurueckOben ? 150 : 0, [&] { return aktion("Befehl", QStringLiteral("Ctrl+Z")); });
+    dazu(zurueckDanach ? 150 : 0, [&] {
         return aktion("Befehl",
-                      zufall.Wurf(60) ? QStringLiteral("Ctrl+Z") : QStringLiteral("Ctrl+Shift+Z"));
+                      zufall.Wurf(50) ? QStringLiteral("Ctrl+Shift+Z") : QStringLiteral("Ctrl+Y"));
     });
     dazu(6, [&] { return aktion("Markenmenue", QString::number(zufall.Zahl(6))); });
     dazu(m_gesperrt ? 60 : 4, [&] {

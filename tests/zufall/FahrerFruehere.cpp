@@ -282,16 +282,16 @@ TBefund TZufallsFahrer::ZurueckholenPruefen(const TSchnappschuss& vorher,
     if (!m_frage)
         return {};
     const TZurueckholung frage = *std::exchange(m_frage, std::nullopt);
-    const bool gewarnt = !m_probe->dialoge.Texte(QStringLiteral("Warnung")).isEmpty() ||
-                         !m_probe->dialoge.Texte(QStringLiteral("Fehler")).isEmpty();
+    // A warning says that the current month could not be kept. (A message of the open cell, a
+    // sign alone in it, may come before the question.)
+    const bool gewarnt = !m_probe->dialoge.Texte(QStringLiteral("Warnung")).isEmpty();
     if (frage.Ja && !gewarnt)
         return ZurueckholungPruefen(frage, jetzt);
     // No, or the current month could not be kept: nothing changes.
     ++m_zaehler[frage.Ja ? QStringLiteral("Zurückholen misslungen")
                          : QStringLiteral("Zurückholen abgelehnt")];
     if (!(m_probe->fenster->Eingaben().Stand() == frage.Vorher) || jetzt != m_abgelegt ||
-        Verlauf()->index() != vorher.Verlaufsstelle ||
-        (frage.Ja && !m_probe->dialoge.Texte(QStringLiteral("Fehler")).isEmpty())) {
+        Verlauf()->index() != vorher.Verlaufsstelle) {
         return Befund("Zurückholen",
                       QStringLiteral("Nach %1 änderte sich etwas: Personen [%2], %3 Dateien")
                           .arg(frage.Ja ? QStringLiteral("einer Warnung") : QStringLiteral("Nein"),

@@ -1,7 +1,8 @@
 // The driver's frame: the table of actions, one action run with the checks after it, the close
 // that ends a session, and the window's state as a line. What each action does is in
-// FahrerAktionen.cpp, what they are drawn from in FahrerErzeugen.cpp, the checks in
-// FahrerPruefungen.cpp, FahrerBank.cpp and FahrerNeustart.cpp, the runs in FahrerLauf.cpp.
+// FahrerAktionen.cpp (the dialog "Frühere Abrechnungen"'s in FahrerFruehere.cpp), what they are
+// drawn from in FahrerErzeugen.cpp, the checks in FahrerPruefungen.cpp, FahrerBank.cpp,
+// FahrerNeustart.cpp, FahrerAbschluss.cpp and FahrerFruehere.cpp, the runs in FahrerLauf.cpp.
 #include "ZufallsFahrer.h"
 
 #include "DatenDatei.h"
