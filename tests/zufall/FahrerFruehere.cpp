@@ -205,6 +205,9 @@ void TZufallsFahrer::FrageGesehen(const QString& text, bool antwort)
     frage.Frage = text;
     frage.Ja = antwort;
     frage.Vorher = m_probe->fenster->Eingaben().Stand();
+    // The history as the question finds it: the open cell closed before it may have dropped a
+    // sign alone, and the typing's step with it.
+    frage.Stelle = Verlauf()->index();
     if (KopieAusFrage(text))
         frage.Datei = m_probe->Bytes();
     const TFruehereAbrechnungen* dialog = Fruehere();
@@ -275,8 +278,7 @@ TBefund TZufallsFahrer::BerichtPruefen(bool offenVorher) const
     return {};
 }
 
-TBefund TZufallsFahrer::ZurueckholenPruefen(const TSchnappschuss& vorher,
-                                            const QMap<QString, QByteArray>& jetzt)
+TBefund TZufallsFahrer::ZurueckholenPruefen(const QMap<QString, QByteArray>& jetzt)
 {
     m_zurueckAbgelegt.clear();
     if (!m_frage)
@@ -291,12 +293,18 @@ TBefund TZufallsFahrer::ZurueckholenPruefen(const TSchnappschuss& vorher,
     ++m_zaehler[frage.Ja ? QStringLiteral("Zurückholen misslungen")
                          : QStringLiteral("Zurückholen abgelehnt")];
     if (!(m_probe->fenster->Eingaben().Stand() == frage.Vorher) || jetzt != m_abgelegt ||
-        Verlauf()->index() != vorher.Verlaufsstelle) {
-        return Befund("Zurückholen",
-                      QStringLiteral("Nach %1 änderte sich etwas: Personen [%2], %3 Dateien")
-                          .arg(frage.Ja ? QStringLiteral("einer Warnung") : QStringLiteral("Nein"),
-                               Personen(m_probe->fenster->Eingaben().Stand()))
-                          .arg(jetzt.size()));
+        Verlauf()->index() != frage.Stelle) {
+        return Befund(
+            "Zurückholen",
+            QStringLiteral("Nach %1 änderte sich etwas: Eingaben %2, Dateien %3, "
+                           "Verlauf %4 statt %5")
+                .arg(frage.Ja ? QStringLiteral("einer Warnung") : QStringLiteral("Nein"),
+                     m_probe->fenster->Eingaben().Stand() == frage.Vorher
+                         ? QStringLiteral("gleich")
+                         : QStringLiteral("anders"),
+                     jetzt == m_abgelegt ? QStringLiteral("gleich") : QStringLiteral("anders"))
+                .arg(Verlauf()->index())
+                .arg(frage.Stelle));
     }
     return {};
 }
@@ -340,10 +348,10 @@ TBefund TZufallsFahrer::ZurueckholungPruefen(const TZurueckholung& frage,
     }
     const QUndoStack* verlauf = Verlauf();
     TZurueckholung schritt = frage;
-    schritt.Stelle = verlauf->index() - 1;
     schritt.Schritt = verlauf->command(schritt.Stelle);
     schritt.Nachher = ist;
-    if (!schritt.Schritt || verlauf->index() != verlauf->count() ||
+    if (!schritt.Schritt || verlauf->index() != schritt.Stelle + 1 ||
+        verlauf->index() != verlauf->count() ||
         !schritt.Schritt->text().endsWith(QStringLiteral(" zurückholen")))
         return Befund("Zurückholen",
                       QStringLiteral("Das Zurückholen ist kein Schritt im Verlauf: "

@@ -215,7 +215,7 @@ TBefund TZufallsFahrer::Ausfuehren(const TAktion& aktion)
     if (!befund.Gefunden() && vorher.Start == m_starts)
         befund = ZurueckSchrittPruefen(vorher.Verlaufsstelle);
     if (!befund.Gefunden() && vorher.Start == m_starts)
-        befund = ZurueckholenPruefen(vorher, abgelegt);
+        befund = ZurueckholenPruefen(abgelegt);
     if (!befund.Gefunden())
         befund = Pruefen(vorher, aktion);
     if (!befund.Gefunden() && vorher.Start == m_starts)

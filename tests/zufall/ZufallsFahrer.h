@@ -193,8 +193,8 @@ private:
         int Verlaufsstelle = 0;
     };
     // A month's taking back as the question found the window: the inputs and the data file, just
-    // saved (empty when nothing was kept); the answer; the kept month asked for; and once done
-    // the step in the history and the inputs it gave.
+    // saved (empty when nothing was kept); the answer; the kept month asked for; the history's
+    // index, where the step goes once done; and then the step and the inputs it gave.
     struct TZurueckholung {
         QString Frage;
         bool Ja = false;
@@ -308,8 +308,7 @@ private:
     // The reports opened in the running action, against what the action must open.
     TBefund BerichtPruefen(bool offenVorher) const;
     // The month taken back, or nothing changed after No (the question of the running action).
-    TBefund ZurueckholenPruefen(const TSchnappschuss& vorher,
-                                const QMap<QString, QByteArray>& jetzt);
+    TBefund ZurueckholenPruefen(const QMap<QString, QByteArray>& jetzt);
     TBefund ZurueckholungPruefen(const TZurueckholung& frage,
                                  const QMap<QString, QByteArray>& jetzt);
     // A step of a month taken back, taken back or done again by the running action.
