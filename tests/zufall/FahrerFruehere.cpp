@@ -388,9 +388,10 @@ TBefund TZufallsFahrer::ZurueckSchrittPruefen(int stelleVorher)
         if (!(ist == soll) || !dateiGleich) {
             return Befund(
                 "Zurückholen",
-                QStringLiteral("„%1“ %2: Personen [%3] statt [%4], Datendatei %5")
+                QStringLiteral("„%1“ %2: Eingaben %3 (Personen [%4] statt [%5]), Datendatei %6")
                     .arg(z.Schritt->text(),
                          zurueck ? QStringLiteral("zurückgenommen") : QStringLiteral("wiederholt"),
+                         ist == soll ? QStringLiteral("gleich") : QStringLiteral("anders"),
                          Personen(ist), Personen(soll),
                          dateiGleich ? QStringLiteral("gleich") : QStringLiteral("anders")));
         }

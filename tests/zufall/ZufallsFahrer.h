@@ -113,17 +113,18 @@ struct TBefund {
 //   steps back and doing them again leaves them as they are, and the checks above hold for
 //   them throughout;
 // - the dialog "Frühere Abrechnungen" (Ctrl+G) lists one row for every period kept in the
-//   reports' folder. While it is open the window takes no click and hears no command's key; its
-//   report (Enter in its list, its button and Alt+F, a double-click on a row) goes to the
-//   document opener for the chosen month, or a message says that it has none, and no other action
-//   opens a report. Taking the chosen month back (its button and Alt+Z) asks once: after No the
-//   inputs, the history and the kept files are as they were when the question came; after Yes the
-//   current month is kept first, as its data file stood then, byte for byte, under the name the
-//   question gives, which held no file before or held those bytes already; the inputs are those
-//   of the kept month read on their own (MonatsDateiLesen), the data file reads back as them, and
-//   the step is the history's newest. Taken back, the step gives the inputs as they were when the
-//   question came and the data file byte for byte as it was kept; done again, the month again;
-//// - the marks of the lines ("Jeden Monat", Ctrl+M and the grid's context menu) stay with their
+//   reports' folder (while it is open, clicks on the window go nowhere and keys go to the
+//   dialog, as over a real window); its report (Enter in its list, its button and Alt+F, a
+//   double-click on a row) goes to the document opener for the chosen month, or a message says
+//   that it has none, and no other action opens a report. Taking the chosen month back (its
+//   button and Alt+Z) asks once: after No the inputs, the history and the kept files are as they
+//   were when the question came; after Yes the current month is kept first, as its data file
+//   stood then, byte for byte, under the name the question gives, which held no file before or
+//   held those bytes already; the inputs are those of the kept month read on their own
+//   (MonatsDateiLesen), the data file reads back as them, and the step is the history's newest.
+//   Taken back, the step gives the inputs as they were when the question came and the data file
+//   byte for byte as it was kept; done again, the month again;
+// - the marks of the lines ("Jeden Monat", Ctrl+M and the grid's context menu) stay with their
 //   lines: after a key released in the grid the shown person's record holds the grid's marks;
 // - every session ends by taking every step back and doing every one again (Rundreise): taken
 //   back, the inputs are those of the window's start and the data file, once saved, holds what a
