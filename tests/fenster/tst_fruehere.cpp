@@ -10,6 +10,8 @@
 #include <QAction>
 #include <QDialog>
 #include <QDir>
+#include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMap>
 #include <QPlainTextEdit>
@@ -375,6 +377,45 @@ private Q_SLOTS:
         QCOMPARE(Ablage(), vorher);
         QCOMPARE(probe->fenster->Eingaben().Stand(),
                  Geladen(ImOrdner("Abrechnung November 2026.cfg")));
+    }
+
+    // The current person left out last, so that nobody is shown, is included in the month taken
+    // back: the window shows that person, and the absent days typed go into the one shown. Undo
+    // leaves nobody shown again.
+    void zurueckgeholtZeigtDieAktuellePerson()
+    {
+        Starten(QStringLiteral("[WG]\n0=Anna\n1=Bert\n"
+                               "[BASISWERTE]\nDatum=01.12.2026\nGanzerMonat=Ja\nDatumBis=\n"
+                               "[Anna]\nFehltage=0\nAusgaben=\nBeschreibungen=\nDabei=1\n"
+                               "[Bert]\nFehltage=0\nAusgaben=\nBeschreibungen=\nDabei=0\n"));
+        auto* name = probe->Control<QLabel>("LblAusgabenFuer");
+        QCOMPARE(name->accessibleName(), QStringLiteral("Anna:"));
+        QTest::keyClick(probe->fenster.get(), Qt::Key_H, Qt::ControlModifier);
+        QCOMPARE(name->accessibleName(), QStringLiteral("(niemand)"));
+        Oeffnen();
+        Waehlen(QStringLiteral("November 2026"));
+        probe->dialoge.Antworten = {true};
+        Kuerzel(Qt::Key_Z);
+        QTRY_VERIFY(!Dialog() || !Dialog()->isVisible());
+        probe->fenster->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(probe->fenster.get()));
+
+        QCOMPARE(name->accessibleName(), QStringLiteral("Anna:"));
+        QVERIFY(probe->Control<TStringGrid>("SGrdWerte")->isEnabled());
+        QCOMPARE(probe->Raster(), QStringList{QStringLiteral("120|")});
+        QCOMPARE(probe->Control<TSortierteListe>("LBoxDabeiNamen")->ItemIndex(), 0);
+        QTest::mouseClick(probe->Control<QLineEdit>("EditFehltage"), Qt::LeftButton);
+        probe->Control<QLineEdit>("EditFehltage")->selectAll();
+        probe->Tippen(QStringLiteral("4"));
+        QCOMPARE(probe->fenster->Eingaben().FindeName(QStringLiteral("Anna"))->Fehltage, 4);
+        QCOMPARE(probe->fenster->Eingaben().FindeName(QStringLiteral("Bert"))->Fehltage, 0);
+
+        // Back to December: Anna is left out again, and nobody is shown.
+        QTest::keyClick(probe->fenster.get(), Qt::Key_Z, Qt::ControlModifier);
+        QTest::keyClick(probe->fenster.get(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(probe->Control<TSortierteListe>("LBoxDabeiNamen")->Eintraege(), QStringList());
+        QCOMPARE(name->accessibleName(), QStringLiteral("(niemand)"));
+        QVERIFY(!probe->Control<TStringGrid>("SGrdWerte")->isEnabled());
     }
 
     // The current month cannot be kept (a folder without write permission): the warning says

@@ -109,7 +109,8 @@ TBefund TZufallsFahrer::AblagePruefen(const TSchnappschuss& vorher,
     for (auto datei = jetzt.cbegin(); datei != jetzt.cend(); ++datei) {
         if (m_abgelegt.contains(datei.key()) && m_abgelegt.value(datei.key()) == datei.value())
             continue;
-        if (!abgeschlossen) {
+        // Taking a month back keeps the current one first (ZurueckholenPruefen).
+        if (!abgeschlossen && datei.key() != m_zurueckAbgelegt) {
             return Befund("Ablage", QStringLiteral("„%1“ wurde geschrieben, ohne dass ein "
                                                    "Zeitraum abgeschlossen wurde")
                                         .arg(datei.key()));

@@ -4,6 +4,7 @@
 
 #include "FahrerIntern.h"
 #include "Fensterprobe.h"
+#include "FruehereAbrechnungen.h"
 #include "MiBeWoAusgaben.h"
 
 #include "AuswahlBox.h"
@@ -78,6 +79,8 @@ const TTastenName TastenNamen[] = {
     {"Alt+Down", Qt::Key_Down, Qt::AltModifier},
     {"Ctrl+Tab", Qt::Key_Tab, Qt::ControlModifier},
     {"Ctrl+PageDown", Qt::Key_PageDown, Qt::ControlModifier},
+    {"Alt+A", Qt::Key_A, Qt::AltModifier},
+    {"Alt+E", Qt::Key_E, Qt::AltModifier},
 };
 
 const TTastenName* TasteSuchen(const QString& name)
@@ -173,8 +176,8 @@ TBefund TZufallsFahrer::Befehl(const QString& argument)
     // A letter with Ctrl types into the drop-down calendar (see ImKalender).
     if (QChar(QLatin1Char(QTest::keyToAscii(taste[0].key()))).isPrint() && ImKalender(ziel))
         return {};
-    // The window's commands do not hear a key that an open popup takes.
-    const bool popup = QApplication::activePopupWidget() != nullptr;
+    // The window's commands do not hear a key that an open popup or a dialog over it takes.
+    const bool popup = QApplication::activePopupWidget() != nullptr || FensterGesperrt();
     if (bank && !popup)
         m_kontoFuer = BankPerson();
     if (ordner)
@@ -190,7 +193,7 @@ TBefund TZufallsFahrer::NameDoppelklick(const QString& antworten)
     // The first click closes an open popup, as a click beside it does.
     PopupSchliessen();
     QLabel* name = Teil<QLabel>(m_probe->fenster.get(), "LblAusgabenFuer");
-    m_kontoFuer = name->isVisible() ? BankPerson() : QString();
+    m_kontoFuer = name->isVisible() && !FensterGesperrt() ? BankPerson() : QString();
     Klicken(name, {}, true);
     return {};
 }
@@ -210,12 +213,14 @@ TBefund TZufallsFahrer::Kontomenue(const QString& woUndAntworten)
     KontenVorgeben(woUndAntworten.section(QLatin1Char(' '), liste ? 2 : 1));
     PopupSchliessen();
     if (!liste) {
-        m_kontoFuer = Teil<QLabel>(f, "LblAusgabenFuer")->isVisible() ? BankPerson() : QString();
+        m_kontoFuer = Teil<QLabel>(f, "LblAusgabenFuer")->isVisible() && !FensterGesperrt()
+                          ? BankPerson()
+                          : QString();
         KontextmenueWaehlen(Teil<QLabel>(f, "LblAusgabenFuer"),
                             Teil<QLabel>(f, "LblAusgabenFuer")->rect().center());
         return {};
     }
-    const bool benutzbar = liste->isVisible() && liste->isEnabled();
+    const bool benutzbar = liste->isVisible() && liste->isEnabled() && !FensterGesperrt();
     if (liste->Anzahl() == 0) {
         m_kontoFuer = QString();
         KontextmenueWaehlen(liste->viewport(), liste->viewport()->rect().center());
@@ -242,7 +247,7 @@ TBefund TZufallsFahrer::Umbenennen(const QString& argument)
     const QString neu = argument.section(QLatin1Char(' '), 3);
     m_probe->dialoge.Eingaben = {neu};
     PopupSchliessen();
-    if (liste->Anzahl() == 0 || !liste->isVisible() || !liste->isEnabled())
+    if (liste->Anzahl() == 0 || !liste->isVisible() || !liste->isEnabled() || FensterGesperrt())
         return {};
     const int nummer = argument.section(QLatin1Char(' '), 1, 1).toInt() % liste->Anzahl();
     QListWidgetItem* eintrag = liste->item(nummer);
@@ -418,6 +423,10 @@ TBefund TZufallsFahrer::Taste(const QString& name)
     QWidget* ziel = Tastenziel(m_probe->fenster.get());
     if (QChar(QLatin1Char(QTest::keyToAscii(taste->Taste))).isPrint() && ImKalender(ziel))
         return {};
+    // Enter in the list of the dialog "Frühere Abrechnungen" opens the chosen month's report.
+    if (const TFruehereAbrechnungen* fruehere = Fruehere();
+        fruehere && (taste->Taste == Qt::Key_Enter || taste->Taste == Qt::Key_Return))
+        m_berichtErwartet = ziel == Teil<QWidget>(fruehere, "ListAbrechnungen");
     QTest::keyClick(ziel, taste->Taste, taste->Umschalt);
     return {};
 }
@@ -486,7 +495,7 @@ TBefund TZufallsFahrer::MenueEinfuegen(const QString& text)
     TStringGrid* raster = Teil<TStringGrid>(m_probe->fenster.get(), "SGrdWerte");
     PopupSchliessen();
     QLineEdit* editor = raster->Editor();
-    if (!raster->EditorOffen() || !editor->isVisible() || !raster->isEnabled())
+    if (!raster->EditorOffen() || !editor->isVisible() || !raster->isEnabled() || FensterGesperrt())
         return {};
     QGuiApplication::clipboard()->setText(text);
     const std::optional<TBlockErwartung> erwartet = BlockErwarten(text);
@@ -534,6 +543,9 @@ bool TZufallsFahrer::Klicken(QWidget* ziel, QPoint stelle, bool doppelt)
         return false;
     if (QWidget* popup = QApplication::activePopupWidget(); popup && !Gehoert(popup, ziel))
         PopupSchliessen();
+    // A dialog over the window takes its clicks away (QTest hands them past it).
+    if (QWidget* dialog = QApplication::activeModalWidget(); dialog && !Gehoert(dialog, ziel))
+        return false;
     if (!ziel->isVisible() || !ziel->isEnabled())
         return false;
     if (stelle.isNull())
@@ -547,7 +559,7 @@ bool TZufallsFahrer::Klicken(QWidget* ziel, QPoint stelle, bool doppelt)
 
 void TZufallsFahrer::KontextmenueWaehlen(QWidget* ziel, QPoint stelle, int eintrag)
 {
-    if (!ziel->isVisible() || !ziel->isEnabled())
+    if (!ziel->isVisible() || !ziel->isEnabled() || FensterGesperrt())
         return;
     // As the desktop reports the right mouse button.
     QContextMenuEvent ereignis(QContextMenuEvent::Mouse, stelle, ziel->mapToGlobal(stelle));

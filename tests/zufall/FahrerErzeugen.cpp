@@ -15,6 +15,7 @@
 #include <QCalendarWidget>
 #include <QLineEdit>
 #include <QTabWidget>
+#include <QUndoStack>
 
 #include <functional>
 #include <vector>
@@ -460,7 +461,53 @@ QString ZufallsKontoAntworten(TZufall& zufall, const QStringList& namen)
     return KontoAntwortenText(antworten);
 }
 
+const QStringList& FruehereTasten()
+{
+    static const QStringList tasten = Gewichtet({{"Up", 4},
+                                                 {"Down", 5},
+                                                 {"Home", 2},
+                                                 {"End", 2},
+                                                 {"PageUp", 1},
+                                                 {"PageDown", 1},
+                                                 {"Return", 2},
+                                                 {"Enter", 1},
+                                                 {"Escape", 2},
+                                                 {"Tab", 2},
+                                                 {"Backtab", 1},
+                                                 {"Space", 1},
+                                                 {"Alt+A", 1},
+                                                 {"Alt+E", 1}});
+    return tasten;
+}
+
 } // namespace
+
+TAktion TZufallsFahrer::FruehereErzeugen(TZufall& zufall) const
+{
+    const auto antwort = [&] {
+        return zufall.Wurf(60) ? QStringLiteral(" ja") : QStringLiteral(" nein");
+    };
+    switch (zufall.Zahl(20)) {
+    case 0:
+    case 1:
+    case 2:
+        return {QStringLiteral("Kuerzel"), QStringLiteral("Alt+Z") + antwort()};
+    case 3:
+        return {QStringLiteral("Kuerzel"), QStringLiteral("Alt+F")};
+    case 4:
+        return {QStringLiteral("Dialogknopf"), QStringLiteral("BtnZurueckholen") + antwort()};
+    case 5:
+        return {QStringLiteral("Dialogknopf"), zufall.Wurf(50) ? QStringLiteral("BtnBerichtOeffnen")
+                                                               : QStringLiteral("BtnSchliessen")};
+    case 6:
+    case 7:
+        return {QStringLiteral("Monat"),
+                QString::number(zufall.Zahl(8)) +
+                    (zufall.Wurf(30) ? QStringLiteral(" doppelt") : QString())};
+    default:
+        return {QStringLiteral("Taste"), zufall.Eines(FruehereTasten())};
+    }
+}
 
 TAktion TZufallsFahrer::Erzeugen(TZufall& zufall) const
 {
@@ -477,6 +524,9 @@ TAktion TZufallsFahrer::Erzeugen(TZufall& zufall) const
         }
         return aktion("Taste", zufall.Eines(ListenTasten()));
     }
+    // Over the window the dialog takes the keys; a click beside it goes nowhere.
+    if (Fruehere() && zufall.Wurf(90))
+        return FruehereErzeugen(zufall);
 
     const QWidget* fokus = QApplication::focusWidget();
     const bool imRaster = Gehoert(Teil<TStringGrid>(f, "SGrdWerte"), fokus);
@@ -649,6 +699,20 @@ TAktion TZufallsFahrer::Erzeugen(TZufall& zufall) const
     dazu(4, [&] { return aktion("Abschliessen", abschlussAntworten()); });
     dazu(3, [&] { return aktion("Befehl", QStringLiteral("Ctrl+T ") + abschlussAntworten()); });
     dazu(15, [&] { return aktion("Befehl", QStringLiteral("Ctrl+M")); });
+    // The past months, more often once there are some.
+    dazu(m_abgelegt.isEmpty() ? 2 : 10, [&] { return aktion("Befehl", QStringLiteral("Ctrl+G")); });
+    // A month taken back is taken back and done again more often than other steps.
+    bool zurueckOben = false;
+    bool zurueckDanach = false;
+    for (const TZurueckholung& z : m_zurueckgeholt) {
+        zurueckOben = zurueckOben || z.Stelle == Verlauf()->index() - 1;
+        zurueckDanach = zurueckDanach || z.Stelle == Verlauf()->index();
+    }
+    dazu(zurueckOben ? 150 : 0, [&] { return aktion("Befehl", QStringLiteral("Ctrl+Z")); });
+    dazu(zurueckDanach ? 150 : 0, [&] {
+        return aktion("Befehl",
+                      zufall.Wurf(50) ? QStringLiteral("Ctrl+Shift+Z") : QStringLiteral("Ctrl+Y"));
+    });
     dazu(6, [&] { return aktion("Markenmenue", QString::number(zufall.Zahl(6))); });
     dazu(m_gesperrt ? 60 : 4, [&] {
         return aktion("Sperre", m_gesperrt ? QStringLiteral("aus") : QStringLiteral("an"));

@@ -13,9 +13,18 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
+#include <memory>
 #include <optional>
 
+class TSkriptDialoge;
+
 namespace FahrerIntern {
+
+// The dialogs the window gets: the probe's scripted ones, with every question shown to `frage`
+// with its answer as well.
+std::unique_ptr<TDialoge> DialogZeuge(TSkriptDialoge& skript,
+                                      std::function<void(const QString&, bool)> frage);
 
 // The counter of the largest roster a run has seen.
 inline const QString MeisteNamen = QStringLiteral("größtes Namensbuch");

@@ -22,6 +22,7 @@
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QToolButton>
+#include <QUndoStack>
 
 #include <algorithm>
 #include <cmath>
@@ -110,6 +111,8 @@ TZufallsFahrer::TSchnappschuss TZufallsFahrer::Aufnehmen() const
     schnappschuss.Namen = fenster->Eingaben().NamenListe().Namen();
     schnappschuss.Rueckgaengig = Teil<QAction>(fenster, "BefehlRueckgaengig")->text();
     schnappschuss.Zeitraum = fenster->Eingaben().Zeitraum();
+    schnappschuss.FruehereOffen = Fruehere() != nullptr;
+    schnappschuss.Verlaufsstelle = Verlauf()->index();
     return schnappschuss;
 }
 

@@ -156,6 +156,7 @@ TBefund TZufallsFahrer::Rundreise()
 {
     TDURavaduvoreForm* f = m_probe->fenster.get();
     PopupSchliessen();
+    FruehereSchliessen();
     // The cell still open and what the grid holds that no key release took: the last step, as
     // the user's next key would make it.
     auto* raster = Teil<TStringGrid>(f, "SGrdWerte");

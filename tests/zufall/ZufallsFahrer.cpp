@@ -1,7 +1,8 @@
 // The driver's frame: the table of actions, one action run with the checks after it, the close
 // that ends a session, and the window's state as a line. What each action does is in
-// FahrerAktionen.cpp, what they are drawn from in FahrerErzeugen.cpp, the checks in
-// FahrerPruefungen.cpp, FahrerBank.cpp and FahrerNeustart.cpp, the runs in FahrerLauf.cpp.
+// FahrerAktionen.cpp (the dialog "Frühere Abrechnungen"'s in FahrerFruehere.cpp), what they are
+// drawn from in FahrerErzeugen.cpp, the checks in FahrerPruefungen.cpp, FahrerBank.cpp,
+// FahrerNeustart.cpp, FahrerAbschluss.cpp and FahrerFruehere.cpp, the runs in FahrerLauf.cpp.
 #include "ZufallsFahrer.h"
 
 #include "DatenDatei.h"
@@ -63,6 +64,9 @@ const TZufallsFahrer::TEintrag TZufallsFahrer::Tabelle[] = {
     {"Umbenennen", &TZufallsFahrer::Umbenennen},
     {"Abschliessen", &TZufallsFahrer::Abschliessen},
     {"Markenmenue", &TZufallsFahrer::Markenmenue},
+    {"Kuerzel", &TZufallsFahrer::Kuerzel},
+    {"Dialogknopf", &TZufallsFahrer::Dialogknopf},
+    {"Monat", &TZufallsFahrer::Monat},
 };
 
 QStringList TZufallsFahrer::AktionsNamen()
@@ -80,6 +84,10 @@ TZufallsFahrer::TZufallsFahrer() : m_probe(std::make_unique<TFensterProbe>())
     // The saves as you go come between the actions, many times a session, as an evening's
     // pauses bring them.
     m_probe->speicherVerzug = 30;
+    m_zeuge = DialogZeuge(m_probe->dialoge, [this](const QString& text, bool antwort) {
+        FrageGesehen(text, antwort);
+    });
+    m_probe->fensterDialoge = m_zeuge.get();
     Starten();
 }
 
@@ -97,6 +105,7 @@ void TZufallsFahrer::Starten()
     m_akt = nullptr;
     m_aktName.clear();
     m_allesErsetzt = false;
+    m_zurueckgeholt.clear();
     QObject::connect(&m_probe->fenster->Eingaben(), &TEingaben::Geaendert, m_probe->fenster.get(),
                      [this](const TAenderung& aenderung) {
                          if (aenderung.Art == TAenderung::TArt::Alles)
@@ -146,6 +155,8 @@ TBefund TZufallsFahrer::Ausfuehren(const TAktion& aktion)
     m_umbenennung.reset();
     m_abschlussAntworten.clear();
     m_ordnerErwartet = false;
+    m_frage.reset();
+    m_berichtErwartet.reset();
     const TStringGrid* raster = Teil<TStringGrid>(m_probe->fenster.get(), "SGrdWerte");
     m_vorzeichenOffen = raster->EditorOffen() && raster->Col() == 0 &&
                         NurVorzeichen(raster->Cells(0, raster->Row()));
@@ -170,6 +181,9 @@ TBefund TZufallsFahrer::Ausfuehren(const TAktion& aktion)
     vorher.TasteImRaster = tasteImRaster;
     TBefund befund = (this->*ausfuehrung)(aktion.Argument);
     Weiter();
+    // The dialog gone, a desktop gives the window the keys back; the headless platform does not.
+    if (vorher.FruehereOffen && vorher.Start == m_starts && !Fruehere())
+        FensterAktivieren();
     if (vorher.Start == m_starts)
         AktNachfuehren();
     // A close replaces every input by the next period's, as a step of the history does: the
@@ -197,8 +211,17 @@ TBefund TZufallsFahrer::Ausfuehren(const TAktion& aktion)
     }
     if (!befund.Gefunden() && !m_probe->fenster->isVisible())
         befund = NachSchliessen();
+    // A month taken back replaces every input as a close does (before the checks that it ends).
+    if (!befund.Gefunden() && vorher.Start == m_starts)
+        befund = ZurueckSchrittPruefen(vorher.Verlaufsstelle);
+    if (!befund.Gefunden() && vorher.Start == m_starts)
+        befund = ZurueckholenPruefen(abgelegt);
     if (!befund.Gefunden())
         befund = Pruefen(vorher, aktion);
+    if (!befund.Gefunden() && vorher.Start == m_starts)
+        befund = FruehereListePruefen(vorher.FruehereOffen);
+    if (!befund.Gefunden())
+        befund = BerichtPruefen(vorher.FruehereOffen);
     if (!befund.Gefunden())
         befund = AblagePruefen(vorher, abgelegt, abgeschlossen);
     m_abgelegt = abgelegt;

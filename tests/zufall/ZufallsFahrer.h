@@ -18,8 +18,11 @@
 #include <optional>
 #include <random>
 
+class QUndoCommand;
+class QUndoStack;
 class QWidget;
 class TFensterProbe;
+class TFruehereAbrechnungen;
 class TMiBeWoAusgaben;
 
 // The random numbers of one run, all from one seed.
@@ -109,6 +112,18 @@ struct TBefund {
 //   as any other (the round trip below). The kept files are no part of the inputs: taking
 //   steps back and doing them again leaves them as they are, and the checks above hold for
 //   them throughout;
+// - the dialog "Frühere Abrechnungen" (Ctrl+G) lists one row for every period kept in the
+//   reports' folder (while it is open, clicks on the window go nowhere and keys go to the
+//   dialog, as over a real window); its report (Enter in its list, its button and Alt+F, a
+//   double-click on a row) goes to the document opener for the chosen month, or a message says
+//   that it has none, and no other action opens a report. Taking the chosen month back (its
+//   button and Alt+Z) asks once: after No the inputs, the history and the kept files are as they
+//   were when the question came; after Yes the current month is kept first, as its data file
+//   stood then, byte for byte, under the name the question gives, which held no file before or
+//   held those bytes already; the inputs are those of the kept month read on their own
+//   (MonatsDateiLesen), the data file reads back as them, and the step is the history's newest.
+//   Taken back, the step gives the inputs as they were when the question came and the data file
+//   byte for byte as it was kept; done again, the month again;
 // - the marks of the lines ("Jeden Monat", Ctrl+M and the grid's context menu) stay with their
 //   lines: after a key released in the grid the shown person's record holds the grid's marks;
 // - every session ends by taking every step back and doing every one again (Rundreise): taken
@@ -147,6 +162,8 @@ public:
     static QStringList AktionsNamen();
 
 private:
+    // The actions in the dialog "Frühere Abrechnungen": its keys, mnemonics, buttons and rows.
+    TAktion FruehereErzeugen(TZufall& zufall) const;
     struct TPersonStand {
         QStringList Ausgaben;
         QStringList Beschreibungen;
@@ -172,6 +189,22 @@ private:
         QString Rueckgaengig;
         // The period, which a close keeps.
         TZeitraum Zeitraum;
+        // The dialog "Frühere Abrechnungen" was open; the history's index.
+        bool FruehereOffen = false;
+        int Verlaufsstelle = 0;
+    };
+    // A month's taking back as the question found the window: the inputs and the data file, just
+    // saved (empty when nothing was kept); the answer; the kept month asked for; the history's
+    // index, where the step goes once done; and then the step and the inputs it gave.
+    struct TZurueckholung {
+        QString Frage;
+        bool Ja = false;
+        TEingabenStand Vorher;
+        QByteArray Datei;
+        QString Monatsdatei;
+        const QUndoCommand* Schritt = nullptr;
+        int Stelle = -1;
+        TEingabenStand Nachher;
     };
     // What a close saved, to be found again after the next start.
     struct TGespeichert {
@@ -219,6 +252,9 @@ private:
     TBefund Umbenennen(const QString& argument);
     TBefund Abschliessen(const QString& antworten);
     TBefund Markenmenue(const QString& zeile);
+    TBefund Kuerzel(const QString& tasteUndAntwort);
+    TBefund Dialogknopf(const QString& nameUndAntwort);
+    TBefund Monat(const QString& zeileUndArt);
 
     void Starten();
     // After the window has closed: the saved state loads again and saves to the same bytes.
@@ -258,6 +294,26 @@ private:
     // close began (`abgeschlossen`).
     TBefund AblagePruefen(const TSchnappschuss& vorher, const QMap<QString, QByteArray>& jetzt,
                           bool abgeschlossen) const;
+    // The dialog "Frühere Abrechnungen" while it is open; none otherwise.
+    TFruehereAbrechnungen* Fruehere() const;
+    // A dialog over the window keeps its clicks and its commands' keys from it.
+    static bool FensterGesperrt();
+    // Closes the dialog as Escape does; the window then gets the keys back, as from a desktop.
+    void FruehereSchliessen();
+    void FensterAktivieren();
+    const QUndoStack* Verlauf() const;
+    // The question of taking a month back, as it comes through the dialog seam: the state then.
+    void FrageGesehen(const QString& text, bool antwort);
+    // The dialog's rows against the files of the folder, when it has just opened.
+    TBefund FruehereListePruefen(bool offenVorher) const;
+    // The reports opened in the running action, against what the action must open.
+    TBefund BerichtPruefen(bool offenVorher) const;
+    // The month taken back, or nothing changed after No (the question of the running action).
+    TBefund ZurueckholenPruefen(const QMap<QString, QByteArray>& jetzt);
+    TBefund ZurueckholungPruefen(const TZurueckholung& frage,
+                                 const QMap<QString, QByteArray>& jetzt);
+    // A step of a month taken back, taken back or done again by the running action.
+    TBefund ZurueckSchrittPruefen(int stelleVorher);
     // Every step taken back, then every one done again (the end of a session).
     TBefund Rundreise();
     // The checks of what the window shows, without an action before them.
@@ -340,6 +396,17 @@ private:
     QList<bool> m_abschlussAntworten;
     // The data files kept in the reports' folder after the last action, by name.
     QMap<QString, QByteArray> m_abgelegt;
+    // Passes the dialogs on to the probe's scripted ones and shows the driver the question of
+    // taking a month back (FrageGesehen).
+    std::unique_ptr<TDialoge> m_zeuge;
+    // The question of the running action; the months taken back whose steps are in the history.
+    std::optional<TZurueckholung> m_frage;
+    QList<TZurueckholung> m_zurueckgeholt;
+    // The name the running action's taking back kept the current month under, for AblagePruefen.
+    QString m_zurueckAbgelegt;
+    // Whether the running action must open the chosen month's report; not set when the action
+    // does not ask for one.
+    std::optional<bool> m_berichtErwartet;
 };
 
 // Plays the list in a new driver, from an empty data folder, and closes at the end; the first

@@ -79,6 +79,12 @@ void TDURavaduvoreForm::NachVerlauf(const QString& person)
             if (!akt)
                 LeereEingabenZeigen();
         }
+    } else if (!SGrdWerte->isEnabled()) {
+        // The current person left out while nobody was shown, included again by inputs that
+        // replace the roster (a month taken back): the fields write into it, so it is shown.
+        const int stelle = LBoxDabeiNamen->Suchen(akt->Name);
+        LBoxDabeiNamen->SetItemIndex(stelle);
+        PersonAnzeigen(stelle);
     }
     // The person the step concerns: shown when included, chosen in the other list when not.
     const TMiBeWoAusgaben* betroffen = person.isEmpty() ? nullptr : m_eingaben->FindeName(person);
