@@ -79,7 +79,7 @@ void TDURavaduvoreForm::BefehleAnlegen()
         // Not Ctrl+E, which stays the fields' (above).
         {&F::BefehlAbschliessen, &F::SpdBtnAbschliessen, "BefehlAbschliessen",
          QStringLiteral("Abrechnung abschließen"), Qt::CTRL | Qt::Key_T,
-         QStringLiteral(":/bilder/abschliessen.xpm"), QString(), &F::SpdBtnAbschliessenClick},
+         QStringLiteral(":/bilder/abschliessen.png"), QString(), &F::SpdBtnAbschliessenClick},
         {&F::BefehlHelp, &F::SpdBtnHelp, "BefehlHelp", QStringLiteral("Hilfe anzeigen"),
          Standardtaste(QKeySequence::HelpContents, Qt::Key_F1),
          QStringLiteral(":/bilder/hilfe.png"), QString(), &F::SpdBtnHelpClick},

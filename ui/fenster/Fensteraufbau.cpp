@@ -291,7 +291,7 @@ void TDURavaduvoreForm::PersonAufbauen(QWidget* rechts)
     SGrdWerte->setColumnWidth(1, 101);
     // The lines that come every month: tinted, with the picture before the description, and
     // said after each cell's text.
-    SGrdWerte->SetMarke(QIcon(BildLesen(QStringLiteral(":/bilder/jeden_monat.xpm"))),
+    SGrdWerte->SetMarke(QIcon(BildLesen(QStringLiteral(":/bilder/jeden_monat.png"))),
                         QStringLiteral("jeden Monat"));
     // It takes the grid's lowest rows while it is shown (ZeilenOhneBetragZeigen).
     LblZeilenOhneBetrag = Warnung(Panel1, "LblZeilenOhneBetrag", 0, 233, 208, 0);
