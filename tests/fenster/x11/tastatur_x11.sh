@@ -148,16 +148,15 @@ ablage_los()
 # The name dialog answered with the name and Enter.
 name_aufnehmen() { im_dialog '^Neuen Namen eingeben' eval "tippen '$1'; tasten Return"; }
 
-# One month, in $modus: "tastatur" or "maus". Leaves the data file and the report's text in
-# $arbeit/$modus/.
-monat()
+# Starts a copy of the program in the folder $1, whose data file is the one put there before,
+# with German settings and a print system that offers no printer; its output goes to
+# $arbeit/$modus.log. Waits for its window and gives it the focus: $programm_pid, $fenster.
+programm_starten()
 {
-    modus=$1
-    local ordner=$arbeit/$modus
+    local ordner=$1
     mkdir -p "$ordner/heim" "$ordner/laufzeit"
     chmod 0700 "$ordner/laufzeit"
     cp "$PROGRAMM" "$ordner/quendal"
-    # German settings, and a print system that offers no printer.
     env -i PATH=/usr/bin:/bin HOME="$ordner/heim" DISPLAY="$DISPLAY" \
         XDG_RUNTIME_DIR="$ordner/laufzeit" LANG=de_DE.UTF-8 QT_QPA_PLATFORM=xcb \
         CUPS_SERVER=/nonexistent/cups.sock "$ordner/quendal" >"$arbeit/$modus.log" 2>&1 &
@@ -165,6 +164,15 @@ monat()
     fenster=$(fenster_warten "$programm_pid" '^Abrechnung') ||
         scheitern "no window \"Abrechnung ...\" appeared"
     fokus "$fenster"
+}
+
+# One month, in $modus: "tastatur" or "maus". Leaves the data file and the report's text in
+# $arbeit/$modus/.
+monat()
+{
+    modus=$1
+    local ordner=$arbeit/$modus
+    programm_starten "$ordner"
 
     # Three names. Nobody is on the roster yet: the page control has the focus.
     for name in Anna Bert Carla; do
@@ -342,21 +350,13 @@ datumseingabe()
 {
     modus=datum
     local ordner=$arbeit/datum
-    mkdir -p "$ordner/heim" "$ordner/laufzeit"
-    chmod 0700 "$ordner/laufzeit"
-    cp "$PROGRAMM" "$ordner/quendal"
+    mkdir -p "$ordner"
     printf '%s\r\n' '[WG]' '0=Anna' '1=Bert' \
         '[BASISWERTE]' 'Datum=15.01.2027' 'GanzerMonat=Nein' 'DatumBis=20.01.2027' \
         '[Anna]' 'Fehltage=0' 'Ausgaben=12#*' 'Beschreibungen=#*' 'Dabei=1' \
         '[Bert]' 'Fehltage=0' 'Ausgaben=30#*' 'Beschreibungen=#*' 'Dabei=1' \
         >"$ordner/quendal_data.cfg"
-    env -i PATH=/usr/bin:/bin HOME="$ordner/heim" DISPLAY="$DISPLAY" \
-        XDG_RUNTIME_DIR="$ordner/laufzeit" LANG=de_DE.UTF-8 QT_QPA_PLATFORM=xcb \
-        "$ordner/quendal" >"$arbeit/$modus.log" 2>&1 &
-    programm_pid=$!
-    fenster=$(fenster_warten "$programm_pid" '^Abrechnung') ||
-        scheitern "no window \"Abrechnung ...\" appeared"
-    fokus "$fenster"
+    programm_starten "$ordner"
     titel_warten "Abrechnung vom 15.01.2027 bis 20.01.2027"
 
     # From the grid: the included list, the three parts of the start, the list "Nicht dabei",
@@ -414,21 +414,13 @@ abschluss()
 {
     modus=abschluss
     local ordner=$arbeit/abschluss
-    mkdir -p "$ordner/heim" "$ordner/laufzeit"
-    chmod 0700 "$ordner/laufzeit"
-    cp "$PROGRAMM" "$ordner/quendal"
+    mkdir -p "$ordner"
     printf '%s\r\n' '[WG]' '0=Anna' '1=Bert' \
         '[BASISWERTE]' 'Datum=10.11.2026' 'GanzerMonat=Ja' 'DatumBis=' \
         '[Anna]' 'Fehltage=2' 'Ausgaben=500#*12#*' 'Beschreibungen=Miete#*Brot#*' 'Dabei=1' \
         '[Bert]' 'Fehltage=1' 'Ausgaben=30#*' 'Beschreibungen=Bier#*' 'Dabei=1' \
         >"$ordner/quendal_data.cfg"
-    env -i PATH=/usr/bin:/bin HOME="$ordner/heim" DISPLAY="$DISPLAY" \
-        XDG_RUNTIME_DIR="$ordner/laufzeit" LANG=de_DE.UTF-8 QT_QPA_PLATFORM=xcb \
-        CUPS_SERVER=/nonexistent/cups.sock "$ordner/quendal" >"$arbeit/$modus.log" 2>&1 &
-    programm_pid=$!
-    fenster=$(fenster_warten "$programm_pid" '^Abrechnung') ||
-        scheitern "no window \"Abrechnung ...\" appeared"
-    fokus "$fenster"
+    programm_starten "$ordner"
     titel_warten "Abrechnung für November 2026"
 
     # The grid has the focus, on Anna's rent.
