@@ -1402,17 +1402,7 @@ private Q_SLOTS:
         Starten(QStringLiteral("[WG]\n0=Anna\n1=%1\n[Anna]\nAusgaben=5#*7#*\n"
                                "Beschreibungen=%2#*Brot#*\n")
                     .arg(name, lang));
-        // The tip shown over the cell; a tip hides only after a while, so a marker tells that
-        // none came.
-        const auto hinweis = [](TStringGrid* grid, int spalte, int zeile) {
-            const QPoint stelle = grid->visualRect(grid->model()->index(zeile, spalte)).center();
-            const QPoint global = grid->viewport()->mapToGlobal(stelle);
-            const QString keiner = QStringLiteral("(kein Hinweis)");
-            QToolTip::showText(global, keiner);
-            QHelpEvent ereignis(QEvent::ToolTip, stelle, global);
-            QApplication::sendEvent(grid->viewport(), &ereignis);
-            return QToolTip::text() == keiner ? QString() : QToolTip::text();
-        };
+        const auto hinweis = &TFensterProbe::TipUeber;
         const QString ganz = hinweis(Raster(), 1, 0);
         QVERIFY2(ganz.contains(lang.toHtmlEscaped()), qPrintable(ganz));
         QCOMPARE(hinweis(Raster(), 1, 1), QStringLiteral("Hier die Beträge eingeben"));

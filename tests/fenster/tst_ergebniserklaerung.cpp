@@ -4,8 +4,6 @@
 #include "Fensterprobe.h"
 
 #include <QAccessible>
-#include <QHelpEvent>
-#include <QToolTip>
 
 namespace {
 
@@ -22,18 +20,6 @@ QString Person(const QString& name, int fehltage, const QString& ausgaben, bool 
         .arg(ausgaben.isEmpty() ? QString() : ausgaben + QStringLiteral("#*"),
              ausgaben.isEmpty() ? QString() : QStringLiteral("#*"))
         .arg(dabei ? 1 : 0);
-}
-
-// The tip shown over the cell; a tip hides only after a while, so a marker tells that none came.
-QString TipUeber(TStringGrid* grid, int spalte, int zeile)
-{
-    const QPoint stelle = grid->visualRect(grid->model()->index(zeile, spalte)).center();
-    const QPoint global = grid->viewport()->mapToGlobal(stelle);
-    const QString keiner = QStringLiteral("(kein Hinweis)");
-    QToolTip::showText(global, keiner);
-    QHelpEvent ereignis(QEvent::ToolTip, stelle, global);
-    QApplication::sendEvent(grid->viewport(), &ereignis);
-    return QToolTip::text() == keiner ? QString() : QToolTip::text();
 }
 
 // What a screen reader says with the cell of the data row `zeile` (0 the first below the heading).
@@ -106,7 +92,7 @@ private Q_SLOTS:
         QCOMPARE(tabelle->RowCount(), 1 + zeilen.size());
         for (int zeile = 0; zeile < zeilen.size(); ++zeile) {
             for (int spalte = 0; spalte < tabelle->ColCount(); ++spalte) {
-                QCOMPARE(TipUeber(tabelle, spalte, zeile + 1), zeilen[zeile]);
+                QCOMPARE(TFensterProbe::TipUeber(tabelle, spalte, zeile + 1), zeilen[zeile]);
                 QCOMPARE(Beschreibung(tabelle, spalte, zeile), zeilen[zeile]);
             }
         }

@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -22,6 +23,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <QToolTip>
 
 #include <memory>
 
@@ -165,6 +167,19 @@ public:
                 QTest::sendKeyEvent(QTest::Release, Fokus(), Qt::Key_unknown, QString(zeichen), {});
             }
         }
+    }
+
+    // The tip shown over a cell of the grid; a tip hides only after a while, so a marker tells
+    // that none came.
+    static QString TipUeber(TStringGrid* grid, int spalte, int zeile)
+    {
+        const QPoint stelle = grid->visualRect(grid->model()->index(zeile, spalte)).center();
+        const QPoint global = grid->viewport()->mapToGlobal(stelle);
+        const QString keiner = QStringLiteral("(kein Hinweis)");
+        QToolTip::showText(global, keiner);
+        QHelpEvent ereignis(QEvent::ToolTip, stelle, global);
+        QApplication::sendEvent(grid->viewport(), &ereignis);
+        return QToolTip::text() == keiner ? QString() : QToolTip::text();
     }
 
     // Scrolls the list to the name and clicks it, as the user does.
