@@ -9,9 +9,7 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QHash>
-#include <QHelpEvent>
 #include <QMenu>
-#include <QToolTip>
 
 namespace {
 
