@@ -73,6 +73,21 @@ class TestAbschluss : public QObject {
     }
 
 private Q_SLOTS:
+    // Closed at once, before the page "Ergebnisse" is made: the report is kept all the same, with
+    // the settlement of the period closed.
+    void abschliessenVorDerErgebnisseite()
+    {
+        TFensterProbe probe;
+        probe.speicherVerzug = 600000;
+        probe.Datei(Monat);
+        probe.fenster = std::make_unique<TDURavaduvoreForm>(probe.Umgebung());
+        probe.dialoge.Antworten = {true};
+        probe.fenster->AbrechnungAbschliessen();
+        QVERIFY(QFileInfo(Kept(probe, QStringLiteral("Abrechnung November 2026.pdf"))).size() > 0);
+        QVERIFY(QFileInfo::exists(Kept(probe, QStringLiteral("Abrechnung November 2026.cfg"))));
+        QCOMPARE(Titel(probe), QStringLiteral("Abrechnung für Dezember 2026"));
+    }
+
     // The period is kept in both files, and the next one begins with the recurring lines: after
     // a month the next month, after a span the span of as many days that follows it.
     void abschliessen_data()

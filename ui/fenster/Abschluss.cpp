@@ -41,9 +41,6 @@ void TDURavaduvoreForm::AbrechnungAbschliessen()
                                        .arg(titel),
                                    TFrageKnoepfe::JaNein, true))
         return;
-    // The report copies what the window shows, which must show these inputs.
-    if (m_berechnenFaellig)
-        Berechnen();
     try {
         // The data file as it stands: what the save as you go has yet to write is in it first.
         DatenDatei->DatenSpeichern(*m_eingaben);

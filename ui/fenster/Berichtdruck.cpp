@@ -59,8 +59,6 @@ void TDURavaduvoreForm::SpdBtnDruckenClick()
 
 void TDURavaduvoreForm::BerichtDrucken()
 {
-    // The report copies the page "Ergebnisse".
-    ErgebnisseBereitstellen();
     if (!m_umgebung.Drucker->Eingerichtet()) {
         BerichtAlsPdfAnbieten();
         return;
@@ -88,7 +86,6 @@ void TDURavaduvoreForm::BerichtAlsPdfAnbieten()
         return;
     // Chosen is chosen: after a failed write the user looks for the same folder again.
     m_pdfOrdner = QFileInfo(ziel).absolutePath();
-    ErgebnisseBereitstellen();
     const TBericht bericht = BerichtInhalt();
     BerichtAlsPdfSchreiben(*m_umgebung.Drucker, bericht, m_umgebung.Uhr->Jetzt().date(),
                            m_umgebung.Locale, ziel);
@@ -158,8 +155,13 @@ void TDURavaduvoreForm::AblageOeffnen()
 }
 
 // The report copies what the window shows; it computes nothing.
-TBericht TDURavaduvoreForm::BerichtInhalt() const
+TBericht TDURavaduvoreForm::BerichtInhalt()
 {
+    // The report copies the page "Ergebnisse", which shows these inputs: computed now if a
+    // computation is still to come, made now if it is not yet.
+    if (m_berechnenFaellig || !m_ergebnis)
+        Berechnen();
+    ErgebnisseBereitstellen();
     TBericht bericht;
     bericht.Titel = ZeitraumText(m_eingaben->Zeitraum(), m_umgebung.Locale);
     for (int zeile = 0; zeile < SgrdPlusMinus->RowCount(); ++zeile) {

@@ -379,7 +379,7 @@ private:
                             const QString& gespeichert);
     // The folder in which every report is kept.
     QString AblageOrdner() const;
-    TBericht BerichtInhalt() const;
+    TBericht BerichtInhalt();
     QStringList GeldwechselZeilenWieGezeigt() const;
 
     // Jahresanzeige.cpp
